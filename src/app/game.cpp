@@ -1,0 +1,17 @@
+#include "app/game.h"
+
+#include "platform/components.h"
+#include "platform/scene/scene.h"
+
+namespace ashfall {
+
+void register_all_components() {
+    register_platform_components();
+}
+
+void launch_game() {
+    register_all_components();
+    load_scene("room");
+}
+
+}  // namespace ashfall

@@ -1,0 +1,116 @@
+#include "platform/time/routine.h"
+
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+#include "platform/time/scheduler.h"
+
+namespace ashfall {
+namespace {
+
+Wait wait_for(double Clock::*time, float seconds) {
+    const double due = engine().clock().*time + seconds;
+    return wait_until([time, due] { return is_due(due, engine().clock().*time); });
+}
+
+}  // namespace
+
+Wait wait(float game_seconds) {
+    return wait_for(&Clock::game, game_seconds);
+}
+
+Wait wait_real(float real_seconds) {
+    return wait_for(&Clock::real, real_seconds);
+}
+
+Wait next_frame() {
+    return {};
+}
+
+Wait end_of_frame() {
+    return {.is_over = {}, .at_frame_end = true};
+}
+
+Wait wait_until(std::function<bool()> condition) {
+    return {.is_over = std::move(condition)};
+}
+
+bool RoutineHandle::is_done() const {
+    return !state_ || state_->is_done;
+}
+
+std::optional<int> RoutineHandle::last_yield() const {
+    return state_ ? state_->last_yield : std::nullopt;
+}
+
+std::string RoutineHandle::name() const {
+    return state_ ? state_->name : std::string();
+}
+
+void RoutineHandle::stop() {
+    if (!state_) return;
+    state_->is_done = true;
+    if (state_->is_running) return;
+    state_->wait = {};
+    state_->outermost = {};
+}
+
+void RoutineHandle::resume() {
+    if (is_done()) return;
+    RoutineHandle self = *this;  // The routine may drop the handle that it is resumed through.
+    RoutineState& state = *self.state_;
+    state.is_running = true;
+    state.innermost.resume();
+    state.is_running = false;
+
+    if (state.outermost.frame_.done()) {
+        guarded(state.name, [&] { state.outermost.await_resume(); });
+        state.is_done = true;
+    }
+    if (state.is_done) self.stop();
+}
+
+std::coroutine_handle<> Routine::promise_type::Return::await_suspend(Frame ending) const noexcept {
+    const promise_type& promise = ending.promise();
+    if (!promise.caller) return std::noop_coroutine();
+    return promise.state->innermost = promise.caller;
+}
+
+std::suspend_always Routine::promise_type::yield_value(int value) {
+    last_yield = value;
+    if (!caller) state->last_yield = value;
+    return await_transform(next_frame());
+}
+
+std::suspend_always Routine::promise_type::await_transform(Wait wait) {
+    state->wait = std::move(wait);
+    state->waiting_since_frame = frame_number();
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(const RoutineHandle& other) {
+    return await_transform(wait_until([other] { return other.is_done(); }));
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    const Routine replaced(std::exchange(frame_, std::exchange(other.frame_, {})));
+    return *this;
+}
+
+Routine::~Routine() {
+    if (frame_) frame_.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Frame caller) const {
+    promise_type& promise = frame_.promise();
+    promise.caller = caller;
+    promise.state = caller.promise().state;
+    return promise.state->innermost = frame_;
+}
+
+std::optional<int> Routine::await_resume() const {
+    if (!frame_) return std::nullopt;
+    if (frame_.promise().exception) std::rethrow_exception(frame_.promise().exception);
+    return frame_.promise().last_yield;
+}
+
+}  // namespace ashfall
