@@ -1,0 +1,160 @@
+#include "platform/host/window.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "platform/base/text.h"
+
+namespace ashfall {
+namespace {
+
+/// Touch screens number their fingers from 0.
+constexpr int mouse_finger = -1;
+constexpr ScreenSize smallest_window{320, 180};
+
+[[noreturn]] void give_up(std::string_view problem) {
+    SDL_Quit();
+    throw std::runtime_error(std::string(problem));
+}
+
+void start_video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    // With no display SDL falls back to drivers that show nothing.
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    if (!started || driver == "offscreen" || driver == "dummy")
+        give_up("there is no display to open a window on");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+/// By place on the keyboard, so that the keys lie under the same fingers in every layout.
+std::optional<Key> key_at(SDL_Scancode place) {
+    switch (place) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: return Key::back;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::enter;
+        case SDL_SCANCODE_BACKSPACE: return Key::backspace;
+        case SDL_SCANCODE_SPACE: return Key::space;
+        case SDL_SCANCODE_A: return Key::a;
+        case SDL_SCANCODE_D: return Key::d;
+        case SDL_SCANCODE_Q: return Key::q;
+        case SDL_SCANCODE_R: return Key::r;
+        case SDL_SCANCODE_Z: return Key::z;
+        default: return std::nullopt;
+    }
+}
+
+TouchEvent touch_from(const SDL_TouchFingerEvent& touch, ScreenSize screen) {
+    using enum TouchEvent::Kind;
+    const auto kind = touch.type == SDL_FINGERDOWN ? down : touch.type == SDL_FINGERUP ? up : move;
+    return {kind, static_cast<int>(touch.fingerId),
+            Vec2(touch.x, 1 - touch.y) * Vec2(screen.width, screen.height)};
+}
+
+}  // namespace
+
+Window::Window(ScreenSize size) {
+    start_video();
+    window_ =
+        SDL_CreateWindow("Ashfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ != nullptr) context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) give_up(format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+    SDL_SetWindowMinimumSize(window_, smallest_window.width, smallest_window.height);
+    constexpr int tear_when_late = -1;
+    if (SDL_GL_SetSwapInterval(tear_when_late) != 0) SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+ScreenSize Window::size() const {
+    ScreenSize size;
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return {std::max(size.width, 1), std::max(size.height, 1)};
+}
+
+bool Window::is_minimised() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+WindowEvents Window::poll() {
+    WindowEvents events;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) translate(event, events);
+    return events;
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::translate(const SDL_Event& event, WindowEvents& events) {
+    using enum TouchEvent::Kind;
+    switch (event.type) {
+        case SDL_QUIT: events.closed = true; break;
+        case SDL_WINDOWEVENT:
+            events.exposed |= event.window.event == SDL_WINDOWEVENT_EXPOSED;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in_background_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) in_background_ = false;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const bool pressed = event.button.state == SDL_PRESSED;
+            const Vec2 position = mouse_position(event.button.x, event.button.y);
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                events.input.emplace_back(TouchEvent{pressed ? down : up, mouse_finger, position});
+            } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                events.input.emplace_back(KeyEvent{Key::right_mouse, pressed});
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            events.input.emplace_back(
+                TouchEvent{move, mouse_finger, mouse_position(event.motion.x, event.motion.y)});
+            break;
+        case SDL_MOUSEWHEEL: events.input.emplace_back(WheelEvent{event.wheel.preciseY}); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: events.input.emplace_back(touch_from(event.tfinger, size())); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: translate_key(event, events); break;
+        case SDL_TEXTINPUT: events.input.emplace_back(TypingEvent{event.text.text}); break;
+        default: break;
+    }
+}
+
+void Window::translate_key(const SDL_Event& event, WindowEvents& events) {
+    const std::optional<Key> key = key_at(event.key.keysym.scancode);
+    if (!key || (event.key.repeat != 0 && key != Key::backspace)) return;
+    const bool pressed = event.key.state == SDL_PRESSED;
+    if (pressed && key == Key::enter && (event.key.keysym.mod & KMOD_ALT) != 0) {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        events.input.emplace_back(KeyEvent{*key, pressed});
+    }
+}
+
+Vec2 Window::mouse_position(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window_, &width, &height);
+    const ScreenSize pixels = size();
+    return Vec2(x, height - y) * Vec2(pixels.width, pixels.height) / Vec2(width, height);
+}
+
+}  // namespace ashfall

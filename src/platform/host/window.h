@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/host/host.h"
+#include "platform/input/input_event.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace ashfall {
+
+/// What has happened to the window since it was last asked.
+struct WindowEvents {
+    std::vector<InputEvent> input;
+    bool closed = false;
+    bool exposed = false;  ///< What it showed is lost and must be drawn again.
+};
+
+/// The game's window on a desktop, with a current OpenGL ES 3 context. Alt+Enter fills the screen.
+class Window {
+public:
+    /// Throws std::runtime_error with a line for the player when there is no display or no OpenGL ES 3.
+    explicit Window(ScreenSize size);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// In pixels, of which a dense display has more than the size asked for.
+    ScreenSize size() const;
+    bool is_in_background() const { return in_background_; }
+    bool is_minimised() const;
+
+    WindowEvents poll();
+    void present();
+
+private:
+    void translate(const SDL_Event& event, WindowEvents& events);
+    void translate_key(const SDL_Event& event, WindowEvents& events);
+    Vec2 mouse_position(int x, int y) const;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool in_background_ = false;
+};
+
+}  // namespace ashfall
