@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/animation/clip.h"
+#include "platform/scene/object.h"
+
+namespace ashfall {
+
+/// The objects that a clip set moves below one animated object. It remembers how they rest, puts
+/// them in poses, and blends from the last pose when the motion changes.
+class Rig {
+public:
+    /// Takes the objects as they stand now for their resting pose. Throws when one is missing.
+    Rig(Object& root, const ClipSet& clips);
+
+    /// From now on, poses fade in over the one last shown.
+    void begin_fade(float seconds);
+    void show(const Pose& pose, float seconds_passed);
+    /// Carries out the cues after `from` and up to `to`; times beyond a looping clip's end wrap round.
+    void play_cues(const Clip& clip, float from, float to);
+
+    /// Less than any time of a clip, so that cues at 0 are played.
+    static constexpr float before_start = -1e-6f;
+
+private:
+    struct Joint {
+        Ref<Object> object;
+        ClipSet::Target target;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        Quat rotation_from_root;
+    };
+
+    Joint joint_of(Object& object, ClipSet::Target target) const;
+    void add_limb_bones(const ClipSet& clips);
+    void reach(const Joint& end, const TargetPose& pose);
+
+    Object& root_;
+    std::vector<Joint> joints_;
+    std::vector<Joint> limb_bones_;  // Turned by reaching alone, so put back to rest before each pose.
+    Pose shown_;
+    Pose faded_from_;
+    float fade_length_ = 0;
+    float fade_elapsed_ = 0;
+};
+
+/// Throws when the clips name an object that is not below `root`, or an event that it does not answer to.
+void verify_clips(Object& root, const ClipSet& clips);
+
+}  // namespace ashfall
