@@ -1,0 +1,122 @@
+#include "platform/render/finisher.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/camera.h"
+#include "platform/render/climate.h"
+
+namespace ashfall {
+namespace {
+
+constexpr int glare_shrink = 8;
+
+constexpr std::string_view vertex_shader = R"(
+out vec2 place;
+void main() {
+    place = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    gl_Position = vec4(place, 0.0, 1.0);
+})";
+
+// An edge is found from the brightness of four neighbours and blurred along its own direction.
+// Whole texels are fetched where they will do, for filtering is what software rendering pays for.
+constexpr std::string_view fragment_shader = R"(
+uniform sampler2D canvas;
+uniform sampler2D glare;
+uniform vec2 texel;
+uniform vec4 tint;
+uniform float saturation, vignette, radial_blur, bloom, bloom_threshold;
+in vec2 place;
+out vec4 result;
+
+float brightness(ivec2 pixel) {
+    vec4 color = texelFetch(canvas, clamp(pixel, ivec2(0), textureSize(canvas, 0) - 1), 0);
+    return color.r * 0.4 + color.g * 0.6 + color.a;
+}
+
+vec4 smoothed(vec2 uv) {
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    float rising = brightness(pixel + ivec2(1, 1)) - brightness(pixel + ivec2(-1, -1));
+    float falling = brightness(pixel + ivec2(1, -1)) - brightness(pixel + ivec2(-1, 1));
+    vec2 along = vec2(falling - rising, falling + rising);
+    vec2 steepness = abs(along);
+    float longest = max(steepness.x, steepness.y);
+    float reach = min(longest / (min(steepness.x, steepness.y) + 0.02), 2.4) * 0.5;
+    vec2 offset = along / (longest + 1e-4) * reach * smoothstep(0.03, 0.12, longest) * texel;
+    return 0.5 * (texture(canvas, uv + offset) + texture(canvas, uv - offset));
+}
+
+void main() {
+#ifdef GATHER_GLARE
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < 12; ++i) {
+        vec2 offset = vec2(cos(2.4 * float(i)), sin(2.4 * float(i))) * sqrt(float(i) + 0.5) * 5.0;
+        sum += max(texture(canvas, place * 0.5 + 0.5 + offset * texel).rgb - bloom_threshold, 0.0);
+    }
+    result = vec4(sum / 12.0, 1.0);
+#else
+    vec2 uv = gl_FragCoord.xy * texel;
+    vec4 color = smoothed(uv);
+    float outwards = dot(place, place) * 0.5;
+#ifdef RADIAL_BLUR
+    for (int i = 1; i < 4; ++i) color += texture(canvas, uv - place * (outwards * radial_blur * 0.02 * float(i)));
+    color *= 0.25;
+#endif
+#ifdef BLOOM
+    color.rgb += texture(glare, uv).rgb * bloom;
+#endif
+    color.rgb = mix(vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), color.rgb, saturation);
+    result = vec4(color.rgb * tint.rgb * (1.0 - vignette * outwards), color.a);
+#endif
+})";
+
+}  // namespace
+
+Finisher::Finisher() : indices_(Buffer::Kind::indices, std::vector<std::uint32_t>{0, 1, 2}) {
+    array_.attach(indices_);
+}
+
+const Framebuffer& Finisher::canvas(ScreenSize screen) {
+    if (!canvas_ || ScreenSize{canvas_->width(), canvas_->height()} != screen) {
+        canvas_.emplace(screen.width, screen.height, Framebuffer::Depth::with);
+        glare_.emplace(screen.width / glare_shrink + 1, screen.height / glare_shrink + 1,
+                       Framebuffer::Depth::without);
+    }
+    return *canvas_;
+}
+
+Program& Finisher::program(const std::string& defines) {
+    Program& program = programs_.try_emplace(defines, vertex_shader, fragment_shader, defines).first->second;
+    program.use();
+    program.set("texel", 1.0f / Vec2(canvas_->width(), canvas_->height()));
+    canvas_->color().bind();
+    return program;
+}
+
+void Finisher::prepare(const Camera& camera) {
+    if (camera.bloom <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, glare_->id());
+    glViewport(0, 0, glare_->width(), glare_->height());
+    DrawState{.depth = DepthTest::always, .two_sided = true}.apply();
+    program("#define GATHER_GLARE\n").set("bloom_threshold", camera.bloom_threshold);
+    array_.draw_triangles(0, 3);
+}
+
+void Finisher::finish(const Camera& camera) {
+    const bool covers_all = camera.clear == Clear::color;
+    DrawState{.blend = covers_all ? Blend::opaque : Blend::premultiplied,
+              .depth = DepthTest::always,
+              .two_sided = true}
+        .apply();
+    Program& effects = program(std::string(camera.radial_blur > 0 ? "#define RADIAL_BLUR\n" : "") +
+                               (camera.bloom > 0 ? "#define BLOOM\n" : ""));
+    glare_->color().bind(1);
+    effects.set("glare", 1);
+    effects.set("tint", to_rgba(camera.tint));
+    effects.set("saturation", camera.saturation);
+    effects.set("vignette", covers_all ? camera.vignette : 0);
+    effects.set("radial_blur", camera.radial_blur);
+    effects.set("bloom", camera.bloom);
+    array_.draw_triangles(0, 3);
+}
+
+}  // namespace ashfall

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/render/image.h"
+
+namespace ashfall {
+
+/// Fine detail that tiles over scenery and shades its colour, so that it holds up through a scope.
+enum class Pattern : std::uint8_t { none, asphalt, concrete, paving, brick, planks, ribs, soil, ripples };
+
+inline constexpr std::array<std::string_view, 9> pattern_names = {
+    "none", "asphalt", "concrete", "paving", "brick", "planks", "ribs", "soil", "ripples"};
+
+/// How many units of the world one tile covers.
+float pattern_size(Pattern pattern);
+/// One tile, in one channel; mid grey leaves a colour as it is.
+Image paint_pattern(Pattern pattern);
+
+/// The outline of a particle, a line or a glare.
+enum class Stamp : std::uint8_t { soft, smoke, flame, drop, flake, ring, star, solid };
+
+inline constexpr std::array<std::string_view, 8> stamp_names = {"soft",  "smoke", "flame", "drop",
+                                                                "flake", "ring",  "star",  "solid"};
+
+/// Every stamp side by side, as coverage.
+Image paint_stamps();
+/// A tile of clouds, as coverage.
+Image paint_clouds();
+
+}  // namespace ashfall

@@ -1,0 +1,146 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+#include "platform/base/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/finisher.h"
+
+namespace ashfall {
+namespace {
+
+bool wipes_screen(const Camera* camera) {
+    return camera->clear == Clear::color && camera->viewport == Vec4(0, 0, 1, 1);
+}
+
+void aim_at(unsigned framebuffer, glm::ivec4 rect) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+}
+
+void wipe(Clear clear, Color color) {
+    if (clear == Clear::nothing) return;
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glEnable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT | (clear == Clear::color ? GL_COLOR_BUFFER_BIT : 0));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+/// A key light from above the camera's left shoulder.
+Climate studio_light(const View& view) {
+    const Vec3 to_lamp = normalized(0.75f * view.up - 0.5f * view.right - 0.6f * view.forward);
+    return {.sun_angles = {degrees(std::asin(to_lamp.y)), degrees(std::atan2(to_lamp.x, to_lamp.z))},
+            .sun = {1, 0.95f, 0.87f},
+            .sun_strength = 0.95f};
+}
+
+}  // namespace
+
+void RenderSystem::add(Renderer& renderer) {
+    if (renderer.serial_ == 0) renderer.serial_ = ++renderers_seen_;
+    renderer.place_ = renderers_.size();
+    renderers_.push_back(&renderer);
+}
+
+void RenderSystem::remove(Renderer& renderer) {
+    renderers_.back()->place_ = renderer.place_;
+    renderers_[renderer.place_] = renderers_.back();
+    renderers_.pop_back();
+}
+
+std::vector<Camera*> RenderSystem::cameras() const {
+    std::vector<Camera*> sorted = cameras_;
+    std::ranges::stable_sort(sorted, {}, &Camera::order);
+    return sorted;
+}
+
+std::vector<Renderer*> RenderSystem::visible_to(const Camera& camera, Queue queue) const {
+    const View view = camera.view();
+    std::vector<std::tuple<int, float, std::uint64_t, Renderer*>> ranked;
+    for (Renderer* renderer : renderers_) {
+        guarded(renderer->type().name, [&] {
+            if (!camera.layers.has(renderer->object().layer()) || !renderer->draws_in(queue) ||
+                !view.sees(renderer->bounds()))
+                return;
+            const float depth = renderer->depth_in(view);
+            ranked.emplace_back(renderer->order, queue == Queue::opaque ? depth : -depth, renderer->serial_,
+                                renderer);
+        });
+    }
+    std::ranges::sort(ranked);
+    std::vector<Renderer*> visible;
+    for (const auto& entry : ranked) visible.push_back(std::get<Renderer*>(entry));
+    return visible;
+}
+
+void RenderSystem::draw() {
+    draw_frame(0);
+}
+
+Image RenderSystem::capture() {
+    const ScreenSize screen = host().screen_size();
+    const Framebuffer target(screen.width, screen.height, Framebuffer::Depth::with);
+    draw_frame(target.id());
+    return target.read();
+}
+
+void RenderSystem::draw_frame(unsigned framebuffer) {
+    const ScreenSize screen = host().screen_size();
+    std::vector<Camera*> stack = cameras();
+    const auto lowest_seen = std::find_if(stack.rbegin(), stack.rend(), wipes_screen);
+    if (lowest_seen != stack.rend()) stack.erase(stack.begin(), lowest_seen.base() - 1);
+
+    aim_at(framebuffer, {0, 0, screen.width, screen.height});
+    wipe(Clear::color, {0, 0, 0, 1});
+    for (auto next = stack.begin(); next != stack.end();) {
+        const Camera& camera = **next++;
+        const glm::ivec4 rect(camera.pixel_rect());
+        if (camera.orthographic) {
+            aim_at(framebuffer, rect);
+            wipe(camera.clear, camera.background);
+            draw_camera(camera);
+            continue;
+        }
+        // Perspective cameras that lie over one another are finished together, with the lowest one's effects.
+        Finisher& finisher = shared_.get<Finisher>();
+        aim_at(finisher.canvas(screen).id(), rect);
+        wipe(Clear::color, camera.clear == Clear::color ? camera.background : Color{0, 0, 0, 0});
+        draw_camera(camera);
+        for (; next != stack.end() && !(*next)->orthographic && (*next)->clear != Clear::color &&
+               (*next)->viewport == camera.viewport;
+             ++next) {
+            wipe((*next)->clear, {});
+            draw_camera(**next);
+        }
+        finisher.prepare(camera);
+        aim_at(framebuffer, rect);
+        finisher.finish(camera);
+    }
+}
+
+const Environment* RenderSystem::environment_for(const Camera& camera) const {
+    if (camera.orthographic || camera.studio || environments_.empty()) return nullptr;
+    return environments_.back();
+}
+
+void RenderSystem::draw_camera(const Camera& camera) {
+    const View view = camera.view();
+    DrawContext context{view,    Queue::opaque,           shared_.get<QuadBatch>(),
+                        shared_, environment_for(camera), studio_light(view)};
+    if (context.environment)
+        guarded("the environment", [&] { context.climate = context.environment->climate(); });
+    context.quads.begin(view.world_to_clip);
+    for (const Queue queue : {Queue::opaque, Queue::blended}) {
+        context.queue = queue;
+        for (Renderer* renderer : visible_to(camera, queue))
+            guarded(renderer->type().name, [&] { renderer->draw(context); });
+    }
+    context.quads.flush();
+}
+
+}  // namespace ashfall

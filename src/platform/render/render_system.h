@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/draw_context.h"
+#include "platform/render/image.h"
+#include "platform/scene/engine.h"
+
+namespace ashfall {
+
+class Camera;
+
+/// Keeps the live cameras and renderers, and draws frames with them. Until the first frame is
+/// drawn it needs no graphics context.
+class RenderSystem : public System {
+public:
+    /// Onto the screen of the current context.
+    void draw() override;
+    /// The same frame as a picture of the host's screen size. Any current context will do.
+    Image capture();
+
+    /// In the order in which they draw.
+    std::vector<Camera*> cameras() const;
+    /// What a camera draws in one queue, in that order.
+    std::vector<Renderer*> visible_to(const Camera& camera, Queue queue) const;
+
+    void add(Camera& camera) { cameras_.push_back(&camera); }
+    void remove(Camera& camera) { std::erase(cameras_, &camera); }
+    void add(Renderer& renderer);
+    void remove(Renderer& renderer);
+    void add_environment(const Environment& environment) { environments_.push_back(&environment); }
+    void remove_environment(const Environment& environment) { std::erase(environments_, &environment); }
+
+private:
+    void draw_frame(unsigned framebuffer);
+    void draw_camera(const Camera& camera);
+    const Environment* environment_for(const Camera& camera) const;
+
+    std::vector<Camera*> cameras_;
+    std::vector<Renderer*> renderers_;
+    std::vector<const Environment*> environments_;
+    std::uint64_t renderers_seen_ = 0;
+    SharedGraphics shared_;
+};
+
+inline RenderSystem& render_system() {
+    return engine().system<RenderSystem>();
+}
+
+}  // namespace ashfall
