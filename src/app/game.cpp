@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "core/components.h"
 #include "platform/components.h"
 #include "platform/scene/scene.h"
 
@@ -7,6 +8,7 @@ namespace ashfall {
 
 void register_all_components() {
     register_platform_components();
+    register_core_components();
 }
 
 void launch_game() {

@@ -69,6 +69,10 @@ std::optional<int> parse_int(std::string_view text) {
     return parse_number<int>(text);
 }
 
+std::optional<std::int64_t> parse_int64(std::string_view text) {
+    return parse_number<std::int64_t>(text);
+}
+
 std::optional<float> parse_float(std::string_view text) {
     const auto number = parse_number<float>(text);
     return number && std::isfinite(*number) ? number : std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 
 /// The whole text as a number, blanks around it and a leading "+" allowed.
 std::optional<int> parse_int(std::string_view text);
+std::optional<std::int64_t> parse_int64(std::string_view text);
 std::optional<float> parse_float(std::string_view text);
 
 }  // namespace ashfall

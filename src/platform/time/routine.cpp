@@ -38,6 +38,10 @@ bool RoutineHandle::is_done() const {
     return !state_ || state_->is_done;
 }
 
+bool RoutineHandle::has_finished() const {
+    return state_ && state_->has_finished;
+}
+
 std::optional<int> RoutineHandle::last_yield() const {
     return state_ ? state_->last_yield : std::nullopt;
 }
@@ -63,7 +67,10 @@ void RoutineHandle::resume() {
     state.is_running = false;
 
     if (state.outermost.frame_.done()) {
-        guarded(state.name, [&] { state.outermost.await_resume(); });
+        guarded(state.name, [&] {
+            state.outermost.await_resume();
+            state.has_finished = true;
+        });
         state.is_done = true;
     }
     if (state.is_done) self.stop();

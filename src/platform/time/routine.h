@@ -33,6 +33,8 @@ public:
 
     /// Ended or stopped; true as well for a handle that was never set.
     bool is_done() const;
+    /// Ran to its end, rather than being stopped or throwing.
+    bool has_finished() const;
     /// What the routine last handed to `co_yield`.
     std::optional<int> last_yield() const;
     std::string name() const;

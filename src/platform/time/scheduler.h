@@ -34,6 +34,7 @@ struct RoutineState {
     std::optional<int> last_yield;
     bool is_running = false;
     bool is_done = false;
+    bool has_finished = false;
 };
 
 /// Fires the components' timers and resumes their routines.

@@ -1,0 +1,15 @@
+#include "core/components.h"
+
+#include "core/config/bundle_loader.h"
+#include "core/time/app_exit.h"
+#include "core/time/play_time_counter.h"
+#include "core/weapons/menu_weapon.h"
+
+namespace ashfall {
+
+void register_core_components() {
+    register_components<AppExit, AppExitCreator, AssetBundleLoader, ContadorSegundos, SwitchWeaponHelper,
+                        WeaponPrefabData>();
+}
+
+}  // namespace ashfall

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/missions/mission_person.h"
+#include "core/utility/checked_list.h"
+
+namespace ashfall {
+
+/// The mission folder on the device, where the developers' editor works: the writer of the mission
+/// format, the copy of the built-in missions and the export of statistics. A FileError reaches the caller.
+class SaveMissions {
+public:
+    // The writer collects a mission line by line, then saves it.
+    static void reset_Values();
+    static void add_line_1(int region, int type, int mission_number, int reward, float rec_power,
+                           float rec_stability, float rec_zoom, float rec_capacity, float rec_infrared,
+                           float rank, int rec_obligatorio);
+    static void add_line_2(int zombies_objective, int humans_permitted, int unlock_nexttype,
+                           int unlock_nextmap, std::string_view scenename, std::string_view weather);
+    static void add_line_2(int zombies_objective, int humans_permitted, int unlock_nexttype,
+                           int unlock_nextmap, std::string_view scenename, std::string_view weather,
+                           int helicopter, int helicopterTime);
+    static void add_line_2(int zombies_objective, int humans_permitted, int unlock_nexttype,
+                           int unlock_nextmap, std::string_view scenename, std::string_view weather,
+                           int helicopter, int helicopterTime, int carPathid);
+    static void add_line_3(float posOffset, float rotation_x, float rotation_y, float rotation_z,
+                           int posplayerid);
+    static void add_line_3_arma(float posOffset, float rotation_x, float rotation_y, float rotation_z,
+                                int posplayerid, int idarma, int powerstatus, int capacitystatus,
+                                int stabilitystatus, int zoomstatus);
+    /// Takes named values, because sixteen numbers in the wrong order would still compile.
+    static void add_line_zombie(const MissionPerson& person);
+    /// The lines collected so far, as a file holds them.
+    static std::string mission_text();
+    static void save_mission(std::string_view filename);
+
+    // File names are relative to the mission folder.
+    static void checkpath();
+    static std::string full_path(std::string_view filename);
+    static bool existfile(std::string_view filename);
+    /// Lists the missions of a region and type into `filesFromPath`. Unless `onlyread`, a missing folder is
+    /// created.
+    static void getFilesfromFolder(int map, int tipo, bool onlyread);
+    /// Never overwrites a file.
+    static void copyResourcesToDocuments();
+
+    /// Adds a row for each mission file of regions 1 to 4 to the statistics of its region and type.
+    static void export_estadisticas();
+    /// Adds the row of the current mission.
+    static void export_missions_estadisticas_weapons(std::string_view manualfilename);
+
+    static inline std::string filepath;  ///< The mission folder, ending in "/".
+    static inline CheckedList<std::string> filesFromPath;
+
+private:
+    static inline std::string header_line;
+    static inline std::string goal_line;
+    static inline std::string player_line;
+    static inline std::vector<std::string> person_lines;
+};
+
+}  // namespace ashfall

@@ -1,0 +1,50 @@
+#include "core/save/mirrored_preferences.h"
+
+#include "core/save/backup.h"
+#include "core/state/game_state.h"
+#include "platform/storage/preferences.h"
+
+namespace ashfall {
+
+void EncryptedPlayerPrefs::SetInt(std::string_view key, int value) {
+    preferences().set_int(key, value);
+    if (Cinderwake::doBackup) Backup::backup_saveInt(key, value);
+}
+
+void EncryptedPlayerPrefs::SetFloat(std::string_view key, float value) {
+    preferences().set_float(key, value);
+    if (Cinderwake::doBackup) Backup::backup_saveFloat(key, value);
+}
+
+void EncryptedPlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    preferences().set_text(key, value);
+    if (Cinderwake::doBackup) Backup::backup_saveString(key, value);
+}
+
+int EncryptedPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return preferences().get_int(key, defaultValue);
+}
+
+float EncryptedPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return preferences().get_float(key, defaultValue);
+}
+
+std::string EncryptedPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return preferences().get_text(key, defaultValue);
+}
+
+bool EncryptedPlayerPrefs::HasKey(std::string_view key) {
+    return preferences().has(key);
+}
+
+void EncryptedPlayerPrefs::DeleteKey(std::string_view key) {
+    preferences().remove(key);
+    if (Cinderwake::doBackup) Backup::backup_deleteString(key);
+}
+
+void EncryptedPlayerPrefs::SaveVersion() {
+    preferences().set_text("version", Cinderwake::version);
+    preferences().set_text("tz", "1");
+}
+
+}  // namespace ashfall

@@ -1,0 +1,51 @@
+#include "core/save/save_keys.h"
+
+#include <array>
+
+#include "platform/base/text.h"
+
+namespace ashfall::save_key {
+
+std::string weapon_unlocked(int weapon) {
+    return format("weapon_{}_unlocked", weapon);
+}
+
+std::string weapon_level(int weapon, WeaponStat stat) {
+    return format("status_weapon_{}_{}", weapon, stat_name(stat));
+}
+
+std::string_view stat_name(WeaponStat stat) {
+    constexpr std::array<std::string_view, 4> names{"power", "stability", "zoom", "capacity"};
+    return names.at(static_cast<std::size_t>(stat));
+}
+
+std::string region_unlocked(int region) {
+    return format("region_unlocked_{}", region);
+}
+
+std::string last_unlocked_mission(int region, int type) {
+    constexpr std::array<std::string_view, 4> names{"diary", "zombie", "special", "daily"};
+    return format("last_{}_day_unblocked_{}", names.at(type - MissionType::campaign), region);
+}
+
+std::string last_selected_type(int region) {
+    return format("last_type_mission_selected{}", region);
+}
+
+std::string daily_mission_ready(int region) {
+    return format("couldplay_daily_{}", region);
+}
+
+std::string daily_mission_time(int region) {
+    return format("last_daily_{}", region);
+}
+
+}  // namespace ashfall::save_key
+
+namespace ashfall::preference_key {
+
+std::string special_laps(int region) {
+    return format("vueltas{}", region);
+}
+
+}  // namespace ashfall::preference_key

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/base/signal.h"
+
+namespace ashfall {
+
+/// The translation of every visible text. A language is a table of "key;text" lines.
+struct LoadLanguage {
+    static constexpr std::array<std::string_view, 6> codes{"en", "es", "fr", "it", "de", "ru"};
+
+    /// The current language's text for a key, or the key itself when it has none.
+    static std::string gettext(std::string_view key);
+
+    /// Loads a table if none is loaded yet: the stored language's, else the automatic choice.
+    static void check_language();
+    /// Switches to the stored language, else to the device's, else to English.
+    static void init_automatic_language();
+    /// An unknown code becomes English.
+    static void change_language_to(std::string_view newlanguage);
+    /// Switches to the next of `codes`.
+    static void change_language();
+
+    /// Throws a DataError for a missing table or a line without ";".
+    static void load_language(std::string_view idioma);
+    static int CountLinesInFile(std::string_view f);
+    static void notifyLanguageChange();
+
+    static inline Signal<> OnLanguageChange;
+    static inline std::map<std::string, std::string, std::less<>> languageText;
+    static inline std::string language = "en";
+    static inline int language_lines = 0;  ///< 0 until a table is loaded.
+};
+
+}  // namespace ashfall

@@ -1,0 +1,171 @@
+#include "core/weapons/weapon_table.h"
+
+#include "core/config/content_bundles.h"
+#include "core/save/save_store.h"
+#include "core/text/fields.h"
+#include "core/text/text_asset.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/preferences.h"
+
+namespace ashfall {
+namespace {
+
+using Table = WeaponsManager;
+
+constexpr std::string_view weapon_bundle_name;
+constexpr int first_optional_position = 89;
+
+/// Calls `visit(position, list)` for each column, from left to right. The positions between hold labels.
+template <class Visit>
+void for_each_column(Visit visit) {
+    const auto run = [&visit](int position, auto&... lists) { (visit(position++, lists), ...); };
+    run(0, Table::id_arma);
+    run(2, Table::is_primary, Table::arma_name, Table::arma_prefab_name);
+    run(6, Table::stability_amplitude);
+    run(10, Table::stability_amplitude_max);
+    run(14, Table::pulso);
+    run(16, Table::zoom_max);
+    run(18, Table::zoom_min);
+    run(20, Table::bullets_max);
+    run(22, Table::bullets_max_max);
+    run(24, Table::time_next_fire);
+    run(26, Table::time_next_recarga);
+    run(28, Table::forceShoot);
+    run(30, Table::damageShoot);
+    run(32, Table::damageShoot_max);
+    run(34, Table::time_infrared_min);
+    run(36, Table::time_infrared_max);
+    run(38, Table::has_mirilla_zoom);
+    run(40, Table::zoom_text);
+    run(42, Table::mejora_power_1, Table::mejora_power_2, Table::mejora_power_3, Table::mejora_power_4);
+    run(47, Table::mejora_stability_1, Table::mejora_stability_2, Table::mejora_stability_3,
+        Table::mejora_stability_4);
+    run(52, Table::mejora_zoom_1, Table::mejora_zoom_2, Table::mejora_zoom_3, Table::mejora_zoom_4);
+    run(57, Table::mejora_capacity_1, Table::mejora_capacity_2, Table::mejora_capacity_3,
+        Table::mejora_capacity_4);
+    run(62, Table::price);
+    run(64, Table::weapon_description);
+    run(66, Table::muzzle_offset);
+    run(68, Table::automatic);
+    run(70, Table::tipo_recarga);
+    run(72, Table::upgrade_times_1, Table::upgrade_times_2, Table::upgrade_times_3, Table::upgrade_times_4);
+    run(77, Table::upgrade_gold_1, Table::upgrade_gold_2, Table::upgrade_gold_3, Table::upgrade_gold_4);
+    run(82, Table::orden_listado_arma);
+    run(84, Table::ismoneyorgold);
+    run(86, Table::region_asociada);
+    run(88, Table::criticalhit_rate);
+}
+
+void append(const Fields& row, int position, CheckedList<int>& list) {
+    list.push_back(row.integer(position));
+}
+
+void append(const Fields& row, int position, CheckedList<float>& list) {
+    list.push_back(row.number(position));
+}
+
+void append(const Fields& row, int position, CheckedList<std::string>& list) {
+    list.push_back(row.text(position));
+}
+
+void append(const Fields& row, int position, CheckedList<Vec3>& list) {
+    list.push_back({row.number(position), row.number(position + 1), row.number(position + 2)});
+}
+
+void clear_table() {
+    for_each_column([](int /*position*/, auto& list) { list.clear(); });
+    Table::is_frombundle.clear();
+    Table::armas_primarias_total = Table::armas_secundarias_total = Table::armas_consumibles_total = 0;
+}
+
+void count_kind(int kind) {
+    if (kind == WeaponKind::primary) ++Table::armas_primarias_total;
+    if (kind == WeaponKind::secondary) ++Table::armas_secundarias_total;
+    if (kind == WeaponKind::consumable) ++Table::armas_consumibles_total;
+}
+
+void read_row(const Fields& row) {
+    for_each_column([&row](int position, auto& list) { append(row, position, list); });
+    count_kind(Table::is_primary.back());
+    Table::is_frombundle.push_back(false);
+    Table::parseExtraParams(row);
+}
+
+/// A save keeps the table that it began with, and a trial group can be given another.
+std::string_view chosen_table() {
+    if (preferences().get_text("abtest_weapons309") == "B") return "armamento_309";
+    if (preferences().get_text("abtest_weapons307") == "B") return "armamento_307";
+    if (preferences().get_int("nArm") == 1) return "armamento_new";
+    if (preferences().get_int("narmas") == 1) return "armamento";
+    return "armamento_old";
+}
+
+/// The number in front of the region's name.
+std::string region_part(int id) {
+    return split(Table::region_asociada[id], '-').front();
+}
+
+}  // namespace
+
+void WeaponsManager::Load_armas() {
+    const std::string_view table = chosen_table();
+    log_debug("LOAD ARMAS");
+    try {
+        parseWeapons(text_asset(table));
+    } catch (const ParsingWeaponException& exception) {
+        log_error("{}Rolling back to built in version", exception.what());
+        parseWeapons(text_asset(table));
+        AssetBundleLoaderManager::Unload(weapon_bundle_name, true);
+    }
+}
+
+bool WeaponsManager::load_if_needed() {
+    if (weapons_loaded && id_arma_selected != WeaponId::none) return false;
+    Load_armas();
+    id_arma_selected = SaveLoadData::loadInt(save_key::selected_weapon, WeaponId::starter_primary);
+    id_arma_primaria = SaveLoadData::loadInt(save_key::primary_weapon, WeaponId::starter_primary);
+    id_arma_secundaria = SaveLoadData::loadInt(save_key::secondary_weapon, WeaponId::starter_secondary);
+    return true;
+}
+
+void WeaponsManager::parseWeapons(std::string_view data) {
+    clear_table();
+    int rows = 0;
+    for (const std::string& line : split_lines(data)) {
+        ++rows;
+        try {
+            read_row(Fields(line));
+        } catch (const DataError& error) {
+            log_error("weapon table: line {}: {}", rows, error.what());
+            throw ParsingWeaponException();
+        }
+    }
+    numWeapons = rows;
+    if (rows > 0) weapons_loaded = true;
+}
+
+void WeaponsManager::parseExtraParams(const Fields& weapondata) {
+    for (int label = first_optional_position; label < weapondata.count(); label += 2) {
+        if (weapondata.text(label) == "BUNDLE")
+            is_frombundle[is_frombundle.count() - 1] = weapondata.integer(label + 1) == 1;
+    }
+}
+
+bool WeaponsManager::CheckRegionAvailability(int id) {
+    const int region = GetWeaponRegion(id);
+    return region == 1 || SaveLoadData::loadInt(save_key::region_unlocked(region)) == 1;
+}
+
+int WeaponsManager::GetWeaponRegion(int id) {
+    return region_asociada[id] == "0" ? 1 : parse_int(region_part(id)).value_or(0);
+}
+
+Ref<Object> WeaponsManager::InstantiateWeapon(int id) {
+    if (is_frombundle[id]) return {};
+    const std::string model = format("Prefabs/{}_game", arma_prefab_name[id]);
+    if (!template_exists(model)) throw DataError(format("weapon {} has no template {}", id, model));
+    return instantiate(model);
+}
+
+}  // namespace ashfall
