@@ -89,6 +89,7 @@ void Engine::run_fixed_steps() {
         tell_systems(&System::fixed_step);
     }
     clock_.game_delta = frame_delta;
+    tell_systems(&System::after_fixed_steps, static_cast<float>(unstepped_seconds_ / fixed_step_seconds));
 }
 
 void Engine::load_scenes() {

@@ -22,6 +22,8 @@ public:
     // In the order of a frame.
     virtual void poll_input() {}
     virtual void fixed_step() {}
+    /// Also in a frame without a step. `share_of_next` is how far time has got into the coming one.
+    virtual void after_fixed_steps(float /*share_of_next*/) {}
     virtual void animate() {}
     virtual void end_frame() {}
     /// Only for frames that someone looks at. It must not change the game.

@@ -18,8 +18,13 @@ std::string Object::path() const {
     return parent_ ? parent_->path() + "/" + name_ : name_;
 }
 
+void Object::set_layer(int layer) {
+    if (std::exchange(layer_, layer) == layer) return;
+    for (PlaceWatcher* watcher : watchers_) watcher->on_layer_changed();
+}
+
 void Object::set_layer_with_children(int layer) {
-    visit([layer](Object& object) { object.layer_ = layer; });
+    visit([layer](Object& object) { object.set_layer(layer); });
 }
 
 void Object::set_active(bool active) {

@@ -18,6 +18,16 @@ struct ComponentType;
 template <class T>
 const ComponentType& component_type();
 
+/// Hears of changes to an object, for work that is too dear to repeat for objects that stand still.
+class PlaceWatcher {
+public:
+    virtual ~PlaceWatcher() = default;
+
+    /// The first time that the pose in the world changes after it was read. It must not read the pose.
+    virtual void on_moved() = 0;
+    virtual void on_layer_changed() = 0;
+};
+
 /// A named place in a scene, with components that give it behaviour and children that move with it.
 /// Make one with `create_object` or `instantiate` (platform/scene/scene.h).
 class Object final : public Entity {
@@ -34,7 +44,7 @@ public:
     void set_tag(std::string tag) { tag_ = std::move(tag); }
 
     int layer() const { return layer_; }
-    void set_layer(int layer) { layer_ = layer; }
+    void set_layer(int layer);
     void set_layer_with_children(int layer);
 
     /// Its own switch, whatever those of its ancestors say.
@@ -111,6 +121,9 @@ public:
 
     /// Differs from an earlier reading whenever the pose in the world may have changed since.
     std::uint32_t pose_version() const { return world().version; }
+
+    void watch(PlaceWatcher& watcher) { watchers_.push_back(&watcher); }
+    void unwatch(PlaceWatcher& watcher) { std::erase(watchers_, &watcher); }
 
     // Components.
 
@@ -204,6 +217,7 @@ private:
     Quat local_rotation_;
     Vec3 local_scale_{1};
     mutable WorldPose world_;
+    std::vector<PlaceWatcher*> watchers_;
 
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;

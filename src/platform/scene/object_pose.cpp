@@ -43,6 +43,7 @@ void Object::look_at(Vec3 point, Vec3 up) {
 void Object::mark_moved() {
     if (world_.stale) return;
     world_.stale = true;
+    for (PlaceWatcher* watcher : watchers_) watcher->on_moved();
     for (const auto& child : children_) child->mark_moved();
 }
 

@@ -1,0 +1,112 @@
+#include "platform/physics/shape_tests.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "platform/physics/collider.h"
+
+namespace ashfall {
+namespace {
+
+/// Where along a stretch of a ray it struck, from 0 to 1.
+struct Strike {
+    float fraction;
+    btVector3 normal;
+};
+
+bool convex_overlap(const btConvexShape& a, const btTransform& a_pose, const btConvexShape& b,
+                    const btTransform& b_pose) {
+    // The distance is between the cores: a ball's centre, a capsule's shaft. The margins make up the rest.
+    btGjkEpaSolver2::sResults cores;
+    const bool apart =
+        btGjkEpaSolver2::Distance(&a, a_pose, &b, b_pose, b_pose.getOrigin() - a_pose.getOrigin(), cores);
+    if (!apart) return cores.status == btGjkEpaSolver2::sResults::Penetrating;
+    return cores.distance <= a.getMarginNonVirtual() + b.getMarginNonVirtual();
+}
+
+struct TriangleOverlap : btTriangleCallback {
+    TriangleOverlap(const btConvexShape& convex, const btTransform& in_mesh) : shape(convex), pose(in_mesh) {}
+
+    void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
+        btTriangleShape triangle(corners[0], corners[1], corners[2]);
+        triangle.setMargin(0);
+        found = found || convex_overlap(shape, pose, triangle, btTransform::getIdentity());
+    }
+
+    const btConvexShape& shape;
+    btTransform pose;
+    bool found = false;
+};
+
+/// The general test is approximate, which would show as uneven ground; boxes have an exact one.
+std::optional<Strike> ray_against_box(const ColliderProxy& box, const btVector3& from, const btVector3& to) {
+    const btVector3 half = static_cast<const btBoxShape&>(*box.shape).getHalfExtentsWithMargin();
+    const btVector3 start = box.pose.invXform(from);
+    const btVector3 end = box.pose.invXform(to);
+    Strike strike{1, {0, 0, 0}};
+    if (!btRayAabb(start, end, -half, half, strike.fraction, strike.normal) || strike.normal.isZero())
+        return {};
+    if (strike.normal.dot(end - start) > 0) strike.normal = -strike.normal;
+    return Strike{strike.fraction, box.pose.getBasis() * strike.normal};
+}
+
+std::optional<Strike> ray_against(const ColliderProxy& target, const btVector3& from, const btVector3& to) {
+    if (target.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) return ray_against_box(target, from, to);
+    btCollisionObject stand_in;
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    result.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    const btQuaternion unturned = btQuaternion::getIdentity();
+    btCollisionWorld::rayTestSingle(btTransform(unturned, from), btTransform(unturned, to), &stand_in,
+                                    target.shape.get(), target.pose, result);
+    if (!result.hasHit()) return {};
+    return Strike{result.m_closestHitFraction, result.m_hitNormalWorld};
+}
+
+std::optional<Strike> ball_against(const ColliderProxy& target, const btVector3& from, const btVector3& to,
+                                   float radius) {
+    const btSphereShape ball(radius);
+    btCollisionObject stand_in;
+    btCollisionWorld::ClosestConvexResultCallback result(from, to);
+    const btQuaternion unturned = btQuaternion::getIdentity();
+    btCollisionWorld::objectQuerySingle(&ball, btTransform(unturned, from), btTransform(unturned, to),
+                                        &stand_in, target.shape.get(), target.pose, result, 0);
+    if (!result.hasHit() || result.m_closestHitFraction == 0) return {};
+    return Strike{result.m_closestHitFraction, result.m_hitNormalWorld};
+}
+
+}  // namespace
+
+bool shapes_overlap(const btCollisionShape& a, const btTransform& a_pose, const btCollisionShape& b,
+                    const btTransform& b_pose) {
+    if (!a.isConvex()) return b.isConvex() && shapes_overlap(b, b_pose, a, a_pose);
+    const auto& convex = static_cast<const btConvexShape&>(a);
+    if (b.isConvex()) return convex_overlap(convex, a_pose, static_cast<const btConvexShape&>(b), b_pose);
+
+    TriangleOverlap test(convex, b_pose.inverseTimes(a_pose));
+    btVector3 low;
+    btVector3 high;
+    convex.getAabb(test.pose, low, high);
+    static_cast<const btConcaveShape&>(b).processAllTriangles(&test, low, high);
+    return test.found;
+}
+
+std::optional<RayHit> cast_against(const ColliderProxy& target, const Ray& ray, float radius, float reach) {
+    // Only the stretch beside the collider is tested: over a shot's whole length a float is too coarse.
+    const float middle = dot(from_bullet(target.box.Center()) - ray.origin, ray.direction);
+    const float spread = dot(from_bullet(target.box.Extents()) + radius, glm::abs(ray.direction)) + 0.1f;
+    const float near = std::max(middle - spread, 0.0f);
+    const float far = std::min(middle + spread, reach);
+    if (near >= far || target.shape->getShapeType() == EMPTY_SHAPE_PROXYTYPE) return std::nullopt;
+
+    const btVector3 from = to_bullet(ray.at(near));
+    const btVector3 to = to_bullet(ray.at(far));
+    const auto strike = radius > 0 ? ball_against(target, from, to, radius) : ray_against(target, from, to);
+    if (!strike) return std::nullopt;
+    const float distance = near + (far - near) * strike->fraction;
+    const Vec3 normal = normalized(from_bullet(strike->normal));
+    return RayHit{target.collider, target.collider.object(), ray.at(distance) - normal * radius, normal,
+                  distance};
+}
+
+}  // namespace ashfall

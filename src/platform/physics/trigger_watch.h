@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/physics/collider_index.h"
+
+namespace ashfall {
+
+struct TriggerEntry {
+    Ref<Collider> trigger;
+    Ref<Collider> other;
+};
+
+/// Notices what has come into each trigger.
+class TriggerWatch {
+public:
+    /// The pairs that overlap now and did not at the last call, each once.
+    std::vector<TriggerEntry> find_entries(ColliderIndex& colliders, LayerMask sensed);
+
+private:
+    void examine(ColliderProxy& trigger, std::vector<TriggerEntry>& entries);
+
+    std::uint64_t examined_at_ = 0;
+    std::vector<ColliderProxy*> nearby_;
+    std::vector<std::uint64_t> touched_;
+};
+
+}  // namespace ashfall

@@ -1,0 +1,154 @@
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_test.h"
+
+namespace ashfall {
+namespace {
+
+using QueriesTest = PhysicsTest;
+using testing::ElementsAre;
+
+const Ray ahead{{0, 5, -100}, axis::forward};
+constexpr float far = 100'000;
+
+TEST_F(QueriesTest, AShotMeetsEachShapeAtItsScaledAndTurnedSurface) {
+    const struct {
+        const char* placing;
+        const char* collider;
+        float front;
+    } cases[] = {
+        {"scale=1,1,3", "BoxCollider size=2", -3},
+        {"turn=0,90,0", "BoxCollider size=4,1,1 center=1,0,0", -3},
+        {"scale=1,2,1", "SphereCollider radius=0.1", -0.2f},
+        {"scale=2", "CapsuleCollider radius=0.1 height=1", -0.2f},
+        {"turn=90,0,0", "CapsuleCollider radius=0.1 height=3", -1.5f},
+        {"", "CapsuleCollider radius=0.1 height=3 along=z", -1.5f},
+    };
+    for (const auto& shape : cases) {
+        SCOPED_TRACE(shape.collider);
+        load(fmt::format("object target at=0,5,0 {}\n  {}\n", shape.placing, shape.collider));
+        const auto hit = raycast(ahead, far, LayerMask::all());
+        ASSERT_TRUE(hit);
+        EXPECT_THAT(hit->point, is_near({0, 5, shape.front}, 0.015f));
+        EXPECT_THAT(hit->normal, is_near({0, 0, -1}, 0.1f));
+        EXPECT_FALSE(raycast(ahead, 99.9f + shape.front, LayerMask::all()));
+        EXPECT_FALSE(raycast({{0, 5, shape.front + 0.05f}, axis::forward}, far, LayerMask::all()))
+            << "from inside";
+
+        const auto swept = sphere_cast(ahead, 0.5f, far, LayerMask::all());
+        ASSERT_TRUE(swept);
+        EXPECT_NEAR(swept->distance, 99.5f + shape.front, 0.02f);
+    }
+}
+
+TEST_F(QueriesTest, RaysSeeWhatChangedAMomentAgo) {
+    load(R"(
+object wall at=0,5,10
+  BoxCollider size=50,50,1
+object person
+  RigidBody kinematic
+  object head at=3,5,0 layer=8
+    SphereCollider radius=0.2
+object volume at=0,5,-5
+  SphereCollider trigger
+)");
+    const auto met = [](LayerMask layers, Triggers triggers = Triggers::ignored) {
+        const auto hit = raycast(ahead, far, layers, triggers);
+        return hit ? hit->object->name() : "nothing";
+    };
+    const Ref<Object> head = find_object("head");
+    EXPECT_EQ(met(LayerMask::all()), "wall");
+    EXPECT_EQ(met(LayerMask::all(), Triggers::met), "volume");
+
+    find_object("person")->set_position({-3, 0, 0});
+    EXPECT_EQ(met(LayerMask::all()), "head");
+    EXPECT_EQ(met(LayerMask::of(0)), "wall");
+
+    head->set_layer(9);
+    EXPECT_EQ(met(LayerMask::of(8)), "nothing");
+    EXPECT_EQ(met(LayerMask::of(9)), "head");
+
+    head->component<Collider>()->set_enabled(false);
+    EXPECT_EQ(met(LayerMask::all()), "wall");
+    find_object("wall")->set_active(false);
+    EXPECT_EQ(met(LayerMask::all()), "nothing");
+}
+
+TEST_F(QueriesTest, OverlapsGoByShapeAndNotByBoundingBox) {
+    load("object ball\n  SphereCollider radius=1\nobject crate at=3,0,0\n  BoxCollider\n");
+    const Ref<Collider> ball = find_object("ball")->component<Collider>();
+    const Ref<Collider> crate = find_object("crate")->component<Collider>();
+    EXPECT_THAT(overlap_sphere({1.7f, 0, 0}, 0.9f, LayerMask::all()), ElementsAre(ball, crate));
+    EXPECT_THAT(overlap_sphere({}, 0.1f, LayerMask::all()), ElementsAre(ball));
+    EXPECT_THAT(overlap_sphere({0.9f, 0.9f, 0.9f}, 0.3f, LayerMask::all()), ElementsAre());
+    EXPECT_THAT(overlap_box({3, 0, 2}, {4, 1, 1}, from_euler({0, 90, 0}), LayerMask::all()),
+                ElementsAre(crate));
+}
+
+TEST_F(QueriesTest, MovingLimbsCostNothingUntilAShotLooksForThem) {
+    load_on_floor(R"(
+object person at=0,5,0 layer=8
+  repeat 11
+    object limb
+      SphereCollider
+object volume at=50,0,0
+  SphereCollider trigger
+object crate at=9,50,0
+  BoxCollider
+  RigidBody gravity=false
+)");
+    const auto refreshed_by = [&](LayerMask layers) {
+        const std::uint64_t before = physics().colliders.changes();
+        find_object("person")->move_by({0.01f, 0, 0});
+        step(5);
+        raycast(ahead, far, layers);
+        return physics().colliders.changes() - before;
+    };
+    refreshed_by(LayerMask::all());
+    EXPECT_EQ(refreshed_by(LayerMask::of(0)), 0u);
+    EXPECT_EQ(refreshed_by(LayerMask::of(8)), 11u);
+}
+
+TEST_F(QueriesTest, TwoMovedTriggersHearOfEachOtherOnceForEachMeeting) {
+    load("object human\n  SphereCollider trigger\nobject zombie at=5,0,0\n  CapsuleCollider trigger\n");
+    const Bumper& human = find_object("human")->add<Bumper>();
+    const Bumper& zombie = find_object("zombie")->add<Bumper>();
+    for (const float x : {1.05f, 0.95f, 0.5f, 0.0f, -3.0f, -0.9f}) {
+        zombie.object().set_position({x, 0, 0});
+        step(3);
+        if (x > 1) {
+            EXPECT_THAT(human.entered, ElementsAre());
+        }
+    }
+    EXPECT_THAT(human.entered, ElementsAre("zombie", "zombie"));
+    EXPECT_THAT(zombie.entered, ElementsAre("human", "human"));
+}
+
+TEST_F(QueriesTest, ATriggerNoticesThoseWhoStandStillAsItAppearsOrGrows) {
+    load(R"(
+repeat 3
+  object person$i at=$(i * 3),0,0 layer=13
+    CapsuleCollider
+    object limb layer=8
+      SphereCollider
+)");
+    step(3);
+    const Ref<Object> blast = create_object("blast");
+    auto& volume = blast->add<SphereCollider>();
+    volume.set_trigger(true);
+    Bumper& bumper = blast->add<Bumper>();
+    step(3);
+    EXPECT_THAT(bumper.entered, ElementsAre("person0"));
+    volume.set_radius(6);
+    step(3);
+    EXPECT_THAT(bumper.entered, ElementsAre("person0", "person1", "person2"));
+
+    bumper.entered.clear();
+    bumper.once = true;
+    volume.set_enabled(false);
+    volume.set_enabled(true);
+    step(3);
+    EXPECT_THAT(bumper.entered, ElementsAre("person0")) << "it switched itself off at the first";
+}
+
+}  // namespace
+}  // namespace ashfall
