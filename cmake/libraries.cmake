@@ -5,7 +5,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
-    bullet egl freetype2 glesv2 libcrypto libzstd openal sdl2 stb)
+    bullet egl freetype2 glesv2 libcrypto libzstd openal sdl2 stb vorbisfile)
 
 # Everything that the engine wraps. The game never sees these.
 add_library(ashfall_libraries INTERFACE)

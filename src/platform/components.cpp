@@ -3,6 +3,11 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
 #include "platform/animation/path_animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/physics/wheel.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/render/model.h"
@@ -13,6 +18,9 @@ namespace ashfall {
 void register_platform_components() {
     register_components<Camera, Environment, Model>();
     register_components<Animator, ClipPlayer, PathAnimator>();
+    register_components<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, ModelCollider>();
+    register_components<RigidBody, Wheel>();
+    register_components<AudioSource, AudioListener>();
 }
 
 }  // namespace ashfall

@@ -23,6 +23,7 @@ public:
     const DeviceFacts& device() const override { return facts_; }
     std::filesystem::path data_folder() const override { return folder_; }
     void open_url(const std::string& url) override;
+    bool has_speakers() const override { return true; }
 
 private:
     std::filesystem::path folder_;

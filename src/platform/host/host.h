@@ -44,6 +44,8 @@ public:
     /// Hands a web or mail address to the system.
     virtual void open_url(const std::string& url) = 0;
 
+    virtual bool has_speakers() const { return false; }
+
     /// Told at the start of each frame, for a host that has no clock of its own.
     virtual void time_passed(double /*real_seconds*/) {}
 };
