@@ -3,6 +3,7 @@
 #include <complex>
 #include <numbers>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/audio/sound_file.h"

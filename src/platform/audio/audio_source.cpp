@@ -78,6 +78,14 @@ void AudioListener::on_disable() {
     std::erase(mixer().listeners, &object());
 }
 
+void tween_volume_to(AudioSource& source, float volume, Tween tween) {
+    tween_property(source.object(), "volume", std::move(tween), [faded = Ref<AudioSource>(source), volume] {
+        return [faded, from = faded->volume, volume](float share) {
+            faded->volume = blend(from, volume, share);
+        };
+    });
+}
+
 void play_sound(const SoundClip& clip, float volume) {
     mixer().start({.clip = clip, .volume = volume, .is_one_shot = true});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/tween.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/scene/component.h"
 
@@ -50,6 +51,9 @@ protected:
     void on_enable() override;
     void on_disable() override;
 };
+
+/// Fades from the present volume, and takes over from an earlier fade on the same object.
+void tween_volume_to(AudioSource& source, float volume, Tween tween);
 
 /// A one-shot that belongs to no object, so it plays out across a scene load: a button's click.
 void play_sound(const SoundClip& clip, float volume = 1);

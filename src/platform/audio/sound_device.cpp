@@ -22,6 +22,12 @@ namespace {
 constexpr float longest_quick_clip = 5;
 constexpr std::size_t most_channels = 64;
 
+void fill_buffer(ALuint buffer, const std::filesystem::path& path) {
+    const SoundSamples sound = read_sound_file(path);
+    alBufferData(buffer, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, sound.samples.data(),
+                 static_cast<ALsizei>(sound.samples.size() * sizeof(std::int16_t)), sound.rate);
+}
+
 class OpenAlDevice : public SoundDevice {
 public:
     OpenAlDevice(ALCdevice* device, ALCcontext* context, bool is_recorder)
@@ -34,7 +40,10 @@ public:
 
     ~OpenAlDevice() override {
         for (const auto& entry : channels_) alDeleteSources(1, &entry.second.source);
-        for (const auto& entry : clips_) alDeleteBuffers(1, &entry.second.buffer);
+        for (const auto& entry : clips_) {
+            if (entry.second.unpacking.valid()) entry.second.unpacking.wait();
+            alDeleteBuffers(1, &entry.second.buffer);
+        }
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
         alcCloseDevice(device_);
@@ -56,7 +65,7 @@ public:
         std::erase_if(clips_, [&](const auto& entry) {
             const Clip& clip = entry.second;
             const auto plays_it = [&](const auto& channel) { return channel.second.buffer == clip.buffer; };
-            if (!clip.is_long || clip.buffer == 0 || std::ranges::any_of(channels_, plays_it)) return false;
+            if (!clip.is_long || !clip.is_ready() || std::ranges::any_of(channels_, plays_it)) return false;
             alDeleteBuffers(1, &clip.buffer);
             return true;
         });
@@ -78,7 +87,12 @@ public:
 
 private:
     struct Clip {
-        std::future<SoundSamples> unpacking;
+        bool is_ready() const {
+            return !unpacking.valid() ||
+                   unpacking.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        }
+
+        std::future<void> unpacking;
         bool is_long = false;
         ALuint buffer = 0;
     };
@@ -90,22 +104,19 @@ private:
 
     /// 0 while the clip is being unpacked.
     ALuint buffer_for(const Sounding& voice) {
-        Clip& clip = clips_[voice.clip.name];
-        if (clip.buffer != 0) return clip.buffer;
-        if (!clip.unpacking.valid()) {
+        const auto found = clips_.try_emplace(voice.clip.name);
+        Clip& clip = found.first->second;
+        if (found.second) {
             clip.is_long = voice.length > longest_quick_clip;
-            const auto policy = clip.is_long && !is_recorder_ ? std::launch::async : std::launch::deferred;
-            clip.unpacking =
-                std::async(policy, read_sound_file, find_asset(voice.clip.asset_path()).value_or(""));
+            alGenBuffers(1, &clip.buffer);
+            const auto path = find_asset(voice.clip.asset_path()).value_or("");
+            if (clip.is_long && !is_recorder_) {
+                clip.unpacking = std::async(std::launch::async, fill_buffer, clip.buffer, path);
+            } else {
+                fill_buffer(clip.buffer, path);
+            }
         }
-        if (clip.unpacking.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return 0;
-
-        const SoundSamples sound = clip.unpacking.get();
-        alGenBuffers(1, &clip.buffer);
-        alBufferData(clip.buffer, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                     sound.samples.data(), static_cast<ALsizei>(sound.samples.size() * sizeof(std::int16_t)),
-                     sound.rate);
-        return clip.buffer;
+        return clip.is_ready() ? clip.buffer : 0;
     }
 
     void begin(const Sounding& voice) {

@@ -45,7 +45,9 @@ TEST_F(AudioTest, VolumePanAndDistanceAreHeard) {
     ASSERT_GT(full, 0.01f);
     EXPECT_NEAR(level(plain.right), full, full / 20);
 
-    engine_sound.volume = 0.25f;
+    tween_volume_to(engine_sound, 0, {.time = 5});
+    tween_volume_to(engine_sound, 0.25f, {.time = 1});
+    run(1);
     EXPECT_NEAR(level(hear(lap).left), full / 4, full / 50);
 
     engine_sound.volume = 1;
