@@ -10,13 +10,17 @@
 #include "platform/physics/wheel.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
+#include "platform/render/line.h"
 #include "platform/render/model.h"
+#include "platform/render/particles.h"
+#include "platform/render/scenery/scenery.h"
+#include "platform/render/shadow.h"
 #include "platform/scene/schema.h"
 
 namespace ashfall {
 
 void register_platform_components() {
-    register_components<Camera, Environment, Model>();
+    register_components<Camera, Environment, Line, Model, Particles, Scenery, Shadow, Trail>();
     register_components<Animator, ClipPlayer, PathAnimator>();
     register_components<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, ModelCollider>();
     register_components<RigidBody, Wheel>();

@@ -1,6 +1,5 @@
 #include "support/engine_test.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include "app/game.h"
@@ -8,33 +7,24 @@
 #include "platform/data/assets.h"
 
 namespace ashfall {
-namespace {
 
 namespace fs = std::filesystem;
-
-fs::path make_scratch_folder() {
-    std::string pattern = fs::temp_directory_path() / "ashfall-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
-}
-
-}  // namespace
 
 fs::path source_folder() {
     return fs::canonical(share_folder() / "source");
 }
 
-EngineTest::EngineTest() : scratch_(make_scratch_folder()) {
+EngineTest::EngineTest() {
     previous_sink_ = set_log_sink([this](LogLevel level, std::string_view line) {
         log.emplace_back(line);
         if (level == LogLevel::fault) faults_.emplace_back(line);
     });
 
     auto folders = built_in_asset_folders();
-    folders.insert(folders.begin(), {scratch_ / "assets", source_folder() / "tests/fixtures"});
+    folders.insert(folders.begin(), {scratch_.path() / "assets", source_folder() / "tests/fixtures"});
     set_asset_folders(folders);
 
-    test_host.folder = scratch_ / "data";
+    test_host.folder = scratch_.path() / "data";
     fs::create_directories(test_host.folder);
     register_all_components();
     engine_ = std::make_unique<Engine>(test_host);
@@ -44,12 +34,10 @@ EngineTest::~EngineTest() {
     engine_.reset();
     set_log_sink(previous_sink_);
     EXPECT_THAT(faults_, testing::IsEmpty());
-    std::error_code ignored;
-    fs::remove_all(scratch_, ignored);
 }
 
 void EngineTest::write_asset(const std::string& path, std::string_view content) {
-    const fs::path file = scratch_ / "assets" / path;
+    const fs::path file = scratch_.path() / "assets" / path;
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
+#include "platform/host/scratch_folder.h"
 #include "platform/host/scripted_host.h"
 #include "platform/scene/component.h"
 #include "platform/scene/engine.h"
@@ -48,7 +49,7 @@ protected:
     std::vector<std::string> log;
 
 private:
-    std::filesystem::path scratch_;
+    ScratchFolder scratch_;
     std::vector<std::string> faults_;
     LogSink previous_sink_;
     std::unique_ptr<Engine> engine_;

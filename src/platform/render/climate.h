@@ -13,6 +13,8 @@ struct Climate {
     void read(const Node& line);
 
     Vec3 to_sun() const;
+    /// Not through an unbroken cover of cloud.
+    bool casts_shadows() const { return cloud_cover < 0.9f; }
 
     Vec2 sun_angles{30, 220};  ///< Degrees above the horizon, and the yaw at which it stands.
     Color sun{1, 0.87f, 0.7f};

@@ -43,6 +43,11 @@ std::shared_ptr<Material> Material::shared(std::string_view name) {
     return material;
 }
 
+Material& Material::own(std::shared_ptr<Material>& held) {
+    if (held.use_count() != 1) held = held ? held->copy() : std::make_shared<Material>();
+    return *held;
+}
+
 void read_value(const Value& value, std::shared_ptr<Material>& material) {
     if (!value.text().empty() && !asset_exists(format("{}.material", value.text())))
         value.fail("is not a material");

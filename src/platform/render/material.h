@@ -14,6 +14,8 @@ struct Material {
     /// The one material of this name: "materials/thinRadarRed" is the asset
     /// "materials/thinRadarRed.material". Throws when there is none.
     static std::shared_ptr<Material> shared(std::string_view name);
+    /// Makes the holder the only one of its material, with a copy or a plain one if need be.
+    static Material& own(std::shared_ptr<Material>& held);
     std::shared_ptr<Material> copy() const { return std::make_shared<Material>(*this); }
 
     /// An opaque material is blended all the same once its colour is faded.

@@ -60,11 +60,6 @@ const Material& Model::base_material() const {
     return material ? *material : plain;
 }
 
-Material& Model::own_material() {
-    if (material.use_count() != 1) material = base_material().copy();
-    return *material;
-}
-
 std::vector<Mat4> Model::pose() const {
     std::vector<Mat4> matrices{object().matrix()};
     for (std::size_t index = 1; index < bones_.size(); ++index) {

@@ -24,9 +24,11 @@ public:
     const ModelData& data() const;
     /// By their index in the data; the first is its own object.
     const std::vector<Ref<Object>>& bones() const { return bones_; }
+    /// For each bone, what takes the model's space to the world.
+    std::vector<Mat4> pose() const;
 
     /// Its own material, copied from the shared one if need be, so that a change shows on it alone.
-    Material& own_material();
+    Material& own_material() { return Material::own(material); }
 
     Bounds bounds() const override;
     bool draws_in(Queue queue) const override;
@@ -48,8 +50,6 @@ protected:
     void on_create() override { assemble(); }
 
 private:
-    /// For each bone, what takes the model's space to the world.
-    std::vector<Mat4> pose() const;
     const Material& base_material() const;
 
     std::string name_;

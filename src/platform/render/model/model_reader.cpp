@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/base/text.h"
+#include "platform/data/asset_cache.h"
 #include "platform/data/assets.h"
 #include "platform/render/model/shape_painter.h"
 
@@ -179,17 +180,7 @@ ModelData build_model(const Node& document) {
 }
 
 std::shared_ptr<const ModelData> load_model(std::string_view name) {
-    struct Built {
-        std::shared_ptr<const std::string> source;  ///< Tells one reading of the file from the next.
-        std::shared_ptr<const ModelData> model;
-    };
-    static std::map<std::string, Built, std::less<>> cache;
-
-    const Node& document = load_document(model_path(name));
-    Built& built = cache[std::string(name)];
-    if (built.source != document.file)
-        built = {document.file, std::make_shared<const ModelData>(build_model(document))};
-    return built.model;
+    return load_shared<ModelData>(model_path(name), build_model);
 }
 
 bool model_exists(std::string_view name) {

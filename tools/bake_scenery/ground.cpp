@@ -1,0 +1,146 @@
+#include "ground.h"
+
+#include "parallel.h"
+#include "platform/render/noise.h"
+#include "sheet.h"
+
+namespace ashfall {
+namespace {
+
+constexpr int tile_size = 120;
+constexpr int jpeg_quality = 93;
+const Vec3 probe_spacing{1.25f, 3, 1.25f};
+/// Probes stand where a person's chest is.
+constexpr float lowest_probe = 1.1f;
+
+Vec2 plan(Vec3 place) {
+    return {place.x, place.z};
+}
+float cross2(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Broad stains and, in the wet, puddles. Painted into the light, they cost nothing to draw.
+Vec3 weathering(Vec2 place, float wetness) {
+    constexpr float repeat = 256;
+    const float stains = 1 + 0.3f * layered_noise(place / repeat, 24, 4, 21);
+    const float puddle = glm::smoothstep(0.16f, 0.24f, layered_noise(place / repeat, 56, 4, 31));
+    const Vec3 wet = blend(Vec3(0.62f), Vec3(1.15f, 1.3f, 1.38f), puddle);
+    return stains * blend(Vec3(1), wet, wetness);
+}
+
+}  // namespace
+
+void store_light(Vec3 light, std::uint8_t* texel) {
+    const ColorBytes bytes = to_bytes({sqrt(light) / brightest_light, 1});
+    std::copy_n(&bytes.r, 3, texel);
+}
+
+Ground::Ground(const ScenerySource& source)
+    : source_(source),
+      size_(ceil(plan(source.field.size()) * source.ground_texels)),
+      heights_(static_cast<std::size_t>(size_.x) * size_.y, source.field.min.y),
+      normals_(heights_.size(), axis::up) {
+    for (const ModelData::Face& face : source.model.faces) {
+        if (!covers(face)) continue;
+        const auto corners = source.model.corners_of(face);
+        for (std::size_t i = 2; i < corners.size(); ++i) {
+            lay(corners[0].position, corners[i - 1].position, corners[i].position, flat_normal(corners));
+        }
+    }
+}
+
+bool Ground::covers(const ModelData::Face& face) const {
+    const auto corners = source_.model.corners_of(face);
+    const Bounds field{source_.field.min - 0.01f, source_.field.max + 0.01f};
+    return source_.model.surfaces[face.surface].ground && flat_normal(corners).y > 0.5f &&
+           std::ranges::all_of(corners, [&](const auto& corner) { return field.contains(corner.position); });
+}
+
+Vec2 Ground::texel_at(Vec3 place) const {
+    return plan((place - source_.field.min) / source_.field.size()) * Vec2(size_) - 0.5f;
+}
+
+std::size_t Ground::index_at(Vec2 texel) const {
+    const glm::ivec2 cell = clamp(glm::ivec2(round(texel)), glm::ivec2(0), size_ - 1);
+    return static_cast<std::size_t>(cell.y) * size_.x + cell.x;
+}
+
+float Ground::height_at(Vec3 place) const {
+    return heights_[index_at(texel_at(place))];
+}
+
+Spot Ground::spot_at(Vec2 texel) const {
+    constexpr float lift = 0.05f;
+    const Vec2 place = plan(source_.field.min) + (texel + 0.5f) / Vec2(size_) * plan(source_.field.size());
+    const std::size_t index = index_at(texel);
+    return {{place.x, heights_[index] + lift, place.y}, normals_[index]};
+}
+
+void Ground::lay(Vec3 a, Vec3 b, Vec3 c, Vec3 normal) {
+    const Vec2 p = texel_at(a);
+    const Vec2 q = texel_at(b);
+    const Vec2 r = texel_at(c);
+    const float area = cross2(q - p, r - p);
+    const glm::ivec2 low = max(glm::ivec2(ceil(min(p, min(q, r)))), 0);
+    const glm::ivec2 high = min(glm::ivec2(floor(max(p, max(q, r)))), size_ - 1);
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            const Vec2 texel(x, y);
+            const Vec3 weights =
+                Vec3(cross2(r - q, texel - q), cross2(p - r, texel - r), cross2(q - p, texel - p)) / area;
+            const float height = dot(weights, Vec3(a.y, b.y, c.y));
+            const std::size_t index = index_at(texel);
+            if (!all(greaterThan(weights, Vec3(-1e-4f))) || height < heights_[index]) continue;
+            heights_[index] = height;
+            normals_[index] = normal;
+        }
+    }
+}
+
+void Ground::bake(const Lighting& lighting, std::span<BakedLight> weathers) const {
+    bake_pictures(lighting, weathers);
+    bake_probes(lighting, weathers);
+}
+
+void Ground::bake_pictures(const Lighting& lighting, std::span<BakedLight> weathers) const {
+    std::vector<Image> pictures(weathers.size(), Image(size_.x, size_.y, 3));
+    const glm::ivec2 tiles = (size_ + tile_size - 1) / tile_size;
+    in_parallel(static_cast<std::size_t>(tiles.x) * tiles.y, [&](std::size_t tile) {
+        const glm::ivec2 first = glm::ivec2(tile % tiles.x, tile / tiles.x) * tile_size;
+        const Sheet sheet{first, min(size_ - first, tile_size), [&](Vec2 texel) { return spot_at(texel); },
+                          3};
+        const std::vector<Lights> lights = light_sheet(sheet, lighting);
+        for (std::size_t index = 0; index < lights.size(); ++index) {
+            const glm::ivec2 texel = first + glm::ivec2(index % sheet.size.x, index / sheet.size.x);
+            for (std::size_t weather = 0; weather < weathers.size(); ++weather) {
+                const Vec3 worn =
+                    weathering(Vec2(texel) / source_.ground_texels, weathers[weather].climate.wetness);
+                store_light(lights[index].in[weather] * worn, pictures[weather].at(texel.x, texel.y));
+            }
+        }
+    });
+    in_parallel(weathers.size(), [&](std::size_t weather) {
+        weathers[weather].ground_jpeg = pictures[weather].encode_jpeg(jpeg_quality);
+    });
+}
+
+void Ground::bake_probes(const Lighting& lighting, std::span<BakedLight> weathers) const {
+    const Bounds& box = source_.field;
+    const glm::ivec3 counts = glm::ivec3(ceil(box.size() / probe_spacing)) + 1;
+    const std::size_t total = static_cast<std::size_t>(counts.x) * counts.y * counts.z;
+    for (BakedLight& weather : weathers) weather.grid = {box, counts, std::vector<ProbeGrid::Stored>(total)};
+    in_parallel(total, [&](std::size_t index) {
+        const Vec3 cell(index % counts.x, index / counts.x / counts.z, index / counts.x % counts.z);
+        Spot spot{box.min + box.size() * cell / Vec3(counts - 1)};
+        spot.position.y = std::max(spot.position.y, height_at(spot.position) + lowest_probe);
+        const Lights sky = lighting.ambient(spot, 0);
+        const Lights lamps = lighting.lamps(spot);
+        for (std::size_t weather = 0; weather < weathers.size(); ++weather) {
+            weathers[weather].grid.probes[index] =
+                ProbeGrid::store({sky.in[weather], lamps.in[weather], lighting.sun(spot, weather)});
+        }
+    });
+}
+
+}  // namespace ashfall
