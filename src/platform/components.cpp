@@ -22,7 +22,8 @@ namespace ashfall {
 void register_platform_components() {
     register_components<Camera, Environment, Line, Model, Particles, Scenery, Shadow, Trail>();
     register_components<Animator, ClipPlayer, PathAnimator>();
-    register_components<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, ModelCollider>();
+    register_components<BoxCollider, SphereCollider, CapsuleCollider>();
+    register_components<MeshCollider, ModelCollider, SceneryCollider>();
     register_components<RigidBody, Wheel>();
     register_components<AudioSource, AudioListener>();
 }

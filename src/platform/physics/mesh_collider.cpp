@@ -6,6 +6,8 @@
 #include "platform/physics/bullet.h"
 #include "platform/render/model.h"
 #include "platform/render/model/model_reader.h"
+#include "platform/render/scenery/baked_scenery.h"
+#include "platform/render/scenery/scenery.h"
 
 namespace ashfall {
 namespace {
@@ -24,15 +26,20 @@ void MeshCollider::describe(Schema& schema) {
 }
 
 void MeshCollider::set_model(const std::string& name) {
-    data_ = name.empty() ? nullptr : load_model(name);
+    const auto data = name.empty() ? nullptr : load_model(name);
     name_ = name;
+    set_solids(data ? Solids(data, &data->solids) : nullptr);
+}
+
+void MeshCollider::set_solids(Solids solids) {
+    solids_ = std::move(solids);
     reshape();
 }
 
 std::shared_ptr<btCollisionShape> MeshCollider::make_shape(Vec3 scale) const {
-    if (!data_) return std::make_unique<btEmptyShape>();
-    const auto solid = std::ranges::find(data_->solids, object().layer(), &ModelData::Solid::layer);
-    if (solid == data_->solids.end() || solid->indices.empty()) return std::make_unique<btEmptyShape>();
+    if (!solids_) return std::make_unique<btEmptyShape>();
+    const auto solid = std::ranges::find(*solids_, object().layer(), &ModelData::Solid::layer);
+    if (solid == solids_->end() || solid->indices.empty()) return std::make_unique<btEmptyShape>();
 
     const auto mesh = std::make_shared<TriangleShape>();
     const auto corner = [&](std::size_t index) {
@@ -59,6 +66,16 @@ void ModelCollider::on_create() {
         Object& child = object().add_child(child_name);
         child.set_layer(solid.layer);
         child.add<MeshCollider>().set_model(name);
+    }
+}
+
+void SceneryCollider::on_create() {
+    auto baked = unpack<BakedSolids>(format("{}.solids", object().component<Scenery>()->name));
+    const auto solids = std::make_shared<const std::vector<ModelData::Solid>>(std::move(baked.layers));
+    for (const ModelData::Solid& solid : *solids) {
+        Object& child = object().add_child(format("solid_{}", solid.layer));
+        child.set_layer(solid.layer);
+        child.add<MeshCollider>().set_solids(solids);
     }
 }
 
