@@ -16,6 +16,7 @@
 #include "platform/render/scenery/scenery.h"
 #include "platform/render/shadow.h"
 #include "platform/scene/schema.h"
+#include "platform/ui/components.h"
 
 namespace ashfall {
 
@@ -26,6 +27,7 @@ void register_platform_components() {
     register_components<MeshCollider, ModelCollider, SceneryCollider>();
     register_components<RigidBody, Wheel>();
     register_components<AudioSource, AudioListener>();
+    register_ui_components();
 }
 
 }  // namespace ashfall

@@ -22,6 +22,8 @@ constexpr ScreenSize smallest_window{320, 180};
 void start_video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Wayland cannot run without this folder, and says so on standard error when it is tried.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
     // With no display SDL falls back to drivers that show nothing.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";

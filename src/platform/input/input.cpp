@@ -17,6 +17,7 @@ constexpr float widest_tap_centimetres = 0.15f;
 void read_value(const Value& value, Key& key) {
     key = value.choice<Key>({{"back", Key::back},
                              {"enter", Key::enter},
+                             {"backspace", Key::backspace},
                              {"space", Key::space},
                              {"a", Key::a},
                              {"d", Key::d},
@@ -24,6 +25,10 @@ void read_value(const Value& value, Key& key) {
                              {"r", Key::r},
                              {"z", Key::z},
                              {"right_mouse", Key::right_mouse}});
+}
+
+void Input::report(InputEvent event) {
+    queue_.push_back(std::move(event));
 }
 
 void Input::poll_input() {

@@ -30,7 +30,7 @@ public:
     Signal<const std::string&> typed;
 
     /// For hosts. The event is handled in the next frame.
-    void report(InputEvent event) { queue_.push_back(std::move(event)); }
+    void report(InputEvent event);
 
     /// In the order they landed.
     std::span<const Finger> fingers() const { return fingers_; }

@@ -14,6 +14,7 @@ void read_value(const Value& value, Clear& clear) {
 void Camera::describe(Schema& schema) {
     schema.field("order", &Camera::order);
     schema.field("layers", &Camera::layers);
+    schema.field("exclusive", &Camera::exclusive);
     schema.field("viewport", &Camera::viewport);
     schema.field("clear", &Camera::clear);
     schema.field("background", &Camera::background);
@@ -41,6 +42,15 @@ Ref<Camera> Camera::main() {
         if (camera->object().tag() == "MainCamera") return camera;
     }
     return {};
+}
+
+bool Camera::shows(const Object& shown) const {
+    const Camera* owner = render_system().exclusive_camera_of(shown);
+    return owner || exclusive ? owner == this : layers.has(shown.layer());
+}
+
+void Camera::on_create() {
+    if (exclusive) render_system().add_exclusive(*this);
 }
 
 void Camera::on_enable() {

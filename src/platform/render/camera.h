@@ -22,6 +22,9 @@ public:
     /// The first live one whose object is tagged "MainCamera".
     static Ref<Camera> main();
 
+    /// Whether the object is one of those that it draws, in view or not.
+    bool shows(const Object& object) const;
+
     /// The viewport in pixels: x, y, width, height.
     Vec4 pixel_rect() const;
     float aspect() const;
@@ -38,6 +41,8 @@ public:
 
     int order = 0;  ///< A higher one draws over a lower one.
     LayerMask layers = LayerMask::all();
+    /// Draws the objects below its own whatever their layers, and nothing else. No other camera draws those.
+    bool exclusive = false;
     Vec4 viewport{0, 0, 1, 1};  ///< x, y, width and height as shares of the screen.
     Clear clear = Clear::color;
     Color background{0, 0, 0, 1};
@@ -59,6 +64,7 @@ public:
     float bloom_threshold = 0.7f;
 
 protected:
+    void on_create() override;
     void on_enable() override;
     void on_disable() override;
 

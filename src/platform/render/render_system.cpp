@@ -59,18 +59,38 @@ std::vector<Camera*> RenderSystem::cameras() const {
     return sorted;
 }
 
+void RenderSystem::add_exclusive(Camera& camera) {
+    std::erase_if(exclusive_cameras_, [](const Ref<Camera>& other) { return !other; });
+    exclusive_cameras_.emplace_back(camera);
+}
+
+const Camera* RenderSystem::exclusive_camera_of(const Object& object) const {
+    const Camera* nearest = nullptr;
+    for (const Ref<Camera>& camera : exclusive_cameras_) {
+        if (!camera || !object.is_within(camera->object())) continue;
+        if (!nearest || camera->object().is_within(nearest->object())) nearest = camera.get();
+    }
+    return nearest;
+}
+
 std::vector<Renderer*> RenderSystem::visible_to(const Camera& camera, Queue queue) const {
     const View view = camera.view();
     std::vector<std::tuple<int, float, std::uint64_t, Renderer*>> ranked;
-    for (Renderer* renderer : renderers_) {
+    const auto rank = [&](Renderer* renderer, std::uint64_t turn) {
         guarded(renderer->type().name, [&] {
-            if (!camera.layers.has(renderer->object().layer()) || !renderer->draws_in(queue) ||
+            if (!renderer->draws_in(queue) || !camera.shows(renderer->object()) ||
                 !view.sees(renderer->bounds()))
                 return;
             const float depth = renderer->depth_in(view);
-            ranked.emplace_back(renderer->order, queue == Queue::opaque ? depth : -depth, renderer->serial_,
-                                renderer);
+            ranked.emplace_back(renderer->order, queue == Queue::opaque ? depth : -depth, turn, renderer);
         });
+    };
+    if (camera.exclusive) {
+        for (const Ref<Renderer>& renderer : camera.object().components_in_children<Renderer>()) {
+            if (renderer->is_live()) rank(renderer.get(), ranked.size());
+        }
+    } else {
+        for (Renderer* renderer : renderers_) rank(renderer, renderer->serial_);
     }
     std::ranges::sort(ranked);
     std::vector<Renderer*> visible;

@@ -24,6 +24,10 @@ public:
     /// What a camera draws in one queue, in that order.
     std::vector<Renderer*> visible_to(const Camera& camera, Queue queue) const;
 
+    /// The nearest exclusive camera on or above the object, live or not.
+    const Camera* exclusive_camera_of(const Object& object) const;
+    void add_exclusive(Camera& camera);
+
     void add(Camera& camera) { cameras_.push_back(&camera); }
     void remove(Camera& camera) { std::erase(cameras_, &camera); }
     void add(Renderer& renderer);
@@ -37,6 +41,7 @@ private:
     const Environment* environment_for(const Camera& camera) const;
 
     std::vector<Camera*> cameras_;
+    std::vector<Ref<Camera>> exclusive_cameras_;
     std::vector<Renderer*> renderers_;
     std::vector<const Environment*> environments_;
     std::uint64_t renderers_seen_ = 0;

@@ -15,7 +15,7 @@ bool Renderer::is_visible() const {
     if (!is_live()) return false;
     const Bounds box = bounds();
     return std::ranges::any_of(render_system().cameras(), [&](const Camera* camera) {
-        return camera->layers.has(object().layer()) && camera->view().sees(box);
+        return camera->shows(object()) && camera->view().sees(box);
     });
 }
 

@@ -27,7 +27,8 @@ public:
     /// Graphics objects are made here, the first time they are needed. It must not change the game.
     virtual void draw(DrawContext& context) = 0;
 
-    /// A higher one is blended over a lower one whatever their depths. Equals go by order of creation.
+    /// A higher one is blended over a lower one whatever their depths. Equals go by order of creation,
+    /// or below an exclusive camera parents before children and earlier siblings before later ones.
     int order = 0;
 
 protected:

@@ -1,0 +1,17 @@
+# The play driver. Its eyes and hands serve the other tests too.
+ashfall_sources(driver_sources tools/drive)
+list(FILTER driver_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(ashfall_driver STATIC ${driver_sources})
+target_include_directories(ashfall_driver PUBLIC tools)
+target_link_libraries(ashfall_driver PUBLIC ashfall_game CLI11::CLI11)
+target_precompile_headers(ashfall_driver REUSE_FROM ashfall_game)
+
+add_executable(drive tools/drive/main.cpp)
+target_link_libraries(drive PRIVATE ashfall_driver)
+
+# Each script is a test. Its screenshots land in the build folder.
+file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests/play tests/play/*)
+foreach(script ${play_scripts})
+    string(REGEX REPLACE "\\.[a-z]+$" "" name ${script})
+    add_test(NAME Play.${name} COMMAND drive ${CMAKE_SOURCE_DIR}/tests/play/${script})
+endforeach()

@@ -1,0 +1,32 @@
+#include "platform/ui/atlas.h"
+
+#include <algorithm>
+
+namespace ashfall {
+
+AtlasPatch Atlas::add(const Image& picture) {
+    make_room(picture.width, picture.height);
+    Texture& page = pages_.back();
+    page.update(shelf_used_, shelf_top_, picture);
+
+    // From the middle of the outermost pixels, so that filtering never reaches a neighbour.
+    const Vec2 first = Vec2(shelf_used_, shelf_top_) + 0.5f;
+    const Vec2 last = first + Vec2(picture.width - 1, picture.height - 1);
+    const Vec2 size(page.width(), page.height());
+    shelf_used_ += picture.width;
+    shelf_height_ = std::max(shelf_height_, picture.height);
+    return {&page, {Vec2(first.x, last.y) / size, Vec2(last.x, first.y) / size}};
+}
+
+void Atlas::make_room(int width, int height) {
+    if (!pages_.empty() && shelf_used_ + width > pages_.back().width()) {
+        shelf_top_ += shelf_height_;
+        shelf_height_ = shelf_used_ = 0;
+    }
+    if (pages_.empty() || shelf_top_ + height > pages_.back().height() || width > pages_.back().width()) {
+        pages_.emplace_back(Image(std::max(page_size_, width), std::max(page_size_, height), channels_));
+        shelf_top_ = shelf_height_ = shelf_used_ = 0;
+    }
+}
+
+}  // namespace ashfall

@@ -1,0 +1,28 @@
+#include "platform/ui/gradient.h"
+
+#include <map>
+
+#include "platform/data/document.h"
+
+namespace ashfall {
+namespace {
+
+std::map<int, Gradient> read_gradients() {
+    std::map<int, Gradient> gradients;
+    for (const Node& line : load_document("fonts/gradients.table").children) {
+        line.allow_only({"top", "bottom"});
+        gradients[line.argument(0).as<int>()] = {line.require("bottom").as<Color>(),
+                                                 line.require("top").as<Color>()};
+    }
+    return gradients;
+}
+
+}  // namespace
+
+Gradient Gradient::numbered(int number) {
+    static const std::map<int, Gradient> gradients = read_gradients();
+    const auto found = gradients.find(number);
+    return found == gradients.end() ? Gradient() : found->second;
+}
+
+}  // namespace ashfall

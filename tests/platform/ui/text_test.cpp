@@ -1,0 +1,88 @@
+#include "platform/base/utf8.h"
+#include "platform/host/offscreen_context.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/text_layout.h"
+#include "support/engine_test.h"
+
+namespace ashfall {
+namespace {
+
+using TextLayoutTest = EngineTest;
+
+TEST_F(TextLayoutTest, AnyTextStaysInsideItsBox) {
+    struct Case {
+        std::string text;
+        TextFormat format;
+        int lines;
+        bool shrinks;
+    };
+    const std::vector<Case> cases{{"Short", {.box = {60, 20}}, 1, false},
+                                  {"Geschwindigkeitsbegrenzung", {.box = {60, 20}}, 1, true},
+                                  {"Убейте всех зомби", {.box = {50, 40}, .wrap = true}, 2, false},
+                                  {"Energieauffüllung", {.box = {55, 40}, .wrap = true}, 1, true},
+                                  {"個人情報保護方針に同意", {.box = {50, 0}, .wrap = true}, 2, false},
+                                  {"Donaudampfschiff", {.box = {40, 0}, .wrap = true}, 2, false},
+                                  {"one\n\nthree", {.box = {60, 12}}, 3, true}};
+    for (const Case& row : cases) {
+        const TextLayout layout = lay_out_text(row.text, Font::named("body"), row.format);
+        EXPECT_LE(layout.extent.x, row.format.box.x) << row.text;
+        EXPECT_TRUE(row.format.box.y == 0 || layout.extent.y <= row.format.box.y) << row.text;
+        EXPECT_EQ(layout.lines, row.lines) << row.text;
+        EXPECT_EQ(layout.size < row.format.size, row.shrinks) << row.text;
+        for (const PlacedGlyph& placed : layout.glyphs) EXPECT_NE(placed.glyph->index, 0u) << row.text;
+    }
+}
+
+TEST_F(TextLayoutTest, ColourCodesAreReadOnlyWhenAskedForAndWellFormed) {
+    const std::string text = "a^5b^cf00fc^cxy";
+    const Font& font = Font::named("body");
+    EXPECT_EQ(lay_out_text(text, font, {}).glyphs.size(), text.size());
+
+    const std::vector<PlacedGlyph> glyphs = lay_out_text(text, font, {.inline_colors = true}).glyphs;
+    ASSERT_EQ(glyphs.size(), 7u);
+    EXPECT_FALSE(glyphs[0].ink.gradient);
+    EXPECT_EQ(glyphs[1].ink.gradient, 5);
+    EXPECT_EQ(glyphs[2].ink.color, (Color{1, 0, 0, 1}));
+}
+
+TEST(Utf8, BrokenSequencesCostOneCharacterEach) {
+    EXPECT_EQ(to_utf8(from_utf8("aé€😀")), "aé€😀");
+    EXPECT_EQ(from_utf8("\x80z\xE2\x82"), U"\uFFFDz\uFFFD");
+}
+
+using WidgetDrawing = EngineTest;
+
+TEST_F(WidgetDrawing, FollowsTheHierarchyTheClipsAndTheCanvases) {
+    test_host.screen = {400, 200};
+    OffscreenContext::shared(400, 200);
+    load(R"(
+object world at=0,0,-50
+  Camera orthographic
+object screen
+  Canvas order=1
+  object early hidden
+    Sprite size=40 color=#ff0000
+  object late at=20,0,0
+    Sprite size=40 color=#00ff00
+    FillBar value=0.5
+  object letter at=-100,0,0
+    Text text=Н font=heading size=150 color=#0000ff
+object switched_off
+  Canvas order=2 disabled
+  Sprite size=400
+)");
+    find_object("screen/early")->set_active(true);
+    const Image frame = render_system().capture();
+    const auto color_at = [&](int x, int y) {
+        const std::uint8_t* pixel = frame.at(200 + x, 100 - y);
+        return Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+    };
+    EXPECT_EQ(color_at(-10, 0), Vec3(1, 0, 0));
+    EXPECT_EQ(color_at(10, 0), Vec3(0, 1, 0));
+    EXPECT_EQ(color_at(30, 0), Vec3(0));
+    EXPECT_EQ(color_at(-100, 0), Vec3(0, 0, 1));
+    EXPECT_EQ(color_at(-100, 30), Vec3(0));
+}
+
+}  // namespace
+}  // namespace ashfall
