@@ -51,8 +51,8 @@ struct Cinderwake {
     static inline int MaxlastCriticalHit = 20;
     static inline float multiplier_bullet_hollow = 1;
     static inline float TimeScaleGame = 1;  ///< The time scale to restore after a slowed or paused moment.
-    static inline int not_recomended_requeriments_weapon =
-        0;                              ///< Recommendations that the equipped weapon misses.
+    /// Recommendations that the equipped weapon misses.
+    static inline int not_recomended_requeriments_weapon = 0;
     static inline int _tryCounter = 0;  ///< Tries since mission select last started.
 
     // Modes. The screen that starts one sets its flag before loading the mission scene.
@@ -79,8 +79,8 @@ struct Cinderwake {
     static inline std::string URLLevel;
 
     // Screens, and what one hands to the next.
-    static inline bool is_ui_window_opened =
-        false;  ///< A modal box is open: whatever is behind it must not react.
+    /// A modal box is open: whatever is behind it must not react.
+    static inline bool is_ui_window_opened = false;
     static inline bool open_ui_options = false;
     static inline bool press_android_button = false;
     static inline int tutorial_status = tutorial_finished;
@@ -90,10 +90,10 @@ struct Cinderwake {
     static inline bool shop_show_best_weapon = false;
     static inline int lastTipNumber = 19;  ///< Exclusive.
     static inline std::string ultima_pantalla_visitada;
-    static inline bool hasupdateeweapon =
-        false;  ///< Mission select keeps its type after a visit to the upgrade screen.
-    static inline int nivel_id_completado =
-        99;  ///< Stands for the next mission once the last of a type is won.
+    /// Mission select keeps its type after a visit to the upgrade screen.
+    static inline bool hasupdateeweapon = false;
+    /// Stands for the next mission once the last of a type is won.
+    static inline int nivel_id_completado = 99;
     static inline int partidasjugadas = 0;
     static inline bool firstrun = false;
     static inline int zombie_permitted_inRoom = 0;  ///< The superzombie that the gallery opens on.
@@ -197,8 +197,8 @@ struct Cinderwake {
     // Notifications and push campaigns. The four lists have one entry for each upgrade under way.
     static inline bool ALLOW_NOTIFICATIONS = true;
     static inline bool allow_temp_notifications = true;
-    static inline std::vector<int>
-        notif_upgrade_weapon;  ///< When it completes, in seconds since the game started.
+    /// When it completes, in seconds since the game started.
+    static inline std::vector<int> notif_upgrade_weapon;
     static inline std::vector<std::string> notif_upgrade_mejoraarmaname;
     static inline std::vector<std::string> notif_upgrade_mejoraname;
     static inline std::vector<std::string> notif_id;

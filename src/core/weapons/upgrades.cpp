@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include "core/missions/mission_record.h"
 #include "core/save/save_store.h"

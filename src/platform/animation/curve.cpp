@@ -57,4 +57,10 @@ Vec3 Curve::at(float time) const {
            (tangent(key) * (1 - t) - tangent(key + 1) * t) * (span * t * (1 - t));
 }
 
+void read_value(const Value& value, Curve& curve) {
+    const auto keys = value.as<std::vector<Vec2>>();
+    for (const Vec2& key : keys) curve.add_key(key.x, Vec3(key.y));
+    if (keys.size() == 2) curve.make_linear();
+}
+
 }  // namespace ashfall

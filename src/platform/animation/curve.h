@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/data/value.h"
 #include "platform/math/vector.h"
 
 namespace ashfall {
@@ -30,5 +31,8 @@ private:
     std::vector<Key> keys_;
     bool is_linear_ = false;
 };
+
+/// A curve of one number, as a list of times and values: "0,0;0.5,1.2;1,1". Two keys make a straight line.
+void read_value(const Value& value, Curve& curve);
 
 }  // namespace ashfall

@@ -22,6 +22,11 @@ float bounce_in(float t) {
     return x < 2.5f ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
 }
 
+/// Each half of an "in_out" curve is half as tall, so its "back" digs deeper to overshoot as far.
+float deeper_back_in(float t) {
+    return t * t * (3.5949095f * t - 2.5949095f);
+}
+
 float spring(float t) {
     const float wobble = std::sin(t * pi * (0.2f + 2.5f * t * t * t)) * std::pow(1 - t, 2.2f);
     return (t + wobble) * (1 + 1.2f * (1 - t));
@@ -50,11 +55,15 @@ const std::array<Family, 10> families{{
 }  // namespace
 
 float eased(Ease ease, float share) {
-    if (share <= 0 || share >= 1 || ease == Ease::linear) return clamp01(share);
-    if (ease == Ease::spring) return spring(share);
+    return eased_unclamped(ease, clamp01(share));
+}
+
+float eased_unclamped(Ease ease, float share) {
+    if (share == 0 || share == 1 || ease == Ease::linear) return share;
+    if (ease == Ease::spring) return spring(clamp01(share));
 
     const auto index = static_cast<std::size_t>(ease);
-    const auto in = families.at(index / directions.size()).in;
+    const auto in = ease == Ease::in_out_back ? deeper_back_in : families.at(index / directions.size()).in;
     const std::string_view direction = directions[index % directions.size()];
     if (direction == "in") return in(share);
     if (direction == "out") return 1 - in(1 - share);

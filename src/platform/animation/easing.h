@@ -23,6 +23,8 @@ enum class Ease {
 
 /// How far along a motion is at a share of its time: exactly 0 at 0 and 1 at 1, in between it may overshoot.
 float eased(Ease ease, float share);
+/// The same, with the curve's formula carried on before 0 and after 1. Only the spring still holds.
+float eased_unclamped(Ease ease, float share);
 
 void read_value(const Value& value, Ease& ease);
 

@@ -16,7 +16,11 @@ int saturate_to_int(float whole) {
 }  // namespace
 
 Quat blend(const Quat& from, const Quat& to, float share) {
-    return glm::normalize(glm::slerp(from, to, clamp01(share)));
+    return blend_unclamped(from, to, clamp01(share));
+}
+
+Quat blend_unclamped(const Quat& from, const Quat& to, float share) {
+    return glm::normalize(glm::slerp(from, to, share));
 }
 
 float move_towards(float from, float to, float max_step) {

@@ -39,6 +39,8 @@ T blend(const T& from, const T& to, float share) {
     return from + (to - from) * clamp01(share);
 }
 Quat blend(const Quat& from, const Quat& to, float share);
+/// Turns on past `to` for a share above 1, and back from `from` for one below 0.
+Quat blend_unclamped(const Quat& from, const Quat& to, float share);
 
 /// A step of at most `max_step` that never passes `to`.
 float move_towards(float from, float to, float max_step);

@@ -1,0 +1,61 @@
+#include "core/text/language.h"
+
+#include "platform/base/text.h"
+#include "platform/storage/preferences.h"
+#include "support/engine_test.h"
+
+namespace ashfall {
+namespace {
+
+class Language : public EngineTest {
+protected:
+    Language() {
+        for (const std::string_view code : LoadLanguage::codes) {
+            write_asset(format("text/language_{}.txt", code),
+                        format("hello;{};a note\r\nhello;shadowed", code));
+        }
+        LoadLanguage::OnLanguageChange.connect([this] { heard.push_back(LoadLanguage::gettext("hello")); });
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Language, AStoredChoiceComesBeforeTheDevicesAndEnglishLast) {
+    struct Case {
+        std::string stored, device, chosen;
+    };
+    for (const Case& row :
+         {Case{"", "es", "es"}, Case{"it", "fr", "it"}, Case{"", "pt", "en"}, Case{"xx", "ru", "ru"}}) {
+        LoadLanguage::language_lines = 0;
+        preferences().clear();
+        if (!row.stored.empty()) preferences().set_text("language", row.stored);
+        test_host.facts.language = row.device;
+
+        LoadLanguage::check_language();
+        EXPECT_EQ(LoadLanguage::gettext("hello"), row.chosen);
+        EXPECT_EQ(LoadLanguage::language, row.chosen);
+        EXPECT_EQ(preferences().get_text("language"), row.chosen);
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("es", "en", "ru")) << "loading a stored choice is no change";
+    EXPECT_EQ(LoadLanguage::gettext(" No Entry"), " No Entry");
+}
+
+TEST_F(Language, ListenersHearOfASwitchOnceTheNewTableIsIn) {
+    LoadLanguage::change_language_to("de");
+    LoadLanguage::change_language();
+    LoadLanguage::change_language();
+    LoadLanguage::change_language();
+    LoadLanguage::change_language_to("pt");
+    EXPECT_THAT(heard, testing::ElementsAre("de", "ru", "en", "es", "en"));
+}
+
+TEST_F(Language, ABrokenTableIsNotStoredAsTheChoice) {
+    LoadLanguage::change_language_to("es");
+    write_asset("text/language_fr.txt", "hello;fr\n\nbye;fr");
+    EXPECT_THROW(LoadLanguage::change_language_to("fr"), DataError);
+    EXPECT_EQ(preferences().get_text("language"), "es");
+    EXPECT_EQ(heard.size(), 1);
+}
+
+}  // namespace
+}  // namespace ashfall

@@ -1,0 +1,102 @@
+#include "core/save/save_store.h"
+
+#include "core/save/backup.h"
+#include "core/save/mirrored_preferences.h"
+#include "core/save/save_errors.h"
+#include "core/state/game_state.h"
+#include "platform/base/text.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "support/engine_test.h"
+
+namespace ashfall {
+namespace {
+
+using SaveStore = EngineTest;
+
+TEST_F(SaveStore, KeepsValuesAsTextAcrossARestart) {
+    SaveLoadData::saveInt(save_key::money, -150);
+    SaveLoadData::saveFloat(save_key::rank, 12.3456f);
+    SaveLoadData::SaveLong("ticks", 639'000'000'000'000'001);
+    SaveLoadData::saveIntIncremental("kills", 5);
+    SaveLoadData::saveInt("gone", 1);
+    SaveLoadData::deleteKey("gone");
+    restart();
+
+    EXPECT_EQ(preferences().get_text("rank"), "12.346");
+    EXPECT_EQ(SaveLoadData::loadInt(save_key::money), -150);
+    EXPECT_FLOAT_EQ(SaveLoadData::loadFloat(save_key::rank), 12.346f);
+    EXPECT_EQ(SaveLoadData::LoadLong("ticks"), 639'000'000'000'000'001);
+    EXPECT_EQ(SaveLoadData::loadInt("kills"), 1);
+    EXPECT_EQ(SaveLoadData::loadInt("gone", 7), 7);
+}
+
+TEST_F(SaveStore, ATextThatIsNoNumberLoadsAsZeroRatherThanTheDefault) {
+    std::string reported;
+    save_error_reported.connect([&](const SaveError& error) {
+        reported = format("{} {} {}", error.key, error.stored_text, error.tag);
+    });
+    SaveLoadData::saveString("bad", "12x");
+    SaveLoadData::saveString("comma", "12,346");
+
+    EXPECT_EQ(SaveLoadData::loadInt("bad", 9), 0);
+    EXPECT_TRUE(was_logged("ERROR AL LEER VARIABLE INT: bad"));
+    EXPECT_EQ(SaveLoadData::loadFloat("bad", 9), 0);
+    EXPECT_EQ(SaveLoadData::LoadLong("bad", 9), 0);
+    EXPECT_EQ(reported, "bad 12x _parseLong");
+    EXPECT_FLOAT_EQ(SaveLoadData::loadFloat("comma"), 12.346f);
+}
+
+TEST_F(SaveStore, ARecordThatItsSerializerRejectsLoadsAsTheDefault) {
+    struct Serializer : PlayerPrefsStringDataSerializer<int> {
+        std::string Save(const int& value) const override { return std::to_string(value); }
+        int Load(std::string_view text) const override { return parse_int(text).value(); }
+        void Load(std::string_view text, int& value) const override { value = Load(text); }
+    };
+    SaveLoadData::Save("record", 3, Serializer());
+    EXPECT_EQ(SaveLoadData::Load("record", Serializer(), -1), 3);
+    SaveLoadData::saveString("record", "three");
+    EXPECT_EQ(SaveLoadData::Load("record", Serializer(), -1), -1);
+}
+
+TEST_F(SaveStore, TheBackupMirrorsWritesInOrderAndRestoresThem) {
+    SaveLoadData::saveInt("unmirrored", 1);
+    Cinderwake::doBackup = true;
+    SaveLoadData::saveInt(save_key::money, 5);
+    EncryptedPlayerPrefs::SetInt(preference_key::hearts, 3);
+    SaveLoadData::saveInt("deleted", 1);
+    SaveLoadData::deleteKey("deleted");
+    SaveLoadData::saveInt(save_key::money, 10);
+    Backup::Backup_save_to_file();
+    EXPECT_EQ(read_file(data_path("backup.txt")), "money=10/string;actual_hearts=3/int;");
+
+    preferences().clear();
+    Backup::Recovering_data();
+    EXPECT_TRUE(preferences().entries().empty()) << "a mirror without gold is no whole save";
+
+    write_file(data_path("backup.txt"),
+               "money=10/string;gold=2/string;volume=0.5/float;hearts=3/int;url=a/b/string;");
+    Backup::Backup_load_from_file();
+    Backup::Recovering_data();
+    EXPECT_EQ(preferences().entries(),
+              (Preferences::Entries{{"money", "10"}, {"gold", "2"}, {"volume", 0.5f}, {"hearts", 3}}));
+}
+
+TEST_F(SaveStore, AResetGameNeitherReplacesNorDeletesABetterBackup) {
+    Cinderwake::doBackup = true;
+    SaveLoadData::saveFloat(save_key::rank, 8);
+    Backup::Backup_save_to_file();
+
+    preferences().clear();
+    SaveLoadData::saveInt(save_key::money, 150);
+    Backup::Backup_save_to_file();
+    Backup::backup_deletefile();
+    EXPECT_EQ(read_file(data_path("backup.txt")), "rank=8.000/string;");
+
+    Cinderwake::MODE_DEVELOPER = true;
+    Backup::backup_deletefile();
+    EXPECT_FALSE(file_exists(data_path("backup.txt")));
+}
+
+}  // namespace
+}  // namespace ashfall
