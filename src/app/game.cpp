@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "core/components.h"
+#include "core/text/language.h"
+#include "frontend/components.h"
 #include "platform/components.h"
 #include "platform/scene/scene.h"
 
@@ -9,10 +11,12 @@ namespace ashfall {
 void register_all_components() {
     register_platform_components();
     register_core_components();
+    register_frontend_components();
 }
 
 void launch_game() {
     register_all_components();
+    LoadLanguage::check_language();
     load_scene("room");
 }
 

@@ -33,6 +33,16 @@ void Button::on_start() {
     }
 }
 
+void Button::switch_off(float alpha) {
+    alpha_ = alpha;
+    set_enabled(false);
+}
+
+void Button::switch_on() {
+    alpha_ = 1;
+    set_enabled(true);
+}
+
 void Button::touch(const Touch& touch) {
     TouchArea::touch(touch);
     held_ = touch.phase != Phase::ended;
@@ -60,6 +70,7 @@ void Button::send_step(const std::string& message) {
 }
 
 void Button::decorate(Appearance& appearance) const {
+    appearance.tint.a *= alpha_;
     if (!held_ || !under_finger_ || !sinks_) return;
     appearance.scale_about(object(), sunk_scale);
     appearance.tint = appearance.tint * sunk_tint;

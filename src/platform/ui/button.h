@@ -33,6 +33,10 @@ public:
 
     bool is_held() const { return held_; }
 
+    /// A button that is switched off lets fingers through, and all of it fades to this alpha.
+    void switch_off(float alpha);
+    void switch_on();
+
     void touch(const Touch& touch) override;
     void decorate(Appearance& appearance) const override;
 
@@ -48,6 +52,7 @@ private:
     bool held_ = false;
     bool under_finger_ = false;
     bool sinks_ = true;
+    float alpha_ = 1;
 };
 
 }  // namespace ashfall
