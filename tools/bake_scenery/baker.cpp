@@ -73,7 +73,7 @@ private:
                 glows |= paint.glow > 0;
             }
         }
-        if (baked.weathers == 0 || is_underside(corners)) return;
+        if (baked.weathers == 0 || is_underside(corners) || ground_.is_stain(face)) return;
 
         const bool is_rounded =
             corners[0].normal != corners[1].normal || corners[0].normal != corners[2].normal;

@@ -40,14 +40,19 @@ Ground::Ground(const ScenerySource& source)
     : source_(source),
       size_(ceil(plan(source.field.size()) * source.ground_texels)),
       heights_(static_cast<std::size_t>(size_.x) * size_.y, source.field.min.y),
-      normals_(heights_.size(), axis::up) {
+      normals_(heights_.size(), axis::up), tints_(heights_.size(), Vec3(1)) {
     for (const ModelData::Face& face : source.model.faces) {
-        if (!covers(face)) continue;
-        const auto corners = source.model.corners_of(face);
-        for (std::size_t i = 2; i < corners.size(); ++i) {
-            lay(corners[0].position, corners[i - 1].position, corners[i].position, flat_normal(corners));
+        if (is_stain(face)) {
+            stain(face);
+        } else if (covers(face)) {
+            lay(face);
         }
     }
+}
+
+bool Ground::is_stain(const ModelData::Face& face) const {
+    const ModelData::Surface& surface = source_.model.surfaces[face.surface];
+    return surface.ground && surface.paints.front().color.a < 1;
 }
 
 bool Ground::covers(const ModelData::Face& face) const {
@@ -77,25 +82,52 @@ Spot Ground::spot_at(Vec2 texel) const {
     return {{place.x, heights_[index] + lift, place.y}, normals_[index]};
 }
 
-void Ground::lay(Vec3 a, Vec3 b, Vec3 c, Vec3 normal) {
-    const Vec2 p = texel_at(a);
-    const Vec2 q = texel_at(b);
-    const Vec2 r = texel_at(c);
-    const float area = cross2(q - p, r - p);
-    const glm::ivec2 low = max(glm::ivec2(ceil(min(p, min(q, r)))), 0);
-    const glm::ivec2 high = min(glm::ivec2(floor(max(p, max(q, r)))), size_ - 1);
-    for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) {
-            const Vec2 texel(x, y);
-            const Vec3 weights =
-                Vec3(cross2(r - q, texel - q), cross2(p - r, texel - r), cross2(q - p, texel - p)) / area;
-            const float height = dot(weights, Vec3(a.y, b.y, c.y));
-            const std::size_t index = index_at(texel);
-            if (!all(greaterThan(weights, Vec3(-1e-4f))) || height < heights_[index]) continue;
-            heights_[index] = height;
-            normals_[index] = normal;
+template <class Visit>
+void Ground::rasterise(const ModelData::Face& face, const Visit& visit) const {
+    const auto corners = source_.model.corners_of(face);
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        const std::array triangle{corners[0], corners[i - 1], corners[i]};
+        // Off the grid by a hair, so that no texel lies on the edge between two triangles.
+        const Vec2 nudge(0.0013f, 0.0031f);
+        const Vec2 p = texel_at(triangle[0].position) + nudge;
+        const Vec2 q = texel_at(triangle[1].position) + nudge;
+        const Vec2 r = texel_at(triangle[2].position) + nudge;
+        const float area = cross2(q - p, r - p);
+        const glm::ivec2 low = max(glm::ivec2(ceil(min(p, min(q, r)))), 0);
+        const glm::ivec2 high = min(glm::ivec2(floor(max(p, max(q, r)))), size_ - 1);
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                const Vec2 texel(x, y);
+                const Vec3 weights = Vec3(cross2(r - q, texel - q), cross2(p - r, texel - r), cross2(q - p, texel - p)) / area;
+                if (all(greaterThanEqual(weights, Vec3(0)))) visit(index_at(texel), triangle, weights);
+            }
         }
     }
+}
+
+void Ground::lay(const ModelData::Face& face) {
+    const Vec3 normal = flat_normal(source_.model.corners_of(face));
+    rasterise(face, [&](std::size_t texel, const auto& corners, Vec3 weights) {
+        const float height = dot(weights, Vec3(corners[0].position.y, corners[1].position.y, corners[2].position.y));
+        if (height < heights_[texel]) return;
+        heights_[texel] = height;
+        normals_[texel] = normal;
+    });
+}
+
+void Ground::stain(const ModelData::Face& face) {
+    rasterise(face, [&](std::size_t texel, const auto& corners, Vec3 weights) {
+        const ModelData::Corner between{.fade = dot(weights, Vec3(corners[0].fade, corners[1].fade, corners[2].fade))};
+        const Color color = source_.model.paint_at(face, between, 0).color;
+        const Vec3 tint = blend(Vec3(1), 2.0f * to_rgb(color), color.a);
+        tints_[texel] *= tint * tint;
+    });
+}
+
+Vec3 Ground::soft_tint(Vec2 texel) const {
+    Vec3 sum = 2.0f * tints_[index_at(texel)];
+    for (const Vec2& step : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) sum += tints_[index_at(texel + step)];
+    return sum / 6.0f;
 }
 
 void Ground::bake(const Lighting& lighting, std::span<BakedLight> weathers) const {
@@ -116,7 +148,7 @@ void Ground::bake_pictures(const Lighting& lighting, std::span<BakedLight> weath
             for (std::size_t weather = 0; weather < weathers.size(); ++weather) {
                 const Vec3 worn =
                     weathering(Vec2(texel) / source_.ground_texels, weathers[weather].climate.wetness);
-                store_light(lights[index].in[weather] * worn, pictures[weather].at(texel.x, texel.y));
+                store_light(lights[index].in[weather] * worn * soft_tint(texel), pictures[weather].at(texel.x, texel.y));
             }
         }
     });

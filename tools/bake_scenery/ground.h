@@ -12,6 +12,8 @@ public:
     explicit Ground(const ScenerySource& source);
 
     bool covers(const ModelData::Face& face) const;
+    /// A translucent face of the ground is not drawn: it tints the picture instead.
+    bool is_stain(const ModelData::Face& face) const;
     float height_at(Vec3 place) const;
 
     /// Fills in each weather's ground picture and probes.
@@ -21,7 +23,12 @@ private:
     Vec2 texel_at(Vec3 place) const;
     Spot spot_at(Vec2 texel) const;
     std::size_t index_at(Vec2 texel) const;
-    void lay(Vec3 a, Vec3 b, Vec3 c, Vec3 normal);
+    /// Calls `visit` for each texel under the face, with the three corners around it and their weights.
+    template <class Visit>
+    void rasterise(const ModelData::Face& face, const Visit& visit) const;
+    void lay(const ModelData::Face& face);
+    void stain(const ModelData::Face& face);
+    Vec3 soft_tint(Vec2 texel) const;
     void bake_pictures(const Lighting& lighting, std::span<BakedLight> weathers) const;
     void bake_probes(const Lighting& lighting, std::span<BakedLight> weathers) const;
 
@@ -29,6 +36,7 @@ private:
     glm::ivec2 size_;
     std::vector<float> heights_;
     std::vector<Vec3> normals_;
+    std::vector<Vec3> tints_;
 };
 
 /// Writes linear light as the three bytes of a texel.
