@@ -40,7 +40,8 @@ Ground::Ground(const ScenerySource& source)
     : source_(source),
       size_(ceil(plan(source.field.size()) * source.ground_texels)),
       heights_(static_cast<std::size_t>(size_.x) * size_.y, source.field.min.y),
-      normals_(heights_.size(), axis::up), tints_(heights_.size(), Vec3(1)) {
+      normals_(heights_.size(), axis::up),
+      tints_(heights_.size(), Vec3(1)) {
     for (const ModelData::Face& face : source.model.faces) {
         if (is_stain(face)) {
             stain(face);
@@ -98,7 +99,8 @@ void Ground::rasterise(const ModelData::Face& face, const Visit& visit) const {
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Vec2 texel(x, y);
-                const Vec3 weights = Vec3(cross2(r - q, texel - q), cross2(p - r, texel - r), cross2(q - p, texel - p)) / area;
+                const Vec3 weights =
+                    Vec3(cross2(r - q, texel - q), cross2(p - r, texel - r), cross2(q - p, texel - p)) / area;
                 if (all(greaterThanEqual(weights, Vec3(0)))) visit(index_at(texel), triangle, weights);
             }
         }
@@ -108,7 +110,8 @@ void Ground::rasterise(const ModelData::Face& face, const Visit& visit) const {
 void Ground::lay(const ModelData::Face& face) {
     const Vec3 normal = flat_normal(source_.model.corners_of(face));
     rasterise(face, [&](std::size_t texel, const auto& corners, Vec3 weights) {
-        const float height = dot(weights, Vec3(corners[0].position.y, corners[1].position.y, corners[2].position.y));
+        const float height =
+            dot(weights, Vec3(corners[0].position.y, corners[1].position.y, corners[2].position.y));
         if (height < heights_[texel]) return;
         heights_[texel] = height;
         normals_[texel] = normal;
@@ -117,7 +120,8 @@ void Ground::lay(const ModelData::Face& face) {
 
 void Ground::stain(const ModelData::Face& face) {
     rasterise(face, [&](std::size_t texel, const auto& corners, Vec3 weights) {
-        const ModelData::Corner between{.fade = dot(weights, Vec3(corners[0].fade, corners[1].fade, corners[2].fade))};
+        const ModelData::Corner between{
+            .fade = dot(weights, Vec3(corners[0].fade, corners[1].fade, corners[2].fade))};
         const Color color = source_.model.paint_at(face, between, 0).color;
         const Vec3 tint = blend(Vec3(1), 2.0f * to_rgb(color), color.a);
         tints_[texel] *= tint * tint;
@@ -126,7 +130,8 @@ void Ground::stain(const ModelData::Face& face) {
 
 Vec3 Ground::soft_tint(Vec2 texel) const {
     Vec3 sum = 2.0f * tints_[index_at(texel)];
-    for (const Vec2& step : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) sum += tints_[index_at(texel + step)];
+    for (const Vec2& step : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)})
+        sum += tints_[index_at(texel + step)];
     return sum / 6.0f;
 }
 
@@ -148,7 +153,8 @@ void Ground::bake_pictures(const Lighting& lighting, std::span<BakedLight> weath
             for (std::size_t weather = 0; weather < weathers.size(); ++weather) {
                 const Vec3 worn =
                     weathering(Vec2(texel) / source_.ground_texels, weathers[weather].climate.wetness);
-                store_light(lights[index].in[weather] * worn * soft_tint(texel), pictures[weather].at(texel.x, texel.y));
+                store_light(lights[index].in[weather] * worn * soft_tint(texel),
+                            pictures[weather].at(texel.x, texel.y));
             }
         }
     });

@@ -16,6 +16,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/scenery/scenery.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/world.h"
 
 namespace ashfall {
 namespace {
@@ -112,7 +113,7 @@ private:
         constexpr float frame = 1.0f / 60;
         engine().step(0);
         for (const std::string& name : options_.shown) {
-            for (const Ref<Object>& root : root_objects())
+            for (const auto& root : engine().world().roots())
                 root->visit([&](Object& object) {
                     if (object.name() == name) object.set_active(true);
                 });
