@@ -3,14 +3,18 @@
 #include "core/components.h"
 #include "core/text/language.h"
 #include "frontend/components.h"
+#include "mission/components.h"
 #include "platform/components.h"
 #include "platform/scene/scene.h"
+#include "weapon/components.h"
 
 namespace ashfall {
 
 void register_all_components() {
     register_platform_components();
     register_core_components();
+    register_mission_components();
+    register_weapon_components();
     register_frontend_components();
 }
 

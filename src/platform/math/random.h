@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 namespace ashfall {
 
@@ -35,8 +34,8 @@ inline int random_int(int min, int end) {
 }
 
 /// Throws when there is nothing to pick.
-template <class T>
-const T& random_element(const std::vector<T>& elements) {
+template <class List>
+const auto& random_element(const List& elements) {
     return elements.at(random_int(0, static_cast<int>(elements.size())));
 }
 

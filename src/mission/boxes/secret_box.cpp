@@ -1,0 +1,57 @@
+#include "mission/boxes/secret_box.h"
+
+#include "core/missions/mission_record.h"
+#include "core/save/save_store.h"
+#include "core/state/game_state.h"
+#include "mission/boxes/secret_box_dialog.h"
+#include "platform/base/log.h"
+#include "platform/math/random.h"
+#include "platform/physics/rigid_body.h"
+
+namespace ashfall {
+
+void bank(BoxPrize prize, int amount) {
+    constexpr std::array keys{save_key::money,          save_key::gold,        save_key::slow_motion,
+                              save_key::hollow_bullets, save_key::radar_cells, save_key::dogs};
+    const std::string_view key = keys.at(static_cast<std::size_t>(prize));
+    SaveLoadData::saveInt(key, std::max(SaveLoadData::loadInt(key) + amount, 0));
+}
+
+void push_box(const Object& box, Vec3 direction, Vec3 point) {
+    if (const auto body = box.component<RigidBody>()) body->add_impulse_at(direction * 15.0f, point);
+}
+
+void boxhelp::describe(Schema& schema) {
+    schema.field("boxhelp_ui_prefab", &boxhelp::boxhelp_ui_prefab);
+    schema.field("particles", &boxhelp::particles);
+}
+
+void boxhelp::on_start() {
+    const bool in_first_campaign =
+        LoadMission::mission_id <= 1 && LoadMission::mission_type == MissionType::campaign;
+    if (!in_first_campaign)
+        tipo_premio = static_cast<BoxPrize>(random_element(Cinderwake::secretbox_master_types_series));
+    premio_valor = tipo_premio == BoxPrize::money ? random_element(Cinderwake::secretbox_money_values)
+                                                  : random_element(Cinderwake::secretbox_max_other);
+    if (!in_first_campaign) return;
+
+    log_debug("misionpremio");
+    if (LoadMission::number_mission == 2) premio_valor = 100;
+}
+
+void boxhelp::desactivarCaja(Vec3 fuerza, Vec3 punto, bool should_reload) {
+    if (std::exchange(isActive, false)) {
+        reload_after = should_reload;
+        after(0.5f, "abrir_ui", &boxhelp::abrir_ui);
+    }
+    if (particles) particles->set_active(false);
+    push_box(object(), fuerza, punto);
+}
+
+void boxhelp::abrir_ui() {
+    // A bite may have ended the mission in the meantime.
+    if (Cinderwake::status_game != GameStatus::over)
+        instantiate(boxhelp_ui_prefab)->component<boxhelp_ui>()->box = this;
+}
+
+}  // namespace ashfall

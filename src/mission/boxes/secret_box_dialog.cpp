@@ -1,0 +1,90 @@
+#include "mission/boxes/secret_box_dialog.h"
+
+#include "core/save/save_store.h"
+#include "core/state/game_state.h"
+#include "core/text/language.h"
+#include "mission/boxes/secret_box.h"
+#include "mission/controller/scene_controller.h"
+#include "mission/vehicles/helicopter.h"
+#include "platform/animation/tween.h"
+#include "platform/ui/text.h"
+#include "services/metrics.h"
+#include "weapon/controller/weapon_controller.h"
+
+namespace ashfall {
+namespace {
+
+// `Metricas::played_secretbox_abierto`.
+constexpr int box_opened = 1;
+constexpr int box_closed = 2;
+
+}  // namespace
+
+void boxhelp_ui::describe(Schema& schema) {
+    schema.field("secret_box", &boxhelp_ui::secret_box);
+    schema.field("btn_open", &boxhelp_ui::btn_open);
+    schema.field("btn_close", &boxhelp_ui::btn_close);
+    schema.field("btn_ok", &boxhelp_ui::btn_ok);
+    schema.field("icons", &boxhelp_ui::icons);
+    schema.field("title_text", &boxhelp_ui::title_text);
+    schema.field("mensaje_text", &boxhelp_ui::mensaje_text);
+    schema.field("valor_text", &boxhelp_ui::valor_text);
+    schema.message("open_box", &boxhelp_ui::open_box);
+    schema.message("close_box", &boxhelp_ui::close_box);
+}
+
+void boxhelp_ui::on_start() {
+    mycreatemutantes = find_component<createmutantes>();
+    myautofire = mycreatemutantes->autofirecs;
+    Cinderwake::status_game = GameStatus::suspended;
+    hold_mission(true);
+
+    btn_ok->set_active(false);
+    valor_text->object().set_active(false);
+    for (const Ref<Object>& icon : icons) icon->set_active(false);
+    title_text->set_text(LoadLanguage::gettext("SECRET BOX FOUND!"));
+    mensaje_text->set_text(LoadLanguage::gettext("THIS BOX COULD CONTAINS POSITIVE OR NEGATIVE ITEMS"));
+    tween_rotate_by(*secret_box, {0, 360, 0}, {.time = 10, .ease = Ease::linear, .repeat = Repeat::loop});
+    ++Metricas::played_secretbox_encontrados;
+}
+
+void boxhelp_ui::hold_mission(bool held) {
+    myautofire->isfiring = Cinderwake::is_ui_window_opened = held;
+    held ? mycreatemutantes->freezeAllanimations() : mycreatemutantes->UnfreezeAllanimations();
+    const auto helicopter = find_component<HelicopterController>();
+    if (helicopter && Cinderwake::status_game != GameStatus::over) helicopter->pause_helicopter(held);
+}
+
+void boxhelp_ui::open_box() {
+    tween_scale_to(*secret_box, Vec3(1), {.time = 1, .ease = Ease::linear});
+    btn_open->set_active(false);
+    btn_close->set_active(false);
+    after(1, "open_box2", &boxhelp_ui::open_box2);
+    Metricas::played_secretbox_abierto = box_opened;
+}
+
+void boxhelp_ui::open_box2() {
+    bank(box->tipo_premio, box->premio_valor);
+    if (box->tipo_premio == BoxPrize::money) Cinderwake::secretbox_dinero_conseguido += box->premio_valor;
+    SaveLoadData::saveIntIncremental(save_key::secret_boxes_opened);
+    Metricas::played_secretbox_contenido = box->premio_valor;
+    Metricas::played_secretbox_tipo = static_cast<int>(box->tipo_premio);
+    myautofire->update_powers_from_secretbox();
+
+    icons.at(Metricas::played_secretbox_tipo)->set_active(true);
+    valor_text->set_number(box->premio_valor);
+    valor_text->object().set_active(true);
+    btn_ok->set_active(true);
+}
+
+void boxhelp_ui::close_box() {
+    if (std::exchange(is_closed, true)) return;
+    // The car drives on behind the dialog and can end the mission, which then stays over.
+    if (Cinderwake::status_game != GameStatus::over) Cinderwake::status_game = box->oldstatus;
+    hold_mission(false);
+    if (box->reload_after) myautofire->action_recarga();
+    Metricas::played_secretbox_abierto = box_closed;
+    object().destroy();
+}
+
+}  // namespace ashfall

@@ -1,0 +1,43 @@
+#include "mission/person/contact.h"
+
+#include "core/state/game_state.h"
+#include "mission/person/dog.h"
+#include "mission/person/person.h"
+#include "platform/base/log.h"
+#include "platform/physics/collider.h"
+
+namespace ashfall {
+
+void triggerdetectperson::describe(Schema& schema) {
+    schema.field("personcontrol", &triggerdetectperson::personcontrol);
+    schema.field("positionref", &triggerdetectperson::positionref);
+}
+
+void triggerdetectperson::on_update() {
+    if (positionref) object().set_position(positionref->position());
+}
+
+void triggerdetectperson::on_trigger_enter(Collider& other) {
+    if (Cinderwake::MODE_LEVEL_LOCAL_EDITOR || personcontrol->isdead) return;
+
+    if (const auto volume = other.object().component<triggerdetectperson>())
+        return meet(*volume->personcontrol);
+    if (const auto dog = other.object().component<dogControl>(); dog && !personcontrol->ishuman) {
+        personcontrol->action_dog_on();
+        dog->activatedog();
+    }
+}
+
+// Both volumes hear of a touch, and each acts for its own person.
+void triggerdetectperson::meet(PersonControl2& stranger) {
+    if (stranger.isdead || stranger.ishuman == personcontrol->ishuman) return;
+    if (stranger.ishuman) return personcontrol->action_attack();
+    if (std::exchange(humanonlyoneatacado, true)) return;
+
+    personcontrol->atacado();
+    if (Cinderwake::status_game != GameStatus::playing) return;
+    log_debug("zombie que ataca:{}", stranger.object().name());
+    Cinderwake::ultimo_zombie = stranger.object().name();
+}
+
+}  // namespace ashfall

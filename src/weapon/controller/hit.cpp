@@ -1,0 +1,177 @@
+#include "core/missions/mission_record.h"
+#include "core/save/save_store.h"
+#include "core/state/game_state.h"
+#include "core/weapons/weapon_table.h"
+#include "mission/cameras/kill_cameras.h"
+#include "mission/controller/scene_controller.h"
+#include "mission/effects/reward_popup.h"
+#include "mission/person/dismemberment.h"
+#include "mission/person/person.h"
+#include "mission/vehicles/driven_car.h"
+#include "mission/vehicles/helicopter.h"
+#include "platform/math/random.h"
+#include "platform/render/camera.h"
+#include "services/metrics.h"
+#include "weapon/controller/shot.h"
+#include "weapon/controller/weapon_controller.h"
+#include "weapon/hud/critical_hit_banner.h"
+#include "weapon/projectiles/bullet_camera.h"
+
+namespace ashfall {
+namespace {
+
+constexpr float overwhelming_damage = 10'000;
+constexpr float longest_flight = 1.5f;
+
+/// A critical hit would cut the first lesson short.
+bool is_first_lesson() {
+    return LoadMission::mission_map == 1 &&
+           LoadMission::last_type_mission_selected == MissionType::campaign &&
+           LoadMission::number_mission == 1 && !Cinderwake::MODE_EXTREMEv2;
+}
+
+/// Single shots count down from the last rolled critical: the first three cannot be one, the twentieth must.
+bool roll_critical() {
+    const int weapon = WeaponsManager::id_arma_selected;
+    int threshold = 100 - ceil_to_int(WeaponsManager::criticalhit_rate[weapon] * 100);
+    if (WeaponsManager::automatic[weapon] == 1) {
+        threshold += 3;
+    } else {
+        --Cinderwake::lastCriticalHit;
+    }
+    const bool is_lucky =
+        random_int(0, 100) >= threshold && Cinderwake::lastCriticalHit <= Cinderwake::MaxlastCriticalHit - 4;
+    if ((!is_lucky && Cinderwake::lastCriticalHit > 0) || is_first_lesson()) return false;
+    Cinderwake::lastCriticalHit = Cinderwake::MaxlastCriticalHit;
+    return true;
+}
+
+}  // namespace
+
+Routine AutoFireCS::strike_person(Shot& shot) {
+    if (!shot.zombie->isdead) {
+        ++(holds_primary() ? Metricas::played_disparos_alcanzados_primaria
+                           : Metricas::played_disparos_alcanzados_secundaria);
+        const bool kills = judge_hit(shot);
+        if (kills) count_kill(shot);
+
+        if (kills && shot.zombie->isobjetive == 1 && zombies_left() <= 0 && !endgame) {
+            co_await wait(start_bullet_camera(shot));
+            if (shot.zone == BodyZone::head) show_headshot(*shot.zombie, 0.5f);
+            final(true);
+        } else if (kills) {
+            try_kill_camera(*shot.zombie);
+        }
+        wound(shot);
+    }
+
+    if (!shot.zombie->ishuman || endgame) co_return;
+    Cinderwake::has_disparado_humano = true;
+    Cinderwake::ultimo_humanodisparado = shot.zombie->object().name();
+    final(false);
+    endgame = true;
+}
+
+bool AutoFireCS::judge_hit(Shot& shot) const {
+    if (const auto part = shot.hit.object->component<ZombieBodyParameter>()) {
+        shot.zone = part->zone_body;
+        shot.multiplier = Cinderwake::multiplier_bullet_hollow * part->damage_multiplier;
+    }
+    const PersonControl2& person = *shot.zombie;
+    const float blow = WeaponsManager::selected_actual_power * shot.multiplier;
+    const bool rolled = blow > (person.damage_objetive - person.damage) * 0.5f && roll_critical();
+    shot.is_critical = isCutter || allow_golpe_critico || rolled;
+    Cinderwake::CriticalHit = shot.is_critical;
+    return !person.ishuman && (shot.is_critical || person.damage + blow >= person.damage_objetive);
+}
+
+void AutoFireCS::count_kill(const Shot& shot) {
+    ++(holds_primary() ? Metricas::played_zombies_matados_primaria
+                       : Metricas::played_zombies_matados_secundaria);
+    ++Cinderwake::zombies_died;
+    if (shot.zombie->isobjetive == 1 && zombies_left() > 0) ++Cinderwake::zombies_objetivo;
+    // Counts two a kill: the story notes' targets allow for it.
+    SaveLoadData::saveIntIncremental(save_key::zombies_killed);
+    SaveLoadData::saveIntIncremental(save_key::zombies_killed);
+    shot.zombie->isdead = true;
+    after(0.35f, "alerta_panel_zombies", &AutoFireCS::alerta_panel_zombies);
+    if (shot.zone != BodyZone::head) return;
+
+    ++Cinderwake::headshots;
+    ++(holds_primary() ? Metricas::played_headshots_primaria : Metricas::played_headshots_secundaria);
+    SaveLoadData::saveIntIncremental(save_key::headshots);
+    if (zombies_left() > 0) show_headshot(*shot.zombie, 1);
+}
+
+void AutoFireCS::show_headshot(const PersonControl2& zombie, float scale) {
+    fx_headshot->animar(zombie.object().position() + Vec3(0, 2.5f, 0), player->position(), scale);
+}
+
+float AutoFireCS::start_bullet_camera(Shot& shot) {
+    PersonControl2& zombie = *shot.zombie;
+    endgame = true;
+    cancel("disparar");
+    zombie.changeSpeedAndAnimation(0, 0.5f);
+    mycreatemutantes->freezeSceneAnimations();
+    mycreatemutantes->freeze_rain();
+
+    const std::string_view single =
+        shot.flecha ? "Prefabs/bulletwithCamFlecha" : std::string_view(bulletwithCamprefab);
+    const std::string_view kind =
+        WeaponsManager::selected_actual_automatic != 0 ? bulletSecundariawithCamprefab : single;
+    BulletFlight& bullet =
+        *instantiate(kind, spawnPoint->position(), spawnPoint->rotation())->component<BulletFlight>();
+    const float seconds = std::min(shot.hit.distance / bullet.speed, longest_flight);
+    shot.newhitpoint += zombie.object().forward() * (seconds * zombie.actualspeed);
+    bullet.aim_at(shot.newhitpoint, shot.hit.distance, seconds);
+    if (triggersBulletsCams) {
+        isbulletcam_active = true;
+        bullet.nexttarget = triggersBulletsCams->CameraFromSpawn(zombie.actual_spawnID);
+    }
+
+    show_player_view(false);
+    weapon_models->set_active(true);
+    instantiate(explosionFX, spawnPoint->position(), spawnPoint->rotation());
+    if (helicopter_controller) helicopter_controller->audio_slowly_off();
+    if (car_controller) {
+        car_controller->audio_slowly_off();
+        car_controller->stop_car();
+    }
+    return seconds;
+}
+
+void AutoFireCS::try_kill_camera(const PersonControl2& zombie) {
+    if (!triggersBulletsCams || isbulletcam_active || !zombie.activar_cam_muerte) return;
+    activeBulletCamera = triggersBulletsCams->CameraFromSpawn(zombie.actual_spawnID);
+    if (!activeBulletCamera) return;
+
+    isbulletcam_active = true;
+    activeBulletCamera->set_enabled(true);
+    show_player_view(false);
+    show_action_overlay(true);
+    set_time_scale(0.5f);
+    mycreatemutantes->freezeAllanimations();
+    mycreatemutantes->freeze_rain();
+    after(Cinderwake::time_desactive_secundary_cams, "desactiveBulletCam", &AutoFireCS::desactiveBulletCam);
+}
+
+void AutoFireCS::wound(const Shot& shot) {
+    const RayHit& hit = shot.hit;
+    if (!shot.is_critical) {
+        const float push = std::max(Cinderwake::multiplier_bullet_hollow * 0.75f, 1.0f) *
+                           WeaponsManager::forceShoot[WeaponsManager::id_arma_selected];
+        shot.zombie->activaBody(WeaponsManager::selected_actual_power, shot.multiplier,
+                                object().forward() * push, hit.object, hit.point, shot.zone);
+        return;
+    }
+
+    Cinderwake::CriticalHit = false;
+    const Vec3 toss = object().forward() + Vec3{random_float(-0.5f, 0.5f), random_float(1, 1.5f), 0};
+    const float lethal = std::max(overwhelming_damage, shot.zombie->damage_objetive);
+    shot.zombie->activaBody(lethal, 1, toss, hit.object, hit.point, shot.zone);
+    if (const auto cutter = shot.zombie->object().component<HackOnStart>())
+        cutter->manual_cutter(shot.newhitpoint);
+    criticalhitUI->show();
+}
+
+}  // namespace ashfall

@@ -1,0 +1,66 @@
+#include "weapon/controller/power_up_rules.h"
+
+#include <stdexcept>
+
+#include "core/save/save_keys.h"
+#include "core/state/game_state.h"
+#include "core/text/language.h"
+#include "services/metrics.h"
+
+namespace ashfall {
+
+const PowerUpRules& PowerUpRules::of(PowerUp power_up) {
+    using Player = AutoFireCS;
+    static const std::array<PowerUpRules, 4> table{{
+        {PowerUp::slow_motion, &Player::spanky_btn, &Player::spankys, &Player::allow_spankys,
+         &Player::bool_spankys, Cinderwake::tiempo_para_consumibles, save_key::slow_motion, "spankys_usados",
+         Cinderwake::spankys_usados, Metricas::played_spankys_consumidos, "counterdown_spanky",
+         "CONSUMES UN SPANKY"},
+        {PowerUp::hollow_bullets, &Player::bullets_btn, &Player::balas_especiales, &Player::allow_hollows,
+         &Player::bool_balasespeciales, Cinderwake::tiempo_para_consumibles, save_key::hollow_bullets,
+         "hollow_bullets_usados", Cinderwake::hollowbullets_usados,
+         Metricas::played_bulletshollows_consumidos, "counterdown_bullet", "CONSUMES UN HOLLOW BULLET"},
+        {PowerUp::dog, &Player::dog_btn, &Player::dogs, &Player::allow_dogs, &Player::bool_dogs,
+         Cinderwake::action_dog_time_buttonactive, save_key::dogs, "dogs_usados", Cinderwake::dogs_usados,
+         Metricas::played_dogs_consumidos, "counterdown_dog_helper", "CONSUMES UN DOG"},
+        {PowerUp::radar, &Player::radar_btn, &Player::radarcells, &Player::allow_radar, &Player::bool_radar,
+         Cinderwake::tiempo_para_radar, save_key::radar_cells, "radarcells_usados",
+         Cinderwake::radarcells_usados, Metricas::played_radar_consumidos, "counterdown_radar",
+         "CONSUMES UN RADAR CELL"},
+    }};
+    for (const PowerUpRules& rules : table) {
+        if (rules.power_up == power_up) return rules;
+    }
+    throw std::logic_error("this power-up has no button");
+}
+
+std::string question_about(PowerUp power_up) {
+    switch (power_up) {
+        case PowerUp::slow_motion: return LoadLanguage::gettext("ARE YOU SURE YOU WANT TO USE SPANKY BAR?");
+        case PowerUp::hollow_bullets:
+            return LoadLanguage::gettext("ARE YOU SURE YOU WANT TO USE HOLLOW BULLETS?");
+        case PowerUp::dog: return LoadLanguage::gettext("ARE YOU SURE YOU WANT TO USE A HELPER DOG?");
+        default: return LoadLanguage::gettext("ARE YOU SURE YOU WANT TO USE A RADAR CELL?");
+    }
+}
+
+std::string shortage_of(PowerUp power_up) {
+    switch (power_up) {
+        case PowerUp::slow_motion: return LoadLanguage::gettext("YOU DONT HAVE ANY SPANKY BAR AVAILABLE");
+        case PowerUp::hollow_bullets:
+            return LoadLanguage::gettext("YOU DONT HAVE ANY HOLLOW BULLETS AVAILABLE");
+        case PowerUp::missiles: return LoadLanguage::gettext("YOU DONT HAVE ANY MISSILES AVAILABLE");
+        default: return LoadLanguage::gettext("YOU DONT HAVE ANY RADAR CELLS AVAILABLE");
+    }
+}
+
+int pack_of(PowerUp power_up) {
+    switch (power_up) {
+        case PowerUp::slow_motion: return WeaponId::slow_motion;
+        case PowerUp::hollow_bullets: return WeaponId::hollow_bullets;
+        case PowerUp::missiles: return WeaponId::missiles;
+        default: return WeaponId::radar_cells;
+    }
+}
+
+}  // namespace ashfall
