@@ -67,6 +67,7 @@ bool Animator::take_transition() {
         enter(open->target, open->blend);
         return true;
     }
+    for (const std::size_t trigger : machine->states[state_].ignored) values_[trigger] = 0;
     return false;
 }
 

@@ -62,7 +62,7 @@ std::vector<StateMachine::Transition> read_transitions(const StateMachine& machi
 }
 
 StateMachine::Motion read_motion(const StateMachine& machine, const Node& line) {
-    line.allow_only({"clip", "by", "speed"});
+    line.allow_only({"clip", "by", "speed", line.keyword == "state" ? "ignores" : ""});
     StateMachine::Motion motion{.speed = line.get("speed", 1.0f), .stretches = line.has_flag("stretch")};
     if (const auto clip = line.find("clip")) {
         motion.clip = machine.clips->find(clip->text());
@@ -107,6 +107,10 @@ StateMachine read_state_machine(const Node& document) {
         StateMachine::State& state = machine.states[*machine.find_state(line.arguments.front())];
         state.motion = read_motion(machine, line);
         state.transitions = read_transitions(machine, line);
+        if (const auto ignored = line.find("ignores")) {
+            for (const Value& name : ignored->items())
+                state.ignored.push_back(parameter_named(machine, name));
+        }
     }
     return machine;
 }

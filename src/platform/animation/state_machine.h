@@ -46,6 +46,7 @@ struct StateMachine {
         Motion motion;
         bool starts_anywhere = false;  ///< At a random point of its loop, so that a crowd is out of step.
         std::vector<Transition> transitions;
+        std::vector<std::size_t> ignored;  ///< Triggers that it drops, so that they do not fire later.
     };
 
     Clips clips;

@@ -89,8 +89,24 @@ void Palette::read_line(const Node& line, ModelData::LookSet looks, Random& rand
         finish.read(line);
         set(line.argument(0).as<std::string>(), finish.applied_to(coat(line.argument(1), random)), looks,
             kept);
+    } else if (line.keyword == "wash") {
+        wash(line, looks, random, kept);
     } else {
-        line.fail("a look holds only palette and color lines");
+        line.fail("a look holds only palette, color and wash lines");
+    }
+}
+
+void Palette::wash(const Node& line, ModelData::LookSet looks, Random& random, const Palette* kept) {
+    line.allow_only({"to", "share", "vary"});
+    const auto goal = line.require("to").as<Color>();
+    const auto share = line.require("share").as<float>();
+    Finish finish;
+    finish.read(line);
+    for (const Value& name : line.argument(0).items()) {
+        Coat washed = finish.applied_to(coat(name, random));
+        for (Paint& paint : washed)
+            paint.color = (paint.color + (goal - paint.color) * share).with_alpha(paint.color.a);
+        set(name.as<std::string>(), washed, looks, kept);
     }
 }
 

@@ -57,6 +57,7 @@ public:
 
 private:
     void read_line(const Node& line, ModelData::LookSet looks, Random& random, const Palette* kept);
+    void wash(const Node& line, ModelData::LookSet looks, Random& random, const Palette* kept);
     void set(const std::string& name, const Coat& coat, ModelData::LookSet looks, const Palette* kept);
     const Coat* find(std::string_view name) const;
 
