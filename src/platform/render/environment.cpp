@@ -84,7 +84,7 @@ Bounds Environment::bounds() const {
 }
 
 float Environment::depth_in(const View& /*view*/) const {
-    return endless;
+    return backdrop;
 }
 
 void Environment::draw(DrawContext& context) {

@@ -17,8 +17,8 @@ public:
     virtual Probe light_at(Vec3 place) const;
 
     Bounds bounds() const override;
-    bool draws_in(Queue queue) const override { return queue == Queue::opaque && sky; }
-    /// Beyond everything else, so that only pixels left uncovered are shaded.
+    bool draws_in(Queue queue) const override { return queue == Queue::blended && sky; }
+    /// The sky comes first of all that is blended, so only pixels left uncovered are shaded.
     float depth_in(const View& view) const override;
     void draw(DrawContext& context) override;
 

@@ -114,11 +114,13 @@ void Buffer::fill(std::span<const std::byte> bytes) {
     // Through the copy target, which no vertex array remembers.
     glBindBuffer(GL_COPY_WRITE_BUFFER, handle_.id());
     glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(),
-                 kind_ == Kind::streamed_vertices ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+                 kind_ == Kind::vertices || kind_ == Kind::indices ? GL_STATIC_DRAW : GL_STREAM_DRAW);
 }
 
 void Buffer::bind() const {
-    glBindBuffer(kind_ == Kind::indices ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER, handle_.id());
+    glBindBuffer(
+        kind_ == Kind::indices || kind_ == Kind::streamed_indices ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER,
+        handle_.id());
 }
 
 VertexArray::VertexArray() : handle_(make_handle<glGenVertexArrays, glDeleteVertexArrays>()) {}
@@ -223,6 +225,12 @@ Image Framebuffer::read() const {
     }
     for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
     return image;
+}
+
+void start_shading() {
+    static const bool is_software =
+        std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    if (is_software) glFlush();
 }
 
 void DrawState::apply() const {

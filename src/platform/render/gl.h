@@ -67,7 +67,7 @@ private:
 /// Vertices or 32-bit indices.
 class Buffer {
 public:
-    enum class Kind { vertices, indices, streamed_vertices };
+    enum class Kind { vertices, indices, streamed_vertices, streamed_indices };
 
     explicit Buffer(Kind kind);
     template <class T>
@@ -150,6 +150,10 @@ private:
     GlHandle depth_;
     GlHandle handle_;
 };
+
+/// A software renderer shades pixels on other cores, but only once it is told to. Telling it early lets
+/// that work run beside the vertices still to come. Graphics chips are left alone: a tiling one would suffer.
+void start_shading();
 
 /// How a drawn colour joins what is already there.
 enum class Blend { opaque, alpha, additive, premultiplied };

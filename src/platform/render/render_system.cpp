@@ -82,7 +82,9 @@ std::vector<Renderer*> RenderSystem::visible_to(const Camera& camera, Queue queu
                 !view.sees(renderer->bounds()))
                 return;
             const float depth = renderer->depth_in(view);
-            ranked.emplace_back(renderer->order, queue == Queue::opaque ? depth : -depth, turn, renderer);
+            ranked.emplace_back(renderer->order,
+                                queue == Queue::opaque && depth != Renderer::backdrop ? depth : -depth, turn,
+                                renderer);
         });
     };
     if (camera.exclusive) {
@@ -116,7 +118,7 @@ void RenderSystem::draw_frame(unsigned framebuffer) {
     if (lowest_seen != stack.rend()) stack.erase(stack.begin(), lowest_seen.base() - 1);
 
     aim_at(framebuffer, {0, 0, screen.width, screen.height});
-    wipe(Clear::color, {0, 0, 0, 1});
+    if (stack.empty() || !wipes_screen(stack.front())) wipe(Clear::color, {0, 0, 0, 1});
     for (auto next = stack.begin(); next != stack.end();) {
         const Camera& camera = **next++;
         const glm::ivec4 rect(camera.pixel_rect());
@@ -139,7 +141,9 @@ void RenderSystem::draw_frame(unsigned framebuffer) {
         }
         finisher.prepare(camera);
         aim_at(framebuffer, rect);
+        wipe(Clear::depth, {});
         finisher.finish(camera);
+        start_shading();
     }
 }
 

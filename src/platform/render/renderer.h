@@ -24,6 +24,8 @@ public:
     virtual bool draws_in(Queue queue) const { return queue == Queue::blended; }
     /// How far from the camera it counts as being when the queues are sorted.
     virtual float depth_in(const View& view) const;
+    /// A depth that puts it at the head of either queue.
+    static constexpr float backdrop = std::numeric_limits<float>::infinity();
     /// Graphics objects are made here, the first time they are needed. It must not change the game.
     virtual void draw(DrawContext& context) = 0;
 

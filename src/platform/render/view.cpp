@@ -13,6 +13,8 @@ View::View(const Mat4& world_to_clip, Vec3 position, Quat rotation)
     const Mat4 rows = transpose(world_to_clip);
     planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    for (Vec4& plane : planes) plane /= length(Vec3(plane));
+    side_planes = transpose(Mat4(planes[0], planes[1], planes[2], planes[3]));
 }
 
 bool View::sees(const Bounds& box) const {

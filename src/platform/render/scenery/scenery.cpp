@@ -39,8 +39,8 @@ Probe Scenery::light_at(Vec3 place) const {
 }
 
 void Scenery::draw(DrawContext& context) {
+    if (context.queue == Queue::blended) Environment::draw(context);
     painter().paint(context);
-    if (context.queue == Queue::opaque) Environment::draw(context);
 }
 
 }  // namespace ashfall

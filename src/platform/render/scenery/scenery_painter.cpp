@@ -10,8 +10,10 @@ namespace {
 
 using Light = BakedFaces::Light;
 
-constexpr float chunk_size = 10;
+constexpr float chunk_size = 8;
 constexpr float far_chunk_size = 40;
+/// In pixels, from its middle to its furthest corner.
+constexpr float smallest_face = 0.6f;
 
 struct Vertex {
     Vec3 position;
@@ -129,6 +131,7 @@ void SceneryPainter::upload_vertices(const BakedFaces& faces) {
         }
     }
     vertices_.fill(std::as_bytes(std::span(vertices)));
+    array_.attach(indices_);
     using enum VertexInput::Type;
     array_.attach(vertices_, sizeof(Vertex),
                   {{0, 3, real, offsetof(Vertex, position)},
@@ -138,61 +141,67 @@ void SceneryPainter::upload_vertices(const BakedFaces& faces) {
 }
 
 void SceneryPainter::sort_into_chunks(const BakedFaces& faces) {
-    struct Gathered {
-        Bounds box;
-        std::vector<std::uint32_t> indices;
-    };
-    std::map<Style, std::map<std::array<int, 6>, Gathered>> styles;
+    std::map<Style, std::map<std::array<int, 3>, Chunk>> styles;
     std::uint32_t next = 0;
     for (const BakedFaces::Face& face : faces.faces) {
         const std::uint32_t first = std::exchange(next, next + face.corner_count);
         if ((face.weathers >> weather_ & 1u) == 0) continue;
         const auto corners = std::span(faces.positions).subspan(first, face.corner_count);
-        const Vec3 middle = (corners[0] + corners[2]) / 2.0f;
-        const glm::ivec3 cell(floor(middle / (faces.field.contains(middle) ? chunk_size : far_chunk_size)));
-        const glm::ivec3 facing(normal_of(corners) * 1.0001f);
-        // Translucent faces stay in one chunk, in the order written, for that is how they overlap.
-        const auto key = face.translucent ? std::array<int, 6>{}
-                                          : std::array{facing.x, facing.y, facing.z, cell.z, cell.x, cell.y};
-        Gathered& gathered = styles[{face.translucent, face.light, face.pattern}][key];
-        for (const Vec3& corner : corners) gathered.box.include(corner);
-        for (std::uint32_t i = 2; i < face.corner_count; ++i)
-            gathered.indices.insert(gathered.indices.end(), {first, first + i - 1, first + i});
-    }
+        Bounds box;
+        for (const Vec3& corner : corners) box.include(corner);
+        const Vec3 centre = (corners[0] + corners[corners.size() / 2] + corners.back()) / 3.0f;
+        const float radius = length(max(box.max - centre, centre - box.min));
 
-    std::vector<std::uint32_t> indices;
-    for (const auto& [style, chunks] : styles) {
-        Batch& batch = batches_.emplace_back(Batch{style});
-        for (const auto& [key, gathered] : chunks) {
-            batch.chunks.push_back(
-                {gathered.box, Vec3(key[0], key[1], key[2]), indices.size(), gathered.indices.size()});
-            indices.insert(indices.end(), gathered.indices.begin(), gathered.indices.end());
-        }
+        // Translucent faces stay in one chunk, in the order written, for that is how they overlap.
+        const float size = faces.field.contains(centre) ? chunk_size : far_chunk_size;
+        const glm::ivec3 cell(face.translucent ? Vec3() : floor(centre / size));
+        Chunk& chunk = styles[{face.translucent, face.light, face.pattern}][{cell.x, cell.y, cell.z}];
+        chunk.box.include(box);
+        chunk.faces.push_back({centre, radius, normal_of(corners), first, face.corner_count});
     }
-    indices_.fill(std::as_bytes(std::span(indices)));
-    array_.attach(indices_);
+    for (auto& [style, chunks] : styles) {
+        Batch& batch = batches_.emplace_back(Batch{style});
+        for (auto& entry : chunks) batch.chunks.push_back(std::move(entry.second));
+    }
 }
 
-void SceneryPainter::paint(DrawContext& context) const {
+void SceneryPainter::paint(DrawContext& context) {
     const bool blended = context.queue == Queue::blended;
-    for (const Batch& batch : batches_) {
-        if (batch.style.translucent == blended) paint_batch(context, batch);
+    // The ground has the most pixels and the fewest vertices, so it is shaded while the rest is prepared.
+    for (const bool ground : {true, false}) {
+        for (const Batch& batch : batches_) {
+            if (batch.style.translucent == blended && (batch.style.light == Light::ground) == ground)
+                paint_batch(context, batch);
+        }
+        if (!blended) start_shading();
     }
     if (blended) paint_halos(context);
 }
 
-void SceneryPainter::paint_batch(DrawContext& context, const Batch& batch) const {
-    const View& view = context.view;
-    std::vector<std::pair<float, const Chunk*>> visible;
+void SceneryPainter::list_visible(const View& view, const Batch& batch) {
+    std::vector<std::pair<float, const Chunk*>> chunks;
     for (const Chunk& chunk : batch.chunks) {
-        const Vec3 rear = chunk.box.center() - chunk.facing * chunk.box.size() / 2.0f;
-        const bool turned_away =
-            dot(chunk.facing, view.orthographic ? -view.forward : view.position - rear) < 0;
-        if (!turned_away && view.sees(chunk.box))
-            visible.emplace_back(view.depth_of(chunk.box.center()), &chunk);
+        if (view.sees(chunk.box)) chunks.emplace_back(view.depth_of(chunk.box.center()), &chunk);
     }
-    if (visible.empty()) return;
-    std::ranges::sort(visible);
+    std::ranges::sort(chunks);
+
+    visible_.clear();
+    for (const auto& entry : chunks) {
+        for (const Face& face : entry.second->faces) {
+            const Vec3 to_eye = view.orthographic ? -view.forward : view.position - face.centre;
+            if (dot(face.normal, to_eye) <= 0 || !view.sees(face.centre, face.radius)) continue;
+            if (face.radius < smallest_face * view.pixel_size_at(face.centre)) continue;
+            const std::uint32_t first = face.first;
+            for (std::uint32_t corner = first + 2; corner < first + face.count; ++corner) {
+                for (const std::uint32_t index : {first, corner - 1, corner}) visible_.push_back(index);
+            }
+        }
+    }
+}
+
+void SceneryPainter::paint_batch(DrawContext& context, const Batch& batch) {
+    list_visible(context.view, batch);
+    if (visible_.empty()) return;
 
     const Style& style = batch.style;
     SceneryGraphics& graphics = context.shared.get<SceneryGraphics>();
@@ -201,7 +210,8 @@ void SceneryPainter::paint_batch(DrawContext& context, const Batch& batch) const
     program.set("pattern", 1);
     if (style.pattern != Pattern::none) graphics.texture(style.pattern).bind(1);
     (style.light == Light::atlas ? atlas_ : ground_).bind();
-    for (const auto& entry : visible) array_.draw_triangles(entry.second->first, entry.second->count);
+    indices_.fill(std::as_bytes(std::span(visible_)));
+    array_.draw_triangles(0, visible_.size());
 }
 
 void SceneryPainter::paint_halos(DrawContext& context) const {

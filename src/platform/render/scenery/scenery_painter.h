@@ -7,19 +7,18 @@
 
 namespace ashfall {
 
-/// One scenery in one weather, ready to draw. Its faces are sorted into chunks by place and by the
-/// way they face, so that a narrow view touches only the few that it can see.
+/// One scenery in one weather, ready to draw. In software a triangle costs far more to reject than
+/// to test, so each frame lists just the faces in view and turned to the camera, chunk by chunk.
 class SceneryPainter {
 public:
     SceneryPainter(std::string_view name, std::string_view weather);
 
     const Climate& climate() const { return light_.climate; }
     const ProbeGrid& probes() const { return light_.grid; }
-    void paint(DrawContext& context) const;
+    void paint(DrawContext& context);
 
 private:
-    /// What faces must share to be drawn together. They are drawn in this order, the ground last,
-    /// as it is what the others most often hide.
+    /// What faces must share to be drawn together.
     struct Style {
         bool translucent;
         BakedFaces::Light light;
@@ -27,11 +26,16 @@ private:
 
         auto operator<=>(const Style&) const = default;
     };
+    struct Face {
+        Vec3 centre;
+        float radius;
+        Vec3 normal;
+        std::uint32_t first : 24;
+        std::uint32_t count : 8;
+    };
     struct Chunk {
         Bounds box;
-        Vec3 facing;  ///< An axis that all its faces look along, or zero.
-        std::size_t first;
-        std::size_t count;
+        std::vector<Face> faces;
     };
     struct Batch {
         Style style;
@@ -41,7 +45,8 @@ private:
     SceneryPainter(const BakedFaces& faces, std::string_view name, std::string_view weather);
     void upload_vertices(const BakedFaces& faces);
     void sort_into_chunks(const BakedFaces& faces);
-    void paint_batch(DrawContext& context, const Batch& batch) const;
+    void list_visible(const View& view, const Batch& batch);
+    void paint_batch(DrawContext& context, const Batch& batch);
     void paint_halos(DrawContext& context) const;
 
     std::size_t weather_;
@@ -49,9 +54,10 @@ private:
     Texture ground_;
     Texture atlas_;
     Buffer vertices_{Buffer::Kind::vertices};
-    Buffer indices_{Buffer::Kind::indices};
+    Buffer indices_{Buffer::Kind::streamed_indices};
     VertexArray array_;
     std::vector<Batch> batches_;
+    std::vector<std::uint32_t> visible_;
 };
 
 }  // namespace ashfall
