@@ -1,18 +1,25 @@
 #include "weapon/components.h"
 
 #include "weapon/controller/finger_manager.h"
+#include "weapon/controller/held_weapon.h"
 #include "weapon/controller/player_spawn.h"
 #include "weapon/controller/weapon_controller.h"
 #include "weapon/hud/critical_hit_banner.h"
 #include "weapon/hud/power_up_button.h"
 #include "weapon/projectiles/bullet_camera.h"
+#include "weapon/projectiles/missile_blast.h"
+#include "weapon/projectiles/riding_camera.h"
+#include "weapon/projectiles/shot_effects.h"
+#include "weapon/projectiles/trails.h"
 
 namespace ashfall {
 
 void register_weapon_components() {
-    register_components<AutoFireCS, FingerManager, SpawnPlayerValues>();
+    register_components<AutoFireCS, FingerManager, HeldWeapon, SpawnPlayerValues>();
     register_components<CriticalHitUI, PowerUpButton>();
-    register_components<BulletSecundariawithCam, BulletwithCam>();
+    register_components<BulletSecundariawithCam, BulletwithCam, CamBullet, MisilTrigger>();
+    register_components<AutoRotate, EffectSound, MuzzleFlashAnimateCS, bulletTrailMove, bullettrails,
+                        cuttermove>();
 }
 
 }  // namespace ashfall

@@ -27,6 +27,7 @@ std::string weapon_level(int weapon, WeaponStat stat);
 std::string_view stat_name(WeaponStat stat);
 
 inline constexpr std::string_view zombies_killed = "zombies_killed";
+inline constexpr std::string_view missile_kills = "zombies_killed_bymissiles";
 inline constexpr std::string_view headshots = "zombies_headshots";
 inline constexpr std::string_view secret_boxes_opened = "secret_box_opened";
 

@@ -134,7 +134,8 @@ private:
             }
         }
         for (const Attribute& attribute : written.attributes) {
-            if (attribute.key != "style") line.set(attribute.key, substitute(attribute.text, scope, written));
+            if (attribute.key == "style") continue;
+            line.set(substitute(attribute.key, scope, written), substitute(attribute.text, scope, written));
         }
         return line;
     }

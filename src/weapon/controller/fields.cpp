@@ -14,7 +14,6 @@ void AutoFireCS::describe(Schema& schema) {
     schema.field("weapon_offset", &AutoFireCS::weapon_offset);
     schema.field("weapon_models", &AutoFireCS::weapon_models);
     schema.field("weapon_zoomINOUT", &AutoFireCS::weapon_zoomINOUT);
-    schema.field("hand_animator", &AutoFireCS::hand_animator);
     schema.field("spawnPoint", &AutoFireCS::spawnPoint);
     schema.field("spawnMisilPoint", &AutoFireCS::spawnMisilPoint);
     schema.field("HitLayers", &AutoFireCS::HitLayers);

@@ -105,12 +105,8 @@ void AutoFireCS::clear_hud_for_radar(bool cleared) {
 void AutoFireCS::hold_radar(bool held) {
     if (weapon_object_radar) weapon_object_radar->set_active(held);
     if (misil_created) misil_created->set_active(!held);
-    model_in_hand()->set_active(!held);
-    if (held) {
-        hand_animator->play("idle_rpg");
-    } else {
-        play_idle_pose();
-    }
+    model_in_hand()->set_active(!held);  // With its hands: the device has a pair of its own.
+    if (!held) play_idle_pose();
 }
 
 }  // namespace ashfall

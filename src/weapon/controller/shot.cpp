@@ -7,6 +7,7 @@
 #include "platform/math/random.h"
 #include "platform/render/renderer.h"
 #include "services/metrics.h"
+#include "weapon/controller/held_weapon.h"
 #include "weapon/controller/weapon_controller.h"
 #include "weapon/projectiles/bullet_camera.h"
 
@@ -88,10 +89,12 @@ void AutoFireCS::kick(Shot& shot) {
                        : Metricas::played_balas_secundarias_gastadas);
     if (!bullets_limited) btn_recargarmanual->set_active(true);
 
+    const SoundClip& own_sound = model_in_hand()->component<HeldWeapon>()->shot_sound;
+    const SoundClip& single_shot = own_sound ? own_sound : disparo_clip;
     if (play_clips("shoot", is_automatic() ? "shoot_short" : "shoot_dragunov")) {
-        play_effect(is_automatic() ? disparo_ametralladora_clip : disparo_clip);
+        play_effect(is_automatic() ? disparo_ametralladora_clip : single_shot);
     }
-    if ((shot.is_steady = play_clips("shoot_pistol", "shoot_pistol"))) play_effect(disparo_clip);
+    if ((shot.is_steady = play_clips("shoot_pistol", "shoot_pistol"))) play_effect(single_shot);
     if ((shot.flecha = play_clips("shoot_arc", "shoot_rpg"))) play_effect(crossbow_clip);
     if ((shot.is_launched = play_clips("shoot_rpg", "shoot_rpg"))) play_effect(disparo_rpg_clip);
     shot.is_steady |= shot.flecha;

@@ -266,7 +266,7 @@ private:
     // From the template.
     Ref<Object> weapon_offset, cameragui, spawnPoint, spawnMisilPoint, muzzleFlashFront, crosshuman,
         fx_freeze;
-    Ref<ClipPlayer> weapon_zoomINOUT, hand_animator;
+    Ref<ClipPlayer> weapon_zoomINOUT;
     Ref<Camera> camaraUI_actioncam, CamMordido;
     Ref<Object> CamMordido_obj, CamMordido_triangle;
     Ref<Renderer> gui_zoom_mirilla;  // The scope.
@@ -308,7 +308,7 @@ private:
     float correctorZoomSpawnPlayer = 1;
 
     Ref<Object> weapon_object, weapon_object_secundaria, weapon_object_radar, misil_created;
-    Ref<ClipPlayer> rifle_animation;
+    Ref<ClipPlayer> rifle_animation, hand_animator;
     Ref<RadarControl> myradarcontrol;
     Ref<fxAnimation> fx_headshot;
     int bullets_remain_primaria = 0;  // Of the weapon that is put away. 0 stands for a full magazine.

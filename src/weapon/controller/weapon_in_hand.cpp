@@ -4,6 +4,7 @@
 #include "core/weapons/weapon_table.h"
 #include "mission/markers/radar.h"
 #include "platform/animation/clip_player.h"
+#include "weapon/controller/held_weapon.h"
 #include "weapon/controller/weapon_controller.h"
 
 namespace ashfall {
@@ -54,6 +55,7 @@ void AutoFireCS::getweaponmodel() {
         if (carried) carried->set_active(carried == model);
     }
     rifle_animation = model->component<ClipPlayer>();
+    hand_animator = model->component<HeldWeapon>()->hands;
     if (const Ref<Object> muzzle = model->find_descendant("spawnweapon")) {
         spawnPoint->set_position(muzzle->position());
         muzzleFlashFront->set_position(muzzle->position());

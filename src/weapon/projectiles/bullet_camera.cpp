@@ -61,6 +61,7 @@ void BulletFlight::on_update() {
 }
 
 void BulletFlight::arrive() {
+    stop_tweens(object());  // Or the view would end up inside its target.
     hide_projectile();
     if (efectoaire) efectoaire->set_active(false);
     if (nexttarget) {
