@@ -14,7 +14,7 @@
 namespace ashfall {
 
 void register_ui_components() {
-    register_components<Canvas, Anchor, Sprite, Text, FillBar, Tint, PopIn>();
+    register_components<Canvas, Anchor, Sprite, Text, FillBar, Tint, PopIn, Porthole>();
     register_components<TouchArea, Button, Toggle, ToggleGroup, ScrollArea, ScrollBar, TextInput>();
 }
 

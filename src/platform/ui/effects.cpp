@@ -16,4 +16,11 @@ void PopIn::decorate(Appearance& appearance) const {
     appearance.tint.a *= eased;
 }
 
+void Porthole::decorate(Appearance& appearance) const {
+    const Object& widget = *appearance.object;
+    const Vec2 center(widget.to_local(object().position()));
+    const float reach = radius * object().world_scale().y / widget.world_scale().y;
+    appearance.clip = Rect{center - reach, center + reach};
+}
+
 }  // namespace ashfall

@@ -29,4 +29,14 @@ private:
     float shown_at_ = 0;
 };
 
+/// Cuts the widgets below it down to a square around its circle, however they are turned in its plane.
+/// Whatever frames the circle has to hide that square's corners.
+class Porthole : public Component, public Decorator {
+public:
+    static void describe(Schema& schema) { schema.field("radius", &Porthole::radius); }
+    void decorate(Appearance& appearance) const override;
+
+    float radius = 1;
+};
+
 }  // namespace ashfall

@@ -16,6 +16,7 @@ void AutoFireCS::leave_mark(const Shot& shot) {
             instantiate("Prefabs/CW_flecha", point, look_rotation(player->position() + scatter - point));
         arrow->set_parent(shot.hit.object);
     }
+    if (isCutter) instantiate("Prefabs/effects/saw_blade", point, look_rotation(-object().forward()));
     bullethole(*shot.hit.object, point, look_rotation(shot.hit.normal, axis::down));
 }
 
