@@ -2,10 +2,14 @@
 
 #include "core/components.h"
 #include "core/text/language.h"
+#include "economy/components.h"
 #include "frontend/components.h"
+#include "frontend/widgets/notice.h"
 #include "mission/components.h"
 #include "platform/components.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/preference_keeper.h"
+#include "services/components.h"
 #include "weapon/components.h"
 
 namespace ashfall {
@@ -16,10 +20,13 @@ void register_all_components() {
     register_mission_components();
     register_weapon_components();
     register_frontend_components();
+    register_economy_components();
+    register_services_components();
 }
 
 void launch_game() {
     register_all_components();
+    engine().system<PreferenceKeeper>().trouble.connect(&Notice::show);
     LoadLanguage::check_language();
     load_scene("room");
 }

@@ -7,7 +7,7 @@
 #include "platform/base/text.h"
 #include "platform/host/desktop_host.h"
 #include "platform/host/process.h"
-#include "platform/storage/preference_keeper.h"
+#include "platform/scene/engine.h"
 
 int main(int argc, char** argv) try {
     ashfall::HostOptions options;
@@ -18,7 +18,6 @@ int main(int argc, char** argv) try {
     ashfall::prepare_process(options.developer);
     ashfall::DesktopHost host(options);
     ashfall::Engine engine(host);
-    engine.system<ashfall::PreferenceKeeper>();
     ashfall::launch_game();
     host.run(engine);
     return EXIT_SUCCESS;

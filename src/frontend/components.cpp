@@ -4,6 +4,7 @@
 #include "frontend/widgets/game_button.h"
 #include "frontend/widgets/interface_sound.h"
 #include "frontend/widgets/labels.h"
+#include "frontend/widgets/notice.h"
 #include "frontend/widgets/placement.h"
 #include "frontend/widgets/pulse_effects.h"
 #include "frontend/widgets/stat_bars.h"
@@ -17,7 +18,7 @@ void register_frontend_components() {
     register_components<AdjustPos, AdjustScreen, progressbarfollow, ProgressBar, ProgressBarSelected>();
     register_components<SetLanguageText, infoversion, textoffsetinfunction>();
     register_components<ShowHideResolution, ShowOnHideOn, SocialNetworksBanner, hideAction>();
-    register_components<ui_loading_scene, tips>();
+    register_components<ui_loading_scene, tips, Notice>();
 }
 
 }  // namespace ashfall

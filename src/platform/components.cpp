@@ -16,6 +16,8 @@
 #include "platform/render/scenery/scenery.h"
 #include "platform/render/shadow.h"
 #include "platform/scene/schema.h"
+#include "platform/sdk/consent_service.h"
+#include "platform/sdk/stand_in_ad.h"
 #include "platform/ui/components.h"
 
 namespace ashfall {
@@ -28,6 +30,7 @@ void register_platform_components() {
     register_components<RigidBody, Wheel>();
     register_components<AudioSource, AudioListener>();
     register_ui_components();
+    register_components<StandInAd, ConsentForm>();
 }
 
 }  // namespace ashfall

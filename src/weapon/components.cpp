@@ -11,6 +11,8 @@
 #include "weapon/projectiles/riding_camera.h"
 #include "weapon/projectiles/shot_effects.h"
 #include "weapon/projectiles/trails.h"
+#include "weapon/results/lent_weapon_box.h"
+#include "weapon/results/results_screen.h"
 
 namespace ashfall {
 
@@ -20,6 +22,7 @@ void register_weapon_components() {
     register_components<BulletSecundariawithCam, BulletwithCam, CamBullet, MisilTrigger>();
     register_components<AutoRotate, EffectSound, MuzzleFlashAnimateCS, bulletTrailMove, bullettrails,
                         cuttermove>();
+    register_components<ui_resultado, LentWeaponBox>();
 }
 
 }  // namespace ashfall

@@ -10,12 +10,22 @@
 #include "platform/data/document.h"
 #include "platform/host/offscreen_context.h"
 #include "platform/render/render_system.h"
+#include "platform/sdk/ad_service.h"
 #include "platform/storage/preferences.h"
 
 namespace ashfall {
 namespace {
 
 constexpr float default_time_limit = 60;
+
+template <class T>
+T take_choice(Words& words, const std::map<std::string, T>& choices) {
+    const std::string word = words.take_text();
+    const auto found = choices.find(word);
+    if (found == choices.end())
+        throw std::runtime_error(format("\"{}\" is not one of its choices; see --help", word));
+    return found->second;
+}
 
 Vec2 take_pair(Words& words) {
     const float x = words.take_number();
@@ -72,16 +82,20 @@ void drag_by(Session&, Words& words) {
 }
 
 void swipe_towards(Session&, Words& words) {
-    static const std::map<std::string, Vec2> directions{
-        {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
-    const auto direction = directions.find(words.take_text());
-    if (direction == directions.end()) throw std::runtime_error("a swipe goes left, right, up or down");
-    swipe(take_start(words), direction->second);
+    const Vec2 direction =
+        take_choice<Vec2>(words, {{"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}});
+    swipe(take_start(words), direction);
 }
 
 void key(Session&, Words& words) {
     const Node line = parse_document("key " + words.take_text(), "the script").children.at(0);
     hit_key(line.argument(0).as<Key>());
+}
+
+void ads(Session&, Words& words) {
+    using enum AdService::Behaviour;
+    ad_service().behaviour = take_choice<AdService::Behaviour>(
+        words, {{"complete", complete}, {"close", close}, {"fail", fail}, {"none", none}});
 }
 
 void go_to_background(Session&, Words&) {
@@ -151,6 +165,7 @@ const std::vector<Command> commands{
     {"back", "", once_started, [](Session&, Words&) { hit_key(Key::back); }},
     {"background", "", once_started, go_to_background},
     {"foreground", "", once_started, come_to_foreground},
+    {"ads", "complete|close|fail|none", any_time, ads},
     {"print", "prefs | texts | buttons | PATH", any_time, print},
     {"shot", "FILE.png", once_started, shot},
 };

@@ -10,6 +10,7 @@
 #include "drive/commands.h"
 #include "platform/base/text.h"
 #include "platform/host/process.h"
+#include "platform/sdk/ad_service.h"
 #include "platform/storage/preference_keeper.h"
 
 // The game's state is static, so every launch gets a process of its own. This one only hands out
@@ -22,12 +23,14 @@ namespace {
 struct Progress {
     std::size_t line = 0;
     double clock = ScriptedHost().clock;
+    AdService::Behaviour ads = AdService::Behaviour::complete;
     bool launches_again = false;
 };
 
 /// Plays from `progress.line` to the next restart or kill, or to the end.
 void play(const Script& script, const DriverOptions& options, Progress& progress) {
     Session session(options, progress.clock);
+    ad_service().behaviour = progress.ads;
     if (std::exchange(progress.launches_again, false)) session.launch();
     for (std::size_t line = progress.line + session.is_launched(); line < script.lines.size(); ++line) {
         progress.line = line;
@@ -36,6 +39,7 @@ void play(const Script& script, const DriverOptions& options, Progress& progress
         if (session.ending != Session::Ending::none) break;
     }
     progress.clock = session.host.clock;
+    progress.ads = ad_service().behaviour;
     progress.launches_again = session.ending != Session::Ending::none;
     if (session.ending == Session::Ending::kill) {
         // A save under way would otherwise make it or not by chance, and the run would not repeat.

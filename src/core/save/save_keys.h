@@ -61,6 +61,7 @@ inline constexpr std::string_view game_starts = "sesiones";
 inline constexpr std::string_view mission_starts = "clics";
 inline constexpr std::string_view seconds_played = "timeplayed";
 inline constexpr std::string_view hearts = "actual_hearts";
+inline constexpr std::string_view gift_hearts = "heartGift";  ///< Units above the maximum.
 inline constexpr std::string_view aim_direction = "axis";
 inline constexpr std::string_view high_effects = "fov_effect";
 inline constexpr std::string_view load_bundles = "loadAssetBundle";

@@ -1,0 +1,17 @@
+#include "economy/components.h"
+
+#include "economy/consumable_counter.h"
+#include "economy/currency_counters.h"
+#include "economy/energy_bar.h"
+#include "economy/free_currency_screen.h"
+#include "economy/rank.h"
+#include "economy/rank_up_box.h"
+
+namespace ashfall {
+
+void register_economy_components() {
+    register_components<moneycontrol, goldcontrol, ui_consumibles, CWStoreKit_Base>();
+    register_components<HeartsControl, rankcontrol, ui_box_nextrankscript>();
+}
+
+}  // namespace ashfall

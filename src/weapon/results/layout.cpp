@@ -1,0 +1,182 @@
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/missions/mission_record.h"
+#include "core/save/save_store.h"
+#include "core/state/game_state.h"
+#include "core/text/language.h"
+#include "core/utility/activity_log.h"
+#include "economy/energy_bar.h"
+#include "economy/offers.h"
+#include "economy/rank.h"
+#include "economy/upper_menu.h"
+#include "editor/level_store.h"
+#include "platform/animation/tween.h"
+#include "platform/base/text.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
+#include "services/metrics.h"
+#include "weapon/results/results_screen.h"
+
+namespace ashfall {
+namespace {
+
+constexpr float pay_delay = 0.25f;
+constexpr float perfect_factor = 1.2f;
+constexpr std::array paid_difficulties{50, 100, 150, 200};
+
+int outcome() {
+    if (Cinderwake::iscompleted) return MissionOutcome::completed;
+    return Cinderwake::has_disparado_humano ? MissionOutcome::shot_a_human : MissionOutcome::failed;
+}
+
+std::string outcome_title() {
+    switch (outcome()) {
+        case MissionOutcome::completed: return LoadLanguage::gettext("MISION COMPLETADA");
+        case MissionOutcome::shot_a_human: return LoadLanguage::gettext("HAS DISPARADO A UN HUMANO");
+        default: return LoadLanguage::gettext("MISION FALLIDA");
+    }
+}
+
+std::string_view outcome_for_log() {
+    switch (outcome()) {
+        case MissionOutcome::completed: return "MISION COMPLETADA ";
+        case MissionOutcome::shot_a_human: return "MISION NO COMPLETADA HUMANO DISPARADO ";
+        default: return "MISION NO COMPLETADA HUMANO MORDIDO ";
+    }
+}
+
+void stamp(const Ref<Object>& icon) {
+    if (!icon) return;
+    icon->set_active(true);
+    tween_scale_from(*icon, {1.2f, 1.2f, 1}, {.time = 0.45f, .delay = 0.05f, .ease = Ease::spring});
+}
+
+}  // namespace
+
+void ui_resultado::Start01() {
+    show_upper_menu(uiuppermenu_prefab);
+    after(opening_delay, "Start02", &ui_resultado::Start02);
+}
+
+void ui_resultado::Start02() {
+    if (std::exchange(unavez, true)) return;
+    uiFINAL->set_active(true);
+    if (Cinderwake::iscompleted) Cinderwake::MODE_CUTSCENE = false;
+    final_text->set_text(outcome_title());
+    ui_resultado_normal->set_active(!Cinderwake::MODE_TEST_LOCALMISSION);
+    ui_resultado_localmission->set_active(Cinderwake::MODE_TEST_LOCALMISSION);
+    Cinderwake::MODE_TEST_LOCALMISSION ? lay_out_player_level() : lay_out_mission();
+
+    // A video multiplies the pay, so it is not offered for none.
+    btn_multiplierBonus->set_active(Cinderwake::iscompleted && totalmoney > 0);
+    if (money_is_due) after(pay_delay, "contarmoney", &ui_resultado::contarmoney);
+}
+
+void ui_resultado::lay_out_player_level() {
+    const ServerMaps::mapainfo level = ServerMaps::local_map_selected.value_or(ServerMaps::mapainfo{});
+    const bool won = Cinderwake::iscompleted;
+    Cinderwake::money_objetivo = 0;
+    ui_levelname_txt->set_text(LoadMission::mission_description);
+    ui_zombies_txt->set_text(
+        format("{}/{}", Cinderwake::zombies_died, LoadMission::mission_zombies_objetive));
+    btn_comparte_fb->set_active(won && !level.iscreatedbyuser);
+    stamp(won ? ui_result_icon_ok : ui_result_icon_nook);
+    activar_boton_siguiente();
+    won ? desactivar_boton_reiniciar() : activar_boton_reiniciar();
+    if (won && !LoadMission::localfilename.empty())
+        preferences().set_int(LoadMission::localfilename + "_tested", 1);
+
+    money_is_due = won && !level.istestedOK && !level.iscreatedbyuser;
+    if (money_is_due && std::ranges::count(paid_difficulties, level.difficult) > 0)
+        totalmoney = level.difficult;
+    ui_dinerolocal_obj->set_active(money_is_due);
+    ui_dinerolocal_txt->set_number(totalmoney);
+}
+
+void ui_resultado::lay_out_mission() {
+    myrankcontrol = find_component<rankcontrol>();
+    heartscontrol = find_component<HeartsControl>();
+    SaveLoadData::saveIntIncremental("partidasjugadas");
+    SaveLoadData::saveIntIncremental(format("partidasjugadas_{}", LoadMission::mission_map));
+    show_outcome();
+    add_up_pay();
+    after(line_delay, "paso1", &ui_resultado::paso1);
+
+    // Nothing that goes wrong with these may cost the player the pay.
+    guarded("the offers", [this] { offer_lent_weapon(); });
+    guarded("the mission's report", [this] { report_mission(); });
+}
+
+void ui_resultado::show_outcome() {
+    const bool won = Cinderwake::iscompleted;
+    desactivar_boton_siguiente();
+    desactivar_boton_reiniciar();
+    activara_btn_reiniciar = !won && !Cinderwake::es_arma_cedida;
+    stamp(won ? ui_result_main_icon_ok : ui_result_main_icon_nook);
+    LoadMission::last_mission_completado_played = outcome();
+
+    Cinderwake::money_objetivo = won ? LoadMission::mission_reward : 0;
+    description_mission_text->set_text(LoadLanguage::gettext(LoadMission::mission_description));
+    objetivo_text->set_number(Cinderwake::money_objetivo);
+    for (const Ref<Text>& line : {zombiesdied_text, headshots_text, safehumans_text, total_text})
+        line->set_text("");
+}
+
+void ui_resultado::add_up_pay() {
+    totalmoney = Cinderwake::multiplier_coins *
+                 (Cinderwake::money_objetivo + Cinderwake::zombies_died * Cinderwake::money_for_each_extra +
+                  Cinderwake::headshots * Cinderwake::money_for_headshot);
+    money_is_due = true;
+    rank_is_due = Cinderwake::iscompleted && myrankcontrol;
+
+    bPerfet = Cinderwake::iscompleted && Cinderwake::disparos <= LoadMission::mission_zombies_objetive;
+    if (bPerfet) {
+        totalmoney = static_cast<int>(static_cast<float>(totalmoney) * perfect_factor);
+        ui_resultado_perfect->set_active(true);
+        ui_resultado_perfect_zombies->set_text(format("{} {} {} {}!", LoadMission::mission_zombies_objetive,
+                                                      LoadLanguage::gettext("zombies"), Cinderwake::disparos,
+                                                      LoadLanguage::gettext("shots")));
+        ui_resultado_perfect_total->set_number(totalmoney);
+    }
+    // Shown only: the box paid when it was opened.
+    if (Cinderwake::secretbox_dinero_conseguido != 0 && secretbox_obj) {
+        secretbox_obj->set_active(true);
+        secretbox_text->set_number(Cinderwake::secretbox_dinero_conseguido);
+    }
+}
+
+void ui_resultado::offer_lent_weapon() {
+    if (!OffersManager::offersLoaded) OffersManager::Load_Offers();
+    offertoshow = OffersManager::checkifShowOffers();
+    if (!Cinderwake::es_arma_cedida) return;
+    id_weapon = LoadMission::temporal_arma_cedida_id;
+    const AshfallOffer* offer = OffersManager::GetOfferToShow();
+    if (offer && offer->WeaponID == id_weapon) {
+        instantiate("Prefabs/ui_ontimeoffer");
+    } else {
+        instantiate(ui_arma_cedida_prefab, object());
+    }
+}
+
+void ui_resultado::report_mission() {
+    Metricas::played_tiempo_final = game_time();
+    Metricas::played_tiempousado = Metricas::played_tiempo_final - Metricas::played_tiempo_inicial;
+    Metricas::played_mission_completada = outcome();
+    Metricas::played_monedas_ganadas = totalmoney;
+    Metricas::sendMissionToFlurry();
+    Metricas::add_datos_to_file();
+    if (Cinderwake::iscompleted) {
+        if (LoadMission::unblock_next_type == UnlockCode::extreme_mode)
+            Metricas::flurry_logScene("ModoExtreme");
+        if (LoadMission::unblock_next_map != 0)
+            Metricas::flurry_logRegionCompletada(std::to_string(LoadMission::mission_map));
+    }
+    ScreenCapture::logger_add_line(
+        format("{}{}", outcome_for_log(),
+               Metricas::formatMission(Metricas::played_region, Metricas::played_type_mission,
+                                       Metricas::played_mission_number)));
+}
+
+}  // namespace ashfall
