@@ -17,8 +17,9 @@ void main() {
     gl_Position = vec4(place, 0.0, 1.0);
 })";
 
-// An edge is found from the brightness of four neighbours and blurred along its own direction.
-// Whole texels are fetched where they will do, for filtering is what software rendering pays for.
+// An edge is found from the nine pixels around, and blurred along its own direction: far when it is
+// nearly level or upright, where its stairs are long. In software, eight whole texels cost no more to
+// fetch than one that is filtered.
 constexpr std::string_view fragment_shader = R"(
 uniform sampler2D canvas;
 uniform sampler2D glare;
@@ -28,21 +29,31 @@ uniform float saturation, vignette, radial_blur, bloom, bloom_threshold;
 in vec2 place;
 out vec4 result;
 
-float brightness(ivec2 pixel) {
-    vec4 color = texelFetch(canvas, clamp(pixel, ivec2(0), textureSize(canvas, 0) - 1), 0);
-    return color.r * 0.4 + color.g * 0.6 + color.a;
-}
+vec4 at(ivec2 pixel) { return texelFetch(canvas, pixel, 0); }
+float brightness(vec4 color) { return color.r * 0.4 + color.g * 0.6 + color.a; }
 
-vec4 smoothed(vec2 uv) {
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
-    float rising = brightness(pixel + ivec2(1, 1)) - brightness(pixel + ivec2(-1, -1));
-    float falling = brightness(pixel + ivec2(1, -1)) - brightness(pixel + ivec2(-1, 1));
-    vec2 along = vec2(falling - rising, falling + rising);
-    vec2 steepness = abs(along);
-    float longest = max(steepness.x, steepness.y);
-    float reach = min(longest / (min(steepness.x, steepness.y) + 0.02), 2.4) * 0.5;
-    vec2 offset = along / (longest + 1e-4) * reach * smoothstep(0.03, 0.12, longest) * texel;
-    return 0.5 * (texture(canvas, uv + offset) + texture(canvas, uv - offset));
+vec4 smoothed(ivec2 pixel) {
+    vec4 here = at(pixel);
+    pixel = clamp(pixel, ivec2(2), textureSize(canvas, 0) - 3);
+    vec4 left = at(pixel - ivec2(1, 0)), right = at(pixel + ivec2(1, 0));
+    vec4 below = at(pixel - ivec2(0, 1)), above = at(pixel + ivec2(0, 1));
+    vec3 top = vec3(brightness(at(pixel + ivec2(-1, 1))), brightness(above), brightness(at(pixel + 1)));
+    vec3 middle = vec3(brightness(left), brightness(here), brightness(right));
+    vec3 bottom = vec3(brightness(at(pixel - 1)), brightness(below), brightness(at(pixel + ivec2(1, -1))));
+
+    float level = dot(abs(top - middle) + abs(middle - bottom), vec3(1.0));
+    vec3 centre = vec3(top.y, middle.y, bottom.y);
+    float upright = dot(abs(vec3(top.x, middle.x, bottom.x) - centre) + abs(vec3(top.z, middle.z, bottom.z) - centre), vec3(1.0));
+    bool is_level = level > upright;
+    float straightness = min(abs(level - upright) / (level + upright + 1e-4) * 2.2, 1.0);
+
+    ivec2 along = is_level ? ivec2(2, 0) : ivec2(0, 2);
+    vec2 weights = vec2(0.22 + 0.6 * straightness, 0.22 - 0.14 * straightness);
+    weights = is_level ? weights : weights.yx;
+    float far_weight = 0.6 * straightness * straightness;
+    vec4 sum = here + (left + right) * weights.x + (below + above) * weights.y + (at(pixel + along) + at(pixel - along)) * far_weight;
+    float strength = clamp((level + upright) * 3.5 - 0.5, 0.0, 1.0);
+    return mix(here, sum / (1.0 + 2.0 * (weights.x + weights.y + far_weight)), strength);
 }
 
 void main() {
@@ -55,7 +66,7 @@ void main() {
     result = vec4(sum / 12.0, 1.0);
 #else
     vec2 uv = gl_FragCoord.xy * texel;
-    vec4 color = smoothed(uv);
+    vec4 color = smoothed(ivec2(gl_FragCoord.xy));
     float outwards = dot(place, place) * 0.5;
 #ifdef RADIAL_BLUR
     for (int i = 1; i < 4; ++i) color += texture(canvas, uv - place * (outwards * radial_blur * 0.02 * float(i)));
