@@ -46,7 +46,7 @@ private:
         std::vector<BakedLight::Halo> shining;
         for (const ModelData::Lamp& lamp : model_.lamps) {
             if (lamp.halo > 0 && (lamp.looks >> look & 1u) != 0)
-                shining.push_back({lamp.position, lamp.halo, lamp.color});
+                shining.push_back({lamp.position, lamp.halo, lamp.color, ground_.height_at(lamp.position)});
         }
         return shining;
     }

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int tile_size = 120;
 constexpr int jpeg_quality = 93;
+/// Anything narrower is a marking or litter that lies on some other surface.
+constexpr float smallest_surface = 3;
 const Vec3 probe_spacing{1.25f, 3, 1.25f};
 /// Probes stand where a person's chest is.
 constexpr float lowest_probe = 1.1f;
@@ -20,13 +22,18 @@ float cross2(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
-/// Broad stains and, in the wet, puddles. Painted into the light, they cost nothing to draw.
-Vec3 weathering(Vec2 place, float wetness) {
+/// Broad stains and, in the wet, puddles that mirror the sky. Painted into the light, they cost nothing to
+/// draw.
+Vec3 weathered(Vec3 light, Vec2 place, Vec3 albedo, const Climate& climate) {
     constexpr float repeat = 256;
-    const float stains = 1 + 0.3f * layered_noise(place / repeat, 24, 4, 21);
-    const float puddle = glm::smoothstep(0.16f, 0.24f, layered_noise(place / repeat, 56, 4, 31));
-    const Vec3 wet = blend(Vec3(0.62f), Vec3(1.15f, 1.3f, 1.38f), puddle);
-    return stains * blend(Vec3(1), wet, wetness);
+    light *= 1 + 0.35f * layered_noise(place / repeat, 24, 4, 21);
+    if (climate.wetness <= 0) return light;
+    const float depth = layered_noise(place / repeat, 64, 4, 31);
+    const Vec3 soaked = light * blend(0.7f, 0.48f, glm::smoothstep(-0.1f, 0.2f, depth));
+    const Vec3 mirrored =
+        0.16f * light.g * to_linear(climate.horizon) / to_linear(climate.shade).g / max(albedo, 0.06f);
+    return blend(light, blend(soaked, 0.4f * soaked + 0.8f * mirrored, glm::smoothstep(0.24f, 0.31f, depth)),
+                 climate.wetness);
 }
 
 }  // namespace
@@ -41,7 +48,8 @@ Ground::Ground(const ScenerySource& source)
       size_(ceil(plan(source.field.size()) * source.ground_texels)),
       heights_(static_cast<std::size_t>(size_.x) * size_.y, source.field.min.y),
       normals_(heights_.size(), axis::up),
-      tints_(heights_.size(), Vec3(1)) {
+      tints_(heights_.size(), Vec3(1)),
+      albedos_(tints_) {
     for (const ModelData::Face& face : source.model.faces) {
         if (is_stain(face)) {
             stain(face);
@@ -108,11 +116,17 @@ void Ground::rasterise(const ModelData::Face& face, const Visit& visit) const {
 }
 
 void Ground::lay(const ModelData::Face& face) {
-    const Vec3 normal = flat_normal(source_.model.corners_of(face));
+    const auto outline = source_.model.corners_of(face);
+    const Vec3 normal = flat_normal(outline);
+    Bounds box;
+    for (const ModelData::Corner& corner : outline) box.include(corner.position);
+    const bool is_broad = std::min(box.size().x, box.size().z) > smallest_surface;
+    const Vec3 albedo = to_linear(source_.model.paint_at(face, outline.front(), 0).color);
     rasterise(face, [&](std::size_t texel, const auto& corners, Vec3 weights) {
         const float height =
             dot(weights, Vec3(corners[0].position.y, corners[1].position.y, corners[2].position.y));
         if (height < heights_[texel]) return;
+        if (is_broad) albedos_[texel] = albedo;
         heights_[texel] = height;
         normals_[texel] = normal;
     });
@@ -151,9 +165,9 @@ void Ground::bake_pictures(const Lighting& lighting, std::span<BakedLight> weath
         for (std::size_t index = 0; index < lights.size(); ++index) {
             const glm::ivec2 texel = first + glm::ivec2(index % sheet.size.x, index / sheet.size.x);
             for (std::size_t weather = 0; weather < weathers.size(); ++weather) {
-                const Vec3 worn =
-                    weathering(Vec2(texel) / source_.ground_texels, weathers[weather].climate.wetness);
-                store_light(lights[index].in[weather] * worn * soft_tint(texel),
+                const Vec3 light = lights[index].in[weather] * soft_tint(texel);
+                store_light(weathered(light, Vec2(texel) / source_.ground_texels, albedos_[index_at(texel)],
+                                      weathers[weather].climate),
                             pictures[weather].at(texel.x, texel.y));
             }
         }

@@ -37,6 +37,7 @@ private:
     std::vector<float> heights_;
     std::vector<Vec3> normals_;
     std::vector<Vec3> tints_;
+    std::vector<Vec3> albedos_;
 };
 
 /// Writes linear light as the three bytes of a texel.

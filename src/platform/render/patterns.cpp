@@ -53,8 +53,8 @@ float relief(Pattern pattern, Vec2 place) {
     const float specks = grain(place, 256, 2);
     switch (pattern) {
         case Pattern::asphalt:
-            return 0.07f * stains + 0.08f * specks + 0.04f * grain(place, 64, 3) +
-                   0.14f * above(0.72f, 0.95f, grain(place, 192, 4));
+            return 0.08f * stains + 0.11f * specks + 0.055f * grain(place, 80, 3) +
+                   0.24f * above(0.72f, 0.95f, grain(place, 192, 4));
         case Pattern::concrete:
             return 0.07f * stains + 0.035f * specks + 0.035f * smooth_noise(place * Vec2(40, 3), {40, 3}, 5);
         case Pattern::paving: {
@@ -77,6 +77,10 @@ float relief(Pattern pattern, Vec2 place) {
         case Pattern::ripples:
             return 0.08f * stains +
                    0.2f * above(0.35f, 0.8f, smooth_noise(place * Vec2(12, 48), {12, 48}, 8) + 0.4f * stains);
+        case Pattern::flaking:
+            return 0.05f * specks -
+                   0.3f *
+                       above(0.15f, 0.5f, layered_noise(place, 16, 4, 12) + 0.5f * stains + 0.12f * specks);
         case Pattern::none: break;
     }
     return 0;

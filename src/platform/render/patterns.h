@@ -9,10 +9,21 @@
 namespace ashfall {
 
 /// Fine detail that tiles over scenery and shades its colour, so that it holds up through a scope.
-enum class Pattern : std::uint8_t { none, asphalt, concrete, paving, brick, planks, ribs, soil, ripples };
+enum class Pattern : std::uint8_t {
+    none,
+    asphalt,
+    concrete,
+    paving,
+    brick,
+    planks,
+    ribs,
+    soil,
+    ripples,
+    flaking
+};
 
-inline constexpr std::array<std::string_view, 9> pattern_names = {
-    "none", "asphalt", "concrete", "paving", "brick", "planks", "ribs", "soil", "ripples"};
+inline constexpr std::array<std::string_view, 10> pattern_names = {
+    "none", "asphalt", "concrete", "paving", "brick", "planks", "ribs", "soil", "ripples", "flaking"};
 
 /// How many units of the world one tile covers.
 float pattern_size(Pattern pattern);

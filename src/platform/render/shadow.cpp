@@ -10,7 +10,7 @@ namespace {
 constexpr float lift = 0.06f;
 constexpr float longest_shadow = 4;
 constexpr float smallest_limb = 0.16f;
-constexpr Color shade{0.03f, 0.04f, 0.09f};
+constexpr Color shade{0.04f, 0.06f, 0.12f};
 
 }  // namespace
 
@@ -70,8 +70,8 @@ void Shadow::draw_limbs(DrawContext& context, float height, float darkness) cons
         const Vec3 to = on_ground(transform_point(pose[bone], limb.center() + spine * (longest / 2)));
         const float width = (sides.x + sides.y + sides.z - longest) / 2 * length(Vec3(pose[bone][0]));
         const Vec3 along = normalized(to - from + Vec3(1e-4f, 0, 0));
-        draw_stamp(context, Stamp::soft, (from + to) / 2.0f, cross(axis::up, along) * (width + 0.04f),
-                   (to - from) * 0.75f + along * width, shade.with_alpha(darkness * 0.75f), Blend::alpha);
+        draw_stamp(context, Stamp::soft, (from + to) / 2.0f, cross(axis::up, along) * (width + 0.08f),
+                   (to - from) * 0.85f + along * width, shade.with_alpha(darkness), Blend::alpha);
     }
 }
 

@@ -17,7 +17,7 @@ public:
 
     Ref<Model> model;  ///< When none is named, the nearest at or above its object.
     Vec2 size{1.2f};   ///< Of the patch, along its object's x and z.
-    float strength = 0.5f;
+    float strength = 0.72f;
 
 private:
     void on_start() override;

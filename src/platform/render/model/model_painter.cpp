@@ -54,6 +54,8 @@ void main() {
     float upwards = outwards.y * 0.5 + 0.5;
     vec3 light = sky * (0.35 + 0.75 * upwards + 0.5 * edge * upwards) + lamps * (0.25 + 0.6 * upwards) +
                  fill * (0.25 + facing) + sun * max(dot(outwards, to_sun), 0.0);
+    // Strong light is eased off, or bright clothes would lose their shape.
+    light /= max(0.6 + 0.4 * light.g, 1.0);
 
     // Metal mirrors the sky above and the dark ground below, and glints towards the sun.
     vec3 mirrored = reflect(-to_eye, outwards);
@@ -90,7 +92,8 @@ void set_light(Program& program, const DrawContext& context, Vec3 place) {
     program.set("eye",
                 context.view.orthographic ? Vec4(-context.view.forward, 0) : Vec4(context.view.position, 1));
     program.set("sky", probe.sky);
-    program.set("lamps", probe.lamps);
+    // Lamps keep only some of their colour: under an orange one a zombie would look alive.
+    program.set("lamps", blend(probe.lamps, Vec3(dot(probe.lamps, Vec3(0.3f, 0.5f, 0.2f))), 0.55f));
     program.set("fill", to_linear(climate.fill));
     program.set("sun", to_linear(climate.sun) * (climate.sun_strength * probe.sun));
     program.set("to_sun", climate.to_sun());

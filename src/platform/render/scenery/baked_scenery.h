@@ -73,6 +73,7 @@ struct BakedLight {
         Vec3 position;
         float size;
         Color color;
+        float ground;  ///< The height of the ground below it.
     };
 
     template <class Archive>
