@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/ragdoll.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/severing.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "platform/ui/fill_bar.h"
@@ -45,9 +46,7 @@ void PersonControl2::muere() {
 void PersonControl2::lose_hat(Vec3 force, Vec3 point) {
     log_debug("disparo en el sombrero!!");
     sombrerofuera = true;
-    sombrero->set_parent({});
-    sombrero->add<BoxCollider>().set_size(Vec3(0.25f));
-    sombrero->add<RigidBody>().add_impulse_at(force * hat_impulse, point);
+    if (const Ref<RigidBody> hat = sever(*sombrero, {})) hat->add_impulse_at(force * hat_impulse, point);
 }
 
 void PersonControl2::suffer(float total_damage, int zone) {

@@ -6,6 +6,8 @@
 #include "mission/person/body_zone.h"
 #include "mission/person/person.h"
 #include "platform/base/log.h"
+#include "platform/math/random.h"
+#include "platform/physics/severing.h"
 #include "platform/scene/scene.h"
 
 namespace ashfall {
@@ -21,6 +23,7 @@ constexpr float farthest_cut = 10;
 }  // namespace
 
 void HackOnStart::describe(Schema& schema) {
+    schema.field("infill", &HackOnStart::infill);
     schema.field("shadowrenderer", &HackOnStart::shadowrenderer);
 }
 
@@ -77,7 +80,12 @@ void HackOnStart::finalcut() {
 }
 
 void HackOnStart::sever(std::string_view joint) {
-    if (const Ref<Object> bone = object().find_descendant(joint)) bone->set_active(false);
+    const Ref<Object> bone = object().find_descendant(joint);
+    // The piece stays below the person, to be put to rest and cleared away with the rest.
+    const Ref<RigidBody> piece = bone ? ashfall::sever(*bone, object(), infill) : nullptr;
+    if (!piece) return;
+    const Vec3 toss{random_float(-1, 1), random_float(1.5f, 2.5f), random_float(-1, 1)};
+    piece->add_impulse_at(toss * piece->mass(), bone->position());
 }
 
 void HackOnStart::show_visceras() {

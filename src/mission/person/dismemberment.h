@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/color.h"
 #include "platform/scene/component.h"
 
 namespace ashfall {
@@ -23,6 +24,7 @@ private:
     void sever(std::string_view joint);
     void show_visceras();
 
+    Color infill{0.5f, 0.05f, 0.04f};  // The colour of a cut.
     Ref<Object> shadowrenderer;
     bool firsttime = false;
     std::vector<Ref<Object>> bones_list;

@@ -21,16 +21,24 @@ void Joint::connect(RigidBody& parent, const JointLimits& limits) {
     const Vec3 middle = normalized(limits.middle);
     const Quat at_middle = frame_along(middle, limits.hinge.value_or(any_across(middle)));
     const Quat now = from_bullet(shortestArcQuat(to_bullet(middle), to_bullet(limb))) * at_middle;
-    const Quat into_parent = inverse(parent.object().rotation());
 
-    parent_ = parent;
     child_ = object().component<RigidBody>();
-    pin_in_parent_ = into_parent * (object().position() - parent.object().position());
-    frame_in_parent_ = into_parent * at_middle;
     frame_in_child_ = inverse(object().rotation()) * now;
     swing_ = radians(std::max(limits.swing, angle_between(limb, middle)));
     twist_ = radians(limits.twist);
     is_hinge_ = limits.hinge.has_value();
+    pin_to(parent, at_middle);
+}
+
+void Joint::hand_over_to(RigidBody& parent) {
+    if (parent_) pin_to(parent, parent_->object().rotation() * frame_in_parent_);
+}
+
+void Joint::pin_to(RigidBody& parent, Quat frame_in_world) {
+    const Quat into_parent = inverse(parent.object().rotation());
+    parent_ = parent;
+    pin_in_parent_ = into_parent * (object().position() - parent.object().position());
+    frame_in_parent_ = into_parent * frame_in_world;
 
     if (!is_live()) return;
     on_disable();

@@ -23,6 +23,9 @@ struct JointLimits {
 class Joint : public Component {
 public:
     void connect(RigidBody& parent, const JointLimits& limits);
+    /// Pins it to another body instead, where it stands and with the same limits.
+    void hand_over_to(RigidBody& parent);
+    const Ref<RigidBody>& parent() const { return parent_; }
 
     /// For the rest of physics. Null unless both bodies are simulated.
     std::unique_ptr<btTypedConstraint> make_constraint() const;
@@ -32,6 +35,8 @@ protected:
     void on_disable() override;
 
 private:
+    void pin_to(RigidBody& parent, Quat frame_in_world);
+
     Ref<RigidBody> parent_;
     Ref<RigidBody> child_;
     // Along each object's own axes. A frame's x is the limb and its z the hinge.

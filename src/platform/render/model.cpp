@@ -1,9 +1,12 @@
 #include "platform/render/model.h"
 
+#include <algorithm>
+
 #include "platform/base/text.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/model/model_painter.h"
 #include "platform/render/model/model_reader.h"
+#include "platform/render/model/model_split.h"
 
 namespace ashfall {
 
@@ -46,6 +49,26 @@ void Model::assemble() {
         }
         bones_.push_back(carrier);
     }
+}
+
+Ref<Model> Model::split_at(Object& bone, Color infill) {
+    const auto place = std::find(bones_.begin(), bones_.end(), Ref<Object>(bone));
+    if (place == bones_.begin() || place == bones_.end()) return {};
+    const SplitModel& halves = split_model(data_, static_cast<int>(place - bones_.begin()), infill);
+    if (halves.piece->faces.empty()) return {};
+
+    auto& piece = bone.add<Model>();
+    piece.name_ = name_;
+    piece.data_ = piece.bound_data_ = halves.piece;
+    piece.bones_ = bones_;
+    piece.bones_.front() = bone;
+    piece.look = look;
+    piece.second_look = second_look;
+    piece.fade = fade;
+    piece.tint = tint;
+    piece.material = material;
+    data_ = bound_data_ = halves.stump;
+    return piece;
 }
 
 void Model::verify() const {

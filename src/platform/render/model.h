@@ -27,6 +27,10 @@ public:
     /// For each bone, what takes the model's space to the world.
     std::vector<Mat4> pose() const;
 
+    /// Hands what a bone carries to a new model on that bone's object, and closes the cut in `infill`.
+    /// Gives none for an object that is not one of its bones or carries nothing.
+    Ref<Model> split_at(Object& bone, Color infill);
+
     /// Its own material, copied from the shared one if need be, so that a change shows on it alone.
     Material& own_material() { return Material::own(material); }
 

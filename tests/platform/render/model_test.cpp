@@ -3,6 +3,7 @@
 #include "platform/base/text.h"
 #include "platform/data/assets.h"
 #include "platform/render/model/model_reader.h"
+#include "platform/render/model/model_split.h"
 #include "support/engine_test.h"
 
 namespace ashfall {
@@ -27,6 +28,37 @@ float volume_of(const ModelData& model) {
         }
     }
     return volume;
+}
+
+TEST_F(Models, BothHalvesOfASplitModelAreClosedAndKeepToTheirOwnBones) {
+    const auto whole = std::make_shared<const ModelData>(build(R"(
+bone upper
+  bone lower at=0,2,0
+loft sides=4 at=3,1,5
+  ring 0 bone=upper
+  ring 2 bone=upper,lower
+  ring 5 bone=lower
+)"));
+    const SplitModel& halves = split_model(whole, 2, {});
+    EXPECT_NEAR(volume_of(*halves.stump), 2, 0.01f);
+    EXPECT_NEAR(volume_of(*halves.piece), 3, 0.01f);
+    EXPECT_TRUE(halves.stump->bones[2].bounds.is_empty());
+    EXPECT_TRUE(halves.piece->bones[1].bounds.is_empty());
+}
+
+TEST_F(Models, AWashFadesAColourInItsOwnLookAndThoseThatStartFromIt) {
+    const ModelData model = build(R"(
+palette cloth=#ff0000
+look worn
+  wash cloth to=#0000ff share=0.25
+look ruined from=worn
+  wash cloth to=#000000 share=0.5
+box size=1 color=cloth
+)");
+    const std::vector<Paint>& paints = model.surfaces.front().paints;
+    EXPECT_EQ(paints[0].color, (Color{1, 0, 0}));
+    EXPECT_EQ(paints[1].color, (Color{0.75f, 0, 0.25f}));
+    EXPECT_EQ(paints[2].color, (Color{0.375f, 0, 0.125f}));
 }
 
 TEST_F(Models, SolidsAreClosedAndFaceOutwardsHoweverTheyAreWritten) {
