@@ -24,7 +24,8 @@ void PersonControl2::follow_link() {
 void PersonControl2::ramp_speed() {
     const float rate = ishuman && targetspeed <= 0 ? human_braking : walking::acceleration;
     actualspeed = move_towards(actualspeed, targetspeed, rate * delta_time());
-    anim->set_float(person_animation::parameter::speed, actualspeed);
+    // A giant covers the same ground in fewer strides.
+    anim->set_float(person_animation::parameter::speed, actualspeed / object().world_scale().z);
 }
 
 void PersonControl2::walk() {
