@@ -5,7 +5,10 @@
 #include <stdexcept>
 
 #include "drive/conditions.h"
+#include "drive/eyes.h"
+#include "drive/marksman.h"
 #include "drive/printing.h"
+#include "drive/shortcuts.h"
 #include "platform/base/text.h"
 #include "platform/data/document.h"
 #include "platform/host/offscreen_context.h"
@@ -132,6 +135,22 @@ void shot(Session& session, Words& words) {
     render_system().capture().save_png(words.take_text());
 }
 
+void mission(Session&, Words& words) {
+    const Vec2 region_and_type = take_pair(words);
+    open_mission(round_to_int(region_and_type.x), round_to_int(region_and_type.y),
+                 round_to_int(words.take_number()));
+}
+
+void mode(Session&, Words& words) {
+    const std::string name = words.take_text();
+    open_mode(name, words.is_empty() ? 1 : round_to_int(words.take_number()));
+}
+
+void aim(Session&, Words& words) {
+    Object& target = shown_object(words.take_text());
+    aim_at(target, words.is_empty() ? "" : words.take_text());
+}
+
 enum class When { any_time, once_started };
 
 struct Command {
@@ -166,6 +185,10 @@ const std::vector<Command> commands{
     {"background", "", once_started, go_to_background},
     {"foreground", "", once_started, come_to_foreground},
     {"ads", "complete|close|fail|none", any_time, ads},
+    {"mission", "REGION TYPE NUMBER", once_started, mission},
+    {"mode", "cutscene | trailer | bonus | preview [REGION] | zombie [REGION]", once_started, mode},
+    {"aim", "PERSON head|chest|belly|limb | PATH", once_started, aim},
+    {"autoplay", "", once_started, [](Session&, Words&) { autoplay(); }},
     {"print", "prefs | texts | buttons | PATH", any_time, print},
     {"shot", "FILE.png", once_started, shot},
 };

@@ -37,7 +37,8 @@ createmutantes::DangerSigns createmutantes::create_signs(const Template& marker,
                                                          const Template& arrow) {
     const Ref<Object> overhead = instantiate(marker);
     overhead->set_name(std::move(name));
-    return {overhead->component<warning>(), instantiate(arrow)->component<warning>()};
+    const Ref<Object> hud = autofirecs ? Ref<Object>(autofirecs->camaraUI->object()) : nullptr;
+    return {overhead->component<warning>(), instantiate(arrow, hud)->component<warning>()};
 }
 
 void createmutantes::UpdatingDetector() {
@@ -94,23 +95,22 @@ void createmutantes::update_signs(const DangerSigns& signs, Vec3 place, bool act
 
     marker.object().set_position(place + axis::up);
     marker.object().look_at(view.object().position());
-    if (arrow.isvisible)
-        point_arrow(arrow.object(), place, autofirecs->camaraUI->screen_to_world({edge, zpos}), mirror);
+    arrow.object().set_local_euler({0, 0, arrow_angle(place, edge, mirror)});
     if (marker.isactive) return;
     marker.activate();
     arrow.activate();
 }
 
-void createmutantes::point_arrow(Object& arrow, Vec3 place, Vec3 edge_point, int mirror) const {
-    arrow.set_position(autofirecs->camaraUI->screen_to_world({glm::floor(screen_extent() / 2.0f), zpos}));
-
+float createmutantes::arrow_angle(Vec3 place, Vec2 edge, int mirror) const {
     const Object& eye = autofirecs->camaraplayer->object();
     const Vec3 way = (place - eye.position()) * Vec3(1, 0, 1);
     const Vec3 forward = eye.forward();
-    if (angle_between(way, forward) < widest_exact_angle) return arrow.look_at(edge_point);
+    const Vec2 on_screen = edge - screen_extent() / 2.0f;
+    if (angle_between(way, forward) < widest_exact_angle)
+        return degrees(std::atan2(on_screen.y, on_screen.x));
 
     const bool is_left = autofirecs->spawn().slides_along_x() ? way.x <= forward.x : way.z > forward.z;
-    arrow.set_euler({0, (is_left ? mirror : -mirror) > 0 ? 270 : 90, 0});
+    return (is_left ? mirror : -mirror) > 0 ? 180 : 0;
 }
 
 void createmutantes::show_warnings(bool shown) {

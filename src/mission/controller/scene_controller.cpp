@@ -111,7 +111,6 @@ void createmutantes::create_player() {
     if (!player) player = instantiate("Prefabs/PlayerAndCamerasPrefab");
     player->set_name("PlayerAndCamerasPrefab");
     autofirecs = player->component_in_children<AutoFireCS>();
-    zpos = autofirecs->crosshair_depth() + 5;
 }
 
 void createmutantes::on_start() {

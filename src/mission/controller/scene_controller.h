@@ -117,7 +117,8 @@ private:
     void detectarzombiescercanos();
     void detectardogscercanos();
     void update_signs(const DangerSigns& signs, Vec3 place, bool activation, float distance, int mirror);
-    void point_arrow(Object& arrow, Vec3 place, Vec3 edge_point, int mirror) const;
+    /// In degrees from the screen's right, anticlockwise.
+    float arrow_angle(Vec3 place, Vec2 edge, int mirror) const;
     void show_warnings(bool shown);
 
     // play.cpp
@@ -142,7 +143,6 @@ private:
 
     std::vector<DangerSigns> human_warnings;  // In step with `humanPersonControl`.
     std::vector<DangerSigns> dogs_warnings;   // In step with `dogs_controls`.
-    float zpos = 0;                           // How far from the HUD's camera the arrows stand.
     bool warnings_activados = true;
     bool isfindejuego = false;
     bool boolfreezeAllAnimations = false;

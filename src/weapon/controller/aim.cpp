@@ -7,7 +7,6 @@
 #include "platform/input/input.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
-#include "platform/render/renderer.h"
 #include "weapon/controller/player_spawn.h"
 #include "weapon/controller/shot.h"
 #include "weapon/controller/weapon_controller.h"
@@ -111,7 +110,7 @@ void AutoFireCS::detectar_look_position() {
     const auto hit = raycast({object().position(), object().forward()}, Shot::reach, HitLayers);
     look_position = hit ? hit->point : Vec3();
 
-    const bool sees_body = hit && gui_zoom_mirilla->is_enabled() && hit->object->layer() == Layer::person;
+    const bool sees_body = hit && is_scoped() && hit->object->layer() == Layer::person;
     const Ref<PersonControl2> person = sees_body ? hit->object->root().component<PersonControl2>() : nullptr;
     crosshuman->set_active(person && person->ishuman);
 }

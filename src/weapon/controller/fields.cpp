@@ -32,6 +32,7 @@ void AutoFireCS::describe_hud(Schema& schema) {
     schema.field("gui_mirilla", &AutoFireCS::gui_mirilla);
     schema.field("gui_zoom_mirilla", &AutoFireCS::gui_zoom_mirilla);
     schema.field("crosshuman", &AutoFireCS::crosshuman);
+    schema.field("zoom_panel", &AutoFireCS::zoom_panel);
     schema.field("scrollzoombar", &AutoFireCS::scrollzoombar);
     schema.field("scroolzoomtext", &AutoFireCS::scroolzoomtext);
     schema.field("gui_bullets_remain", &AutoFireCS::gui_bullets_remain);

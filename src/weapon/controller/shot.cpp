@@ -5,7 +5,6 @@
 #include "mission/person/person.h"
 #include "platform/animation/tween.h"
 #include "platform/math/random.h"
-#include "platform/render/renderer.h"
 #include "services/metrics.h"
 #include "weapon/controller/held_weapon.h"
 #include "weapon/controller/weapon_controller.h"
@@ -99,8 +98,8 @@ void AutoFireCS::kick(Shot& shot) {
     if ((shot.is_launched = play_clips("shoot_rpg", "shoot_rpg"))) play_effect(disparo_rpg_clip);
     shot.is_steady |= shot.flecha;
 
-    if (gui_zoom_mirilla->is_enabled()) {
-        tween_scale_from(gui_zoom_mirilla->object(), {1.1f, 1.1f, 1},
+    if (is_scoped()) {
+        tween_scale_from(*gui_zoom_mirilla, {1.1f, 1.1f, 1},
                          {.time = 0.25f, .delay = 0.05f, .ease = Ease::spring});
     }
     muzzleFlashFront->set_active(!shot.flecha);
@@ -112,7 +111,7 @@ void AutoFireCS::kick(Shot& shot) {
 }
 
 Vec3 AutoFireCS::muzzle_scatter(const Shot& shot) const {
-    if (Cinderwake::iszoom && (gui_zoom_mirilla->is_enabled() || shot.is_steady)) return {};
+    if (Cinderwake::iszoom && (is_scoped() || shot.is_steady)) return {};
     return random_offset(Cinderwake::dispersion_arma_min, Cinderwake::dispersion_arma_max) *
            (Cinderwake::iszoom ? 0.5f : 1);
 }
@@ -144,7 +143,7 @@ Routine AutoFireCS::launch_missile(Shot shot) {
 }
 
 void AutoFireCS::draw_tracer(const Shot& shot) {
-    if (gui_zoom_mirilla->is_enabled() || shot.flecha || shot.is_launched) return;
+    if (is_scoped() || shot.flecha || shot.is_launched) return;
     instantiate("Prefabs/bulletline", spawnPoint->position(),
                 look_rotation(shot.hit.point - spawnPoint->position()));
 }

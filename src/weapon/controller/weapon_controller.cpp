@@ -11,7 +11,6 @@
 #include "platform/math/random.h"
 #include "platform/render/camera.h"
 #include "platform/ui/scroll_bar.h"
-#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "services/metrics.h"
 #include "weapon/controller/finger_manager.h"
@@ -171,10 +170,6 @@ void AutoFireCS::strip_for_bonus_round() {
     allow_radar = allow_swap_weapon = allow_spankys = allow_hollows = allow_dogs = false;
     for (const Ref<Object>& part : {btn_pausa, btn_cambiarweapon, zombies_uipanel_obj})
         part->set_active(false);
-}
-
-float AutoFireCS::crosshair_depth() const {
-    return gui_mirilla->object().position().z - cameragui->position().z;
 }
 
 }  // namespace ashfall

@@ -19,7 +19,6 @@ class HelicopterController;
 class PersonControl2;
 class PowerUpButton;
 class RadarControl;
-class Renderer;
 class ScrollBar;
 class SpawnPlayerValues;
 class Sprite;
@@ -47,7 +46,10 @@ public:
     void desactivaButtonZoom();
     /// Takes the pause, the swap, the power-ups and the zombie count off the HUD.
     void strip_for_bonus_round();
-    float crosshair_depth() const;
+    /// The player's camera and the HUD together.
+    void show_player_view(bool shown);
+    /// Looking through a telescopic sight.
+    bool is_scoped() const { return gui_zoom_mirilla->is_active_self(); }
 
     // aim.cpp
     void StartMoveLeft() { start_sliding(-1); }
@@ -171,7 +173,6 @@ private:
     void start_music();
     void play_effect(const SoundClip& clip);
     void show_swap_button();
-    void show_player_view(bool shown);
     void show_action_overlay(bool shown);
 
     // weapon_in_hand.cpp
@@ -269,9 +270,10 @@ private:
     Ref<ClipPlayer> weapon_zoomINOUT;
     Ref<Camera> camaraUI_actioncam, CamMordido;
     Ref<Object> CamMordido_obj, CamMordido_triangle;
-    Ref<Renderer> gui_zoom_mirilla;  // The scope.
-    Ref<Sprite> gui_mirilla;         // The plain crosshair.
-    Ref<Sprite> button_fire_sprite, button_zoom_sprite;
+    Ref<Object> gui_zoom_mirilla;  // The scope.
+    Ref<Sprite> gui_mirilla;       // The plain crosshair.
+    Ref<Object> zoom_panel;        // Holds the zoom bar and its read-out.
+    Ref<Object> button_fire_sprite, button_zoom_sprite;
     Ref<Text> gui_bullets_remain, scroolzoomtext, zombies_uipanel_counter, humans_uipanel_counter, ui_sms;
     Ref<Text> aceptar_powerup_text, ui_comprar_mas_title, ui_comprar_mas_gold_value,
         ui_comprar_mas_money_value;

@@ -59,10 +59,10 @@ void AutoFireCS::show_zoomed_view() {
         button->set_active(false);
 
     if (WeaponsManager::has_mirilla_zoom[weapon] == 1) {
-        gui_zoom_mirilla->set_enabled(true);
+        gui_zoom_mirilla->set_active(true);
         gui_mirilla->set_enabled(false);
         weapon_models->set_active(false);
-        scrollzoombar->object().set_active(true);
+        zoom_panel->set_active(true);
     } else {
         gui_mirilla->size = tight_crosshair;
     }
@@ -73,7 +73,7 @@ void AutoFireCS::show_zoomed_view() {
 }
 
 void AutoFireCS::scroll_zoom() {
-    if (!scrollzoombar->object().is_active_self()) return;
+    if (!zoom_panel->is_active_self()) return;
     is_scroll_zooming = true;
     const float weakest = WeaponsManager::zoom_min[WeaponsManager::id_arma_selected] + 2;
     const float zoom = blend(WeaponsManager::selected_actual_zoom, weakest, scrollzoombar->value());
@@ -92,8 +92,8 @@ void AutoFireCS::show_normal_view() {
     Cinderwake::iszoom = false;
     camaraplayer->field_of_view =
         Cinderwake::multiplier_cam_size_aditional * correctorZoomSpawnPlayer * Cinderwake::default_cam_size;
-    gui_zoom_mirilla->set_enabled(false);
-    scrollzoombar->object().set_active(false);
+    gui_zoom_mirilla->set_active(false);
+    zoom_panel->set_active(false);
     gui_mirilla->set_enabled(true);
     gui_mirilla->size = loose_crosshair;
     for (const Ref<Object>& part : {btn_move_left, btn_move_right, weapon_models}) part->set_active(true);

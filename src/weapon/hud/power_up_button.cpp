@@ -2,6 +2,7 @@
 
 #include "platform/animation/tween.h"
 #include "platform/base/text.h"
+#include "platform/ui/effects.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/touch_area.h"
@@ -13,9 +14,9 @@ constexpr Color resting_icon{0.5f, 0.5f, 0.5f};
 
 }  // namespace
 
-void enable_hud_button(Sprite& face, bool enabled, float dimmed_alpha) {
-    face.color = Color().with_alpha(enabled ? 1 : dimmed_alpha);
-    face.object().component<TouchArea>()->set_enabled(enabled);
+void enable_hud_button(Object& button, bool enabled, float dimmed_alpha) {
+    button.component<Tint>()->color = Color().with_alpha(enabled ? 1 : dimmed_alpha);
+    button.component<TouchArea>()->set_enabled(enabled);
 }
 
 void PowerUpButton::describe(Schema& schema) {
@@ -38,7 +39,7 @@ void PowerUpButton::on_create() {
 void PowerUpButton::show(int stock, bool running) {
     count->set_number(stock);
     countdown->object().set_active(running);
-    icon->color = (running ? color_iluminado : resting_icon).with_alpha(icon->color.a);
+    icon->color = running ? color_iluminado : resting_icon;
     if (std::exchange(is_running, running) == running) return;
 
     face->set_image(running ? running_image : idle_image);
@@ -55,8 +56,7 @@ void PowerUpButton::show_remaining(int seconds) {
 }
 
 void PowerUpButton::set_usable(bool usable) {
-    enable_hud_button(*face, usable);
-    icon->set_alpha(face->color.a);
+    enable_hud_button(face->object(), usable);
 }
 
 }  // namespace ashfall

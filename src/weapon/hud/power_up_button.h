@@ -9,8 +9,8 @@ namespace ashfall {
 class Sprite;
 class Text;
 
-/// Lets the touch area on a sprite's object be pressed, or dims the sprite and lets fingers through.
-void enable_hud_button(Sprite& face, bool enabled, float dimmed_alpha = 0.25f);
+/// Lets a button be pressed, or dims it and lets fingers through.
+void enable_hud_button(Object& button, bool enabled, float dimmed_alpha = 0.25f);
 
 /// How one power-up looks on the HUD: its stock, and while it runs a lit, pulsing icon and a countdown.
 class PowerUpButton : public Component {

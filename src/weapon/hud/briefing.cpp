@@ -1,0 +1,124 @@
+#include "weapon/hud/briefing.h"
+
+#include "core/missions/mission_record.h"
+#include "core/state/game_state.h"
+#include "core/text/language.h"
+#include "core/weapons/weapon_table.h"
+#include "editor/level_store.h"
+#include "frontend/gallery/zombie_names.h"
+#include "mission/cameras/fade.h"
+#include "platform/base/text.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
+#include "weapon/controller/weapon_controller.h"
+
+namespace ashfall {
+namespace {
+
+constexpr float reading_seconds = 3;
+
+struct Orders {
+    std::string title;
+    std::string subtitle;
+};
+
+std::string kill_order() {
+    const int zombies = LoadMission::mission_zombies_objetive;
+    if (zombies == 1)
+        return format("{} {}", LoadLanguage::gettext("KILL"), LoadLanguage::gettext("ONE ZOMBIE"));
+    return format("{} {} {}", LoadLanguage::gettext("KILL"), zombies, LoadLanguage::gettext("ZOMBIESS"));
+}
+
+std::string special_title() {
+    switch (LoadMission::tipo3_mision_secundaria(LoadMission::mission_map, MissionType::special,
+                                                 LoadMission::number_mission)) {
+        case SpecialMissionKind::helicopter: return LoadLanguage::gettext("HELICOPTER");
+        case SpecialMissionKind::horde: return LoadLanguage::gettext("PARTY ZOMBIE");
+        case SpecialMissionKind::single_target: return LoadLanguage::gettext("SPEEDY ZOMBIE");
+        default: return LoadLanguage::gettext("WHERE ARE THE ZOMBIES");
+    }
+}
+
+Orders orders() {
+    const int superzombie = LoadMission::mission_id_superzombie;
+    switch (LoadMission::mission_type) {
+        case MissionType::campaign:
+            return {
+                format("{} {}", LoadLanguage::gettext("DAY"), LoadMission::number_mission),
+                LoadMission::human_died_permitted > 1 ? LoadLanguage::gettext("misiontext2") : kill_order()};
+        case MissionType::superzombie:
+            return {format("{}: {}", LoadLanguage::gettext("SUPERZOMBIE'S DAY"),
+                           ZombiesNames::NombreDelZombie(superzombie)),
+                    superzombie != 0 ? LoadLanguage::gettext("misiontext1") : ""};
+        case MissionType::special: return {special_title(), kill_order()};
+        case MissionType::daily:
+            WeaponsManager::load_if_needed();
+            return {LoadLanguage::gettext("DAILY MISSION"),
+                    WeaponsManager::arma_name[LoadMission::temporal_arma_cedida_id]};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void UIGameInitialControl::describe(Schema& schema) {
+    schema.field("description_mission_text", &UIGameInitialControl::description_mission_text);
+    schema.field("description_mission_text2", &UIGameInitialControl::description_mission_text2);
+    schema.field("title_region", &UIGameInitialControl::title_region);
+    schema.field("reward_obj", &UIGameInitialControl::reward_obj);
+    schema.field("reward_mission_text", &UIGameInitialControl::reward_mission_text);
+    schema.field("weather_sprite", &UIGameInitialControl::weather_sprite);
+    schema.field("button_start", &UIGameInitialControl::button_start);
+    schema.field("cameraZombie", &UIGameInitialControl::cameraZombie);
+    schema.field("BrokenScreen", &UIGameInitialControl::BrokenScreen);
+    schema.message("startGame", &UIGameInitialControl::startGame);
+}
+
+void UIGameInitialControl::on_create() {
+    if (LoadMission::mission_type != MissionType::special) return;
+    cameraZombie->set_active(false);
+    BrokenScreen->set_active(true);
+}
+
+void UIGameInitialControl::on_start() {
+    autofire = find_component<AutoFireCS>();
+    autofire->show_player_view(false);
+
+    const Orders given = orders();
+    description_mission_text->set_text(given.title);
+    description_mission_text2->set_text(given.subtitle);
+    show_weather();
+    show_reward();
+
+    button_start->set_active(false);
+    after(reading_seconds, "show_start", [this] { button_start->set_active(true); });
+}
+
+void UIGameInitialControl::show_weather() {
+    const std::string& weather = LoadMission::weather;
+    const bool is_known = weather == Weather::sunny || weather == Weather::night || weather == Weather::rain;
+    weather_sprite->set_enabled(is_known && LoadMission::mission_type == MissionType::campaign);
+    if (is_known) weather_sprite->set_image("icon/weather_" + weather);
+}
+
+void UIGameInitialControl::show_reward() {
+    const auto& level = ServerMaps::local_map_selected;
+    const bool is_players_level = Cinderwake::MODE_TEST_LOCALMISSION && level;
+    title_region->set_text(is_players_level ? level->description : LoadMission::actual_map_title);
+    reward_mission_text->set_number(is_players_level ? level->difficult : LoadMission::mission_reward);
+    reward_obj->set_active(!is_players_level || !(level->istestedOK || level->iscreatedbyuser));
+}
+
+void UIGameInitialControl::startGame() {
+    if (std::exchange(isStartingGame, true)) return;
+    fade::play(fade::dip);
+    after(0.5f, "startGame2", &UIGameInitialControl::startGame2);
+}
+
+void UIGameInitialControl::startGame2() {
+    autofire->show_player_view(true);
+    autofire->startgame();
+    object().destroy();
+}
+
+}  // namespace ashfall

@@ -1,0 +1,216 @@
+#include "drive/marksman.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "core/state/game_state.h"
+#include "core/weapons/weapon_table.h"
+#include "drive/eyes.h"
+#include "drive/hands.h"
+#include "mission/controller/scene_controller.h"
+#include "mission/person/body_zone.h"
+#include "mission/person/person.h"
+#include "platform/base/text.h"
+#include "platform/physics/queries.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "weapon/controller/shot.h"
+#include "weapon/controller/weapon_controller.h"
+
+namespace ashfall {
+namespace {
+
+constexpr float reaction_seconds = 0.35f;
+/// A thumb crosses the screen's width in about this long.
+constexpr float seconds_per_screen = 0.8f;
+/// The share of the remaining error that it corrects in a second, were it not for that limit.
+constexpr float correction_rate = 14;
+
+AutoFireCS& sniper() {
+    return *find_component<AutoFireCS>();
+}
+
+void pass_time(float seconds) {
+    for (const float end = real_time() + seconds; real_time() < end;) play_frame();
+}
+
+bool can_tap(std::string_view path) {
+    try {
+        spot_of(path);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+bool tap_if_possible(std::string_view path) {
+    const bool possible = can_tap(path);
+    if (possible) tap(path);
+    return possible;
+}
+
+Vec3 middle_of(const Object& object) {
+    const Ref<Collider> collider = object.component_in_children<Collider>();
+    return collider ? collider->object().to_world(collider->center()) : object.position();
+}
+
+Ref<Object> part_of(const Object& person, int zone) {
+    for (const auto& part : person.components_in_children<ZombieBodyParameter>()) {
+        if (part->zone_body == zone) return part->object();
+    }
+    return {};
+}
+
+/// What a shot from the player would meet on its way to a point.
+Ref<Object> first_towards(Vec3 point) {
+    const Vec3 eye = sniper().object().position();
+    const auto hit = raycast({eye, normalized(point - eye)}, Shot::reach, sniper().HitLayers);
+    return hit ? hit->object : nullptr;
+}
+
+Ref<Object> under_crosshair() {
+    return first_towards(sniper().object().position() + sniper().object().forward());
+}
+
+/// The thumb that aims. It is lifted and set down again whenever it runs out of screen.
+class AimingThumb {
+public:
+    ~AimingThumb() { lift(); }
+
+    /// Plays one frame. Returns how many degrees the view was off.
+    float steer_to(Vec3 point) {
+        const Object& eye = sniper().object();
+        const Vec3 wanted = to_euler(look_rotation(point - eye.position()));
+        const Vec2 error{angle_difference(eye.euler().y, wanted.y),
+                         angle_difference(eye.euler().x, wanted.x)};
+
+        const float frame = 1.0f / static_cast<float>(frame_rate());
+        const float longest = std::min(screen_center().x * 2 * frame / seconds_per_screen, 85.0f);
+        Vec2 step = error / sniper().degrees_per_pixel() * std::min(correction_rate * frame, 1.0f);
+        if (length(step) > longest) step *= longest / length(step);
+
+        if (length(travelled_ += step) > screen_center().y) lift();
+        if (!finger_) finger_.emplace(screen_center());
+        finger_->move_by(step);
+        play_frame();
+        return length(error);
+    }
+
+    void lift() {
+        if (finger_) std::exchange(finger_, std::nullopt)->lift();
+        travelled_ = {};
+    }
+
+private:
+    std::optional<Fingertip> finger_;
+    Vec2 travelled_;
+};
+
+struct Target {
+    Ref<PersonControl2> zombie;
+    Ref<Object> part;
+};
+
+/// The head if it can be seen, else the trunk.
+Ref<Object> exposed_part(const PersonControl2& zombie) {
+    const bool sprays = WeaponsManager::selected_actual_automatic != 0;
+    for (const int zone :
+         {sprays ? BodyZone::chest : BodyZone::head, BodyZone::chest, BodyZone::belly, BodyZone::head}) {
+        const Ref<Object> part = part_of(zombie.object(), zone);
+        const Ref<Object> met = part ? first_towards(middle_of(*part)) : nullptr;
+        if (met && met->is_within(zombie.object())) return part;
+    }
+    return {};
+}
+
+/// Roughly how long a zombie needs to get at someone. Those that need not die come last.
+float urgency_of(const PersonControl2& zombie, const createmutantes& scene) {
+    float gap = 200;
+    for (const Ref<PersonControl2>& human : scene.humanPersonControl) {
+        if (!human->isdead)
+            gap = std::min(gap, distance(human->object().position(), zombie.object().position()));
+    }
+    return gap / std::max(zombie.actualspeed, 0.2f) +
+           (zombie.isobjetive == 1 || zombie.targetOfthePerson ? 0 : 1e4f);
+}
+
+std::optional<Target> choose_target() {
+    const createmutantes& scene = *find_component<createmutantes>();
+    std::optional<Target> best;
+    for (const Ref<PersonControl2>& zombie : scene.zombiesPersonControl) {
+        if (zombie->isdead || (best && urgency_of(*zombie, scene) >= urgency_of(*best->zombie, scene)))
+            continue;
+        if (const Ref<Object> part = exposed_part(*zombie)) best = Target{zombie, part};
+    }
+    return best;
+}
+
+bool is_in_control() {
+    return Cinderwake::status_game == GameStatus::playing && !sniper().endgame &&
+           sniper().camaraUI->is_live();
+}
+
+/// Until the zombie is dead or out of sight, or it is time to look round again.
+void engage(const Target& target) {
+    constexpr float patience_seconds = 4;
+    constexpr float zoom_within_degrees = 3;
+    pass_time(reaction_seconds);
+    AimingThumb thumb;
+    for (const float end = game_time() + patience_seconds;
+         game_time() < end && is_in_control() && !target.zombie->isdead;) {
+        if (Cinderwake::is_ui_window_opened || !exposed_part(*target.zombie)) return;
+        const float error = thumb.steer_to(middle_of(*target.part));
+        if (!Cinderwake::iszoom) {
+            if (error < zoom_within_degrees) tap_if_possible("btn_zoom");
+        } else if (under_crosshair() == target.part) {
+            tap_if_possible("btn_fire");
+        }
+    }
+}
+
+/// With nobody in view it walks to one side, and the next time to the other.
+void look_elsewhere(int attempt) {
+    if (Cinderwake::iszoom) tap_if_possible("btn_zoom");
+    const std::string_view button = attempt / 6 % 2 == 0 ? "btn_right" : "btn_left";
+    if (!can_tap(button)) return pass_time(reaction_seconds);
+    Fingertip finger(spot_of(button));
+    pass_time(reaction_seconds);
+    finger.lift();
+}
+
+}  // namespace
+
+void aim_at(Object& target, std::string_view zone) {
+    const std::map<std::string_view, int> zones{{"head", BodyZone::head},
+                                                {"chest", BodyZone::chest},
+                                                {"belly", BodyZone::belly},
+                                                {"limb", BodyZone::limb}};
+    if (!zone.empty() && !zones.contains(zone))
+        throw std::runtime_error("a zone is head, chest, belly or limb");
+    const Ref<Object> part = zone.empty() ? Ref<Object>(target) : part_of(target, zones.at(zone));
+
+    constexpr float steady_degrees = 0.1f;
+    AimingThumb thumb;
+    for (const float end = real_time() + 20; real_time() < end;) {
+        if (thumb.steer_to(middle_of(*part)) > steady_degrees) continue;
+        if (const Ref<Object> met = under_crosshair(); met && met->is_within(*part)) return;
+    }
+    throw std::runtime_error(format("the crosshair cannot be brought onto {}", part->path()));
+}
+
+void autoplay(double limit_seconds) {
+    int fruitless_looks = 0;
+    for (const double end = real_time() + limit_seconds; Cinderwake::status_game != GameStatus::over;) {
+        if (real_time() > end) throw std::runtime_error("the mission does not end");
+        if (!is_in_control() || Cinderwake::is_ui_window_opened) {
+            if (!tap_if_possible("btn_start")) tap_if_possible("btn_close");
+            play_frame();
+        } else if (const std::optional<Target> target = choose_target()) {
+            engage(*target);
+        } else {
+            look_elsewhere(fruitless_looks++);
+        }
+    }
+}
+
+}  // namespace ashfall

@@ -1,0 +1,41 @@
+#include "drive/shortcuts.h"
+
+#include <stdexcept>
+
+#include "core/missions/mission_record.h"
+#include "core/state/game_state.h"
+#include "core/text/language.h"
+#include "drive/hands.h"
+#include "platform/base/text.h"
+#include "platform/scene/scene.h"
+
+namespace ashfall {
+
+void open_mission(int region, int type, int number) {
+    LoadLanguage::check_language();
+    LoadMission::load_regions_names();
+    LoadMission::busca_misiones_existentes(region);
+    LoadMission::actual_map_title = LoadMission::maps_titles[region - 1];
+    LoadMission::last_type_mission_selected = type;
+    LoadMission::last_mission_number_selected = LoadMission::last_unlocked_of_type(type) = number;
+    if (!LoadMission::carga_mision("", region, type, number))
+        throw std::runtime_error("there is no such mission");
+    load_scene(LoadMission::scenename);
+    play_frame();
+}
+
+void open_mode(std::string_view mode, int region) {
+    Cinderwake::MODE_CUTSCENE = mode == "cutscene";
+    Cinderwake::MODE_TRAILER = mode == "trailer";
+    Cinderwake::MODE_BONUS = mode == "bonus";
+    Cinderwake::MODE_SCENEPREVIEW = mode == "preview";
+    Cinderwake::MODE_MULTIPLAYER = Cinderwake::MODE_MULTIPLAYER_ISZOMBIE = mode == "zombie";
+    Cinderwake::SCENEPREVIEW = Cinderwake::region_multiplayer = region;
+    if (Cinderwake::MODE_CUTSCENE) return open_mission(1, MissionType::campaign, 1);
+
+    LoadLanguage::check_language();
+    load_scene(region == 1 ? "room" : format("room{}", region));
+    play_frame();
+}
+
+}  // namespace ashfall

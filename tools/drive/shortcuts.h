@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace ashfall {
+
+// Ways into a mission scene that skip the menus, for scripts that are about the mission itself.
+
+/// As mission select would, but costing no energy and whatever is unlocked.
+void open_mission(int region, int type, int number);
+
+/// "cutscene", "trailer", "bonus", "preview" or "zombie". The last two take a region.
+void open_mode(std::string_view mode, int region);
+
+}  // namespace ashfall
