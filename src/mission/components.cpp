@@ -19,6 +19,8 @@
 #include "mission/markers/detector_overlay.h"
 #include "mission/markers/radar.h"
 #include "mission/modes/bonus_round.h"
+#include "mission/modes/fly_through.h"
+#include "mission/modes/intro.h"
 #include "mission/person/body_zone.h"
 #include "mission/person/contact.h"
 #include "mission/person/dismemberment.h"
@@ -44,7 +46,7 @@ void register_mission_components() {
                         sounds_emergency>();
     register_components<AICar, CarController, HelicopterController, WheelControl, car_control>();
     register_components<bonusbox, boxhelp, boxhelp_ui>();
-    register_components<MODEBONUS>();
+    register_components<MODEBONUS, MODEINTRO, MODETRAILER, SCENEPREVIEW>();
 }
 
 }  // namespace ashfall

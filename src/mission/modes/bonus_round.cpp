@@ -2,6 +2,7 @@
 
 #include "core/state/game_state.h"
 #include "core/text/language.h"
+#include "frontend/loading_overlay.h"
 #include "platform/animation/tween.h"
 #include "platform/base/text.h"
 #include "platform/math/random.h"
@@ -80,7 +81,8 @@ void MODEBONUS::addpremio(BoxPrize tipopremio, int cantidad) {
 void MODEBONUS::salir() {
     if (!std::exchange(Cinderwake::MODE_BONUS, false)) return;
     for (int prize = 0; prize < box_prize_count; ++prize) bank(static_cast<BoxPrize>(prize), totals[prize]);
-    load_scene("main");
+    const Ref<ui_loading_scene> overlay = find_component<ui_loading_scene>();
+    overlay ? overlay->LoadScene("main") : load_scene("main");
 }
 
 }  // namespace ashfall
