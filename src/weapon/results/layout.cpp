@@ -165,6 +165,7 @@ void ui_resultado::report_mission() {
     Metricas::played_tiempousado = Metricas::played_tiempo_final - Metricas::played_tiempo_inicial;
     Metricas::played_mission_completada = outcome();
     Metricas::played_monedas_ganadas = totalmoney;
+    if (heartscontrol) heartscontrol->check_energy_flurry();
     Metricas::sendMissionToFlurry();
     Metricas::add_datos_to_file();
     if (Cinderwake::iscompleted) {
