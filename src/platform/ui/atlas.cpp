@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace ashfall {
+namespace {
+
+constexpr int page_size = 1024;
+
+}  // namespace
 
 AtlasPatch Atlas::add(const Image& picture) {
     make_room(picture.width, picture.height);
@@ -24,8 +29,16 @@ void Atlas::make_room(int width, int height) {
         shelf_height_ = shelf_used_ = 0;
     }
     if (pages_.empty() || shelf_top_ + height > pages_.back().height() || width > pages_.back().width()) {
-        pages_.emplace_back(Image(std::max(page_size_, width), std::max(page_size_, height), channels_));
+        add_page(std::max(page_size, width), std::max(page_size, height));
         shelf_top_ = shelf_height_ = shelf_used_ = 0;
+    }
+}
+
+void Atlas::add_page(int width, int height) {
+    if (channels_ == 4) {
+        pages_.emplace_back(width, height);
+    } else {
+        pages_.emplace_back(Image(width, height, channels_));
     }
 }
 

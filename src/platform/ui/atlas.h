@@ -16,14 +16,14 @@ struct AtlasPatch {
 /// Gathers pictures on a few large textures as they are first needed, so that one draw can show many.
 class Atlas {
 public:
-    Atlas(int page_size, int channels) : page_size_(page_size), channels_(channels) {}
+    explicit Atlas(int channels) : channels_(channels) {}
 
     AtlasPatch add(const Image& picture);
 
 private:
     void make_room(int width, int height);
+    void add_page(int width, int height);
 
-    int page_size_;
     int channels_;
     std::deque<Texture> pages_;
     // Pictures stand side by side on shelves, each as high as its highest.

@@ -19,7 +19,7 @@ constexpr float outermost_edge = 0.02f;
 
 /// Sprites, each at the resolutions that have been needed. That spares the sampler its mipmaps.
 struct PictureAtlas {
-    Atlas atlas{2048, 4};
+    Atlas atlas{4};
     std::map<std::pair<const SpriteImage*, int>, AtlasPatch> patches;
 };
 
@@ -42,7 +42,7 @@ struct GlyphAtlas {
         return entry->second = {atlas.add(picture), place};
     }
 
-    Atlas atlas{1024, 1};
+    Atlas atlas{1};
     std::unordered_map<const Glyph*, Entry> entries;
 };
 

@@ -51,8 +51,9 @@ Image SpriteImage::load(int halvings) const {
     premultiply(full);
     if (halvings == 0) return full;
     Image small(std::max(full.width >> halvings, 1), std::max(full.height >> halvings, 1), full.channels);
-    stbir_resize_uint8(full.pixels.data(), full.width, full.height, 0, small.pixels.data(), small.width,
-                       small.height, 0, small.channels);
+    stbir_resize_uint8_generic(full.pixels.data(), full.width, full.height, 0, small.pixels.data(),
+                               small.width, small.height, 0, small.channels, STBIR_ALPHA_CHANNEL_NONE, 0,
+                               STBIR_EDGE_CLAMP, STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR, nullptr);
     return small;
 }
 
