@@ -97,7 +97,7 @@ void Palette::read_line(const Node& line, ModelData::LookSet looks, Random& rand
 }
 
 void Palette::wash(const Node& line, ModelData::LookSet looks, Random& random, const Palette* kept) {
-    line.allow_only({"to", "share", "vary"});
+    line.allow_only({"to", "share", "vary", "glow"});
     const auto goal = line.require("to").as<Color>();
     const auto share = line.require("share").as<float>();
     Finish finish;
