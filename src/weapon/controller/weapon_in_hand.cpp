@@ -58,7 +58,7 @@ void AutoFireCS::getweaponmodel() {
     hand_animator = model->component<HeldWeapon>()->hands;
     if (const Ref<Object> muzzle = model->find_descendant("spawnweapon")) {
         spawnPoint->set_position(muzzle->position());
-        muzzleFlashFront->set_position(muzzle->position());
+        muzzleFlashFront->attach_to(*muzzle);
     }
 
     const int kept = model == weapon_object ? bullets_remain_primaria : bullets_remain_secundaria;
