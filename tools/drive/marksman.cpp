@@ -1,5 +1,6 @@
 #include "drive/marksman.h"
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 
