@@ -145,6 +145,41 @@ object wall at=9,0,1
     EXPECT_THAT(seen_at(0.75f, 0.5f), IsAbout(0, 0.25f, 0));
 }
 
+TEST_F(Drawing, GlareSpillsPastABrightThingAndRadialBlurSmearsIt) {
+    load("object eye\n  Camera field_of_view=90 vignette=0\nobject card at=16,0,10\n  Model model=card");
+    const Ref<Camera> camera = find_component<Camera>();
+    constexpr float just_outside = 0.94f;
+    EXPECT_THAT(seen_at(just_outside, 0.5f), IsAbout(0, 0, 0));
+    camera->bloom = 4;
+    EXPECT_GT(seen_at(just_outside, 0.5f).g, 0.05f);
+    camera->bloom = 0;
+    camera->radial_blur = 3;
+    EXPECT_GT(seen_at(just_outside, 0.5f).g, 0.2f);
+}
+
+TEST_F(Drawing, ALineShowsAnotherColourBehindWallsAndATrailDiesAway) {
+    write_asset("materials/route.material", "material color=0,1,0 behind=0,0,1");
+    load(R"(
+object eye
+  Camera orthographic half_height=5
+object wall at=0,0,1
+  Model model=card
+object route
+  Line points=-9,0,5;9,0,5 width=1 material=materials/route
+object bullet at=-9,3,5
+  Trail width=1 lifetime=0.5
+)");
+    EXPECT_THAT(seen_at(0.25f, 0.5f), IsAbout(0, 1, 0));
+    EXPECT_THAT(seen_at(0.5f, 0.5f), IsAbout(0, 0, 1));
+
+    step();
+    find_object("bullet")->move_by({18, 0, 0});
+    step();
+    EXPECT_THAT(seen_at(0.5f, 0.8f), IsAbout(1, 1, 1));
+    run(0.6);
+    EXPECT_THAT(seen_at(0.5f, 0.8f), IsAbout(0, 0, 0));
+}
+
 TEST_F(Drawing, ParticlesFlyAtTheirPlaybackSpeedAndKeepToTheirLimit) {
     load(R"(
 object eye
