@@ -10,6 +10,7 @@
 #include "drive/commands.h"
 #include "platform/base/text.h"
 #include "platform/host/process.h"
+#include "platform/host/scratch_folder.h"
 #include "platform/sdk/ad_service.h"
 #include "platform/storage/preference_keeper.h"
 
@@ -81,17 +82,12 @@ bool play_all(const Script& script, DriverOptions options) {
     if (shared == MAP_FAILED) throw std::runtime_error("out of memory");
     Progress& progress = *new (shared) Progress;
 
-    std::string scratch;
-    if (options.host.data_folder.empty()) {
-        scratch = std::filesystem::temp_directory_path() / "ashfall-drive-XXXXXX";
-        if (!mkdtemp(scratch.data())) throw std::runtime_error("cannot make a temporary folder");
-        options.host.data_folder = scratch;
-    }
+    const ScratchFolder scratch;
+    if (options.host.data_folder.empty()) options.host.data_folder = scratch.path();
     bool passed = true;
     do {
         passed = play_in_new_process(script, options, progress);
     } while (passed && progress.launches_again);
-    if (!scratch.empty()) std::filesystem::remove_all(scratch);
     return passed;
 }
 

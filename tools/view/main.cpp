@@ -15,6 +15,7 @@
 #include "platform/render/model/model_reader.h"
 #include "platform/render/render_system.h"
 #include "platform/render/scenery/scenery.h"
+#include "platform/scene/object_builder.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/world.h"
 
@@ -40,6 +41,7 @@ struct Options {
     float zoom = 1;
 
     std::vector<std::string> poses;
+    std::vector<std::string> left_out;
     std::vector<std::string> weathers{"sunny"};
     float half_height = 0;
 };
@@ -56,7 +58,11 @@ public:
 
     void view_scene(const std::string& name) {
         if (scene_exists(name)) {
-            load_scene(name);
+            auto roots = ObjectBuilder::build_scene(name);
+            std::erase_if(roots, [&](const auto& root) {
+                return std::ranges::count(options_.left_out, root->name()) > 0;
+            });
+            engine().world().adopt(roots);
         } else {
             create_object(name)->add<Scenery>().name = name;
         }
@@ -118,7 +124,8 @@ private:
                     if (object.name() == name) object.set_active(true);
                 });
         }
-        for (int left = round_to_int(options_.wait / frame); left > 0; --left) engine().step(frame);
+        for (int left = std::max(round_to_int(options_.wait / frame), 1); left > 0; --left)
+            engine().step(frame);
     }
 
     static Camera& add_camera() {
@@ -212,6 +219,7 @@ void declare(CLI::App& app, Options& options) {
     app.add_option("--zoom", options.zoom);
     app.add_option("--pose", options.poses, "A camera in the scene, x,y,z,pitch,yaw,fov; may be repeated")
         ->allow_extra_args(false);
+    list("--without", options.left_out, "Root objects to leave out of the scene");
     list("--weather", options.weathers, "Weathers to show the scene in");
     app.add_option("--flat", options.half_height,
                    "Draws the scene without perspective, this many units to either side of the middle");
