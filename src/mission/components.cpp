@@ -31,6 +31,10 @@
 #include "mission/vehicles/helicopter.h"
 #include "mission/vehicles/parked_car.h"
 #include "mission/vehicles/path_car.h"
+#include "mission/zombie_round/player_zombie.h"
+#include "mission/zombie_round/round_results.h"
+#include "mission/zombie_round/triggers.h"
+#include "mission/zombie_round/watchers.h"
 
 namespace ashfall {
 
@@ -47,6 +51,8 @@ void register_mission_components() {
     register_components<AICar, CarController, HelicopterController, WheelControl, car_control>();
     register_components<bonusbox, boxhelp, boxhelp_ui>();
     register_components<MODEBONUS, MODEINTRO, MODETRAILER, SCENEPREVIEW>();
+    register_components<BeZombieBodyParameter, BeZombieDetectorHuman, ChaseCamera, ZombieMultiplayerControl,
+                        beZombieBooster, beZombieMuelle, triggerMultiplayerZombie, ui_resultado_beZombie>();
 }
 
 }  // namespace ashfall

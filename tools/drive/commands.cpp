@@ -180,7 +180,7 @@ const std::vector<Command> commands{
     {"swipe", "left|right|up|down [from TARGET]", once_started, swipe_towards},
     {"pinch", "PIXELS", once_started, [](Session&, Words& words) { pinch(words.take_number()); }},
     {"type", "\"TEXT\"", once_started, [](Session&, Words& words) { type_text(words.take_text()); }},
-    {"key", "space|z|r|q|a|d|enter|backspace|right_mouse", once_started, key},
+    {"key", "space|z|r|q|w|a|s|d|enter|backspace|right_mouse", once_started, key},
     {"back", "", once_started, [](Session&, Words&) { hit_key(Key::back); }},
     {"background", "", once_started, go_to_background},
     {"foreground", "", once_started, come_to_foreground},

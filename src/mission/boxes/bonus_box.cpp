@@ -1,6 +1,7 @@
 #include "mission/boxes/bonus_box.h"
 
 #include "core/state/game_state.h"
+#include "mission/boxes/secret_box.h"
 #include "mission/modes/bonus_round.h"
 #include "platform/math/random.h"
 #include "platform/ui/sprite.h"
@@ -28,8 +29,8 @@ constexpr int most_gold = 6;
 
 const Vec3 sniper_position{0, 9.55f, -26.01f};
 
-BoxPrize draw_prize() {
-    using enum BoxPrize;
+Prize draw_prize() {
+    using enum Prize;
     constexpr int money_lots = 37;
     constexpr std::array other_lots{gold,        gold, gold, slow_motion, hollow_bullets,
                                     radar_cells, dogs, dogs, dogs};
@@ -44,11 +45,6 @@ void bonusbox::describe(Schema& schema) {
     schema.field("resultobj", &bonusbox::resultobj);
     schema.field("value_text", &bonusbox::value_text);
     schema.field("icon_sprite", &bonusbox::icon_sprite);
-    schema.field("icons", &bonusbox::icons);
-}
-
-void bonusbox::verify() const {
-    for (int prize = 0; prize < box_prize_count; ++prize) icon_sprite->set_image(icons.at(prize));
 }
 
 void bonusbox::activarCaja(Vec3 fuerza, Vec3 punto) {
@@ -57,14 +53,14 @@ void bonusbox::activarCaja(Vec3 fuerza, Vec3 punto) {
 
     MODEBONUS& mymodebonus = *find_component<MODEBONUS>();
     const Tier& tier = tiers[std::clamp(Cinderwake::dayslogged, -1, 4) + 1];
-    const bool has_rare_left = mymodebonus.counter_specialitems < tier.most_power_ups &&
-                               mymodebonus.total(BoxPrize::gold) < most_gold;
-    const BoxPrize prize = has_rare_left ? draw_prize() : BoxPrize::money;
-    const int amount = prize == BoxPrize::money ? random_element(tier.money) : 1;
-    if (prize > BoxPrize::gold) ++mymodebonus.counter_specialitems;
+    const bool has_rare_left =
+        mymodebonus.counter_specialitems < tier.most_power_ups && mymodebonus.total(Prize::gold) < most_gold;
+    const Prize prize = has_rare_left ? draw_prize() : Prize::money;
+    const int amount = prize == Prize::money ? random_element(tier.money) : 1;
+    if (prize > Prize::gold) ++mymodebonus.counter_specialitems;
     mymodebonus.addpremio(prize, amount);
 
-    icon_sprite->set_image(icons.at(static_cast<std::size_t>(prize)));
+    icon_sprite->set_image(prize_icon(prize));
     value_text->set_number(amount);
     resultobj->set_parent({});
     resultobj->set_active(true);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/scene/component.h"
 
 namespace ashfall {
@@ -14,7 +11,6 @@ class Text;
 class bonusbox : public Component {
 public:
     static void describe(Schema& schema);
-    void verify() const override;
 
     void activarCaja(Vec3 fuerza, Vec3 punto);
 
@@ -25,7 +21,6 @@ private:
     Ref<Object> resultobj;
     Ref<Text> value_text;
     Ref<Sprite> icon_sprite;
-    std::vector<std::string> icons;  // In the order of `BoxPrize`.
 };
 
 }  // namespace ashfall

@@ -1,7 +1,6 @@
 #include "mission/boxes/secret_box.h"
 
 #include "core/missions/mission_record.h"
-#include "core/save/save_store.h"
 #include "core/state/game_state.h"
 #include "mission/boxes/secret_box_dialog.h"
 #include "platform/base/log.h"
@@ -9,13 +8,6 @@
 #include "platform/physics/rigid_body.h"
 
 namespace ashfall {
-
-void bank(BoxPrize prize, int amount) {
-    constexpr std::array keys{save_key::money,          save_key::gold,        save_key::slow_motion,
-                              save_key::hollow_bullets, save_key::radar_cells, save_key::dogs};
-    const std::string_view key = keys.at(static_cast<std::size_t>(prize));
-    SaveLoadData::saveInt(key, std::max(SaveLoadData::loadInt(key) + amount, 0));
-}
 
 void push_box(const Object& box, Vec3 direction, Vec3 point) {
     if (const auto body = box.component<RigidBody>()) body->add_impulse_at(direction * 15.0f, point);
@@ -30,9 +22,9 @@ void boxhelp::on_start() {
     const bool in_first_campaign =
         LoadMission::mission_id <= 1 && LoadMission::mission_type == MissionType::campaign;
     if (!in_first_campaign)
-        tipo_premio = static_cast<BoxPrize>(random_element(Cinderwake::secretbox_master_types_series));
-    premio_valor = tipo_premio == BoxPrize::money ? random_element(Cinderwake::secretbox_money_values)
-                                                  : random_element(Cinderwake::secretbox_max_other);
+        tipo_premio = static_cast<Prize>(1 + random_element(Cinderwake::secretbox_master_types_series));
+    premio_valor = tipo_premio == Prize::money ? random_element(Cinderwake::secretbox_money_values)
+                                               : random_element(Cinderwake::secretbox_max_other);
     if (!in_first_campaign) return;
 
     log_debug("misionpremio");

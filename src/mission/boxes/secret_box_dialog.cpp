@@ -7,6 +7,7 @@
 #include "mission/controller/scene_controller.h"
 #include "mission/vehicles/helicopter.h"
 #include "platform/animation/tween.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "services/metrics.h"
 #include "weapon/controller/weapon_controller.h"
@@ -25,7 +26,7 @@ void boxhelp_ui::describe(Schema& schema) {
     schema.field("btn_open", &boxhelp_ui::btn_open);
     schema.field("btn_close", &boxhelp_ui::btn_close);
     schema.field("btn_ok", &boxhelp_ui::btn_ok);
-    schema.field("icons", &boxhelp_ui::icons);
+    schema.field("icon", &boxhelp_ui::icon);
     schema.field("title_text", &boxhelp_ui::title_text);
     schema.field("mensaje_text", &boxhelp_ui::mensaje_text);
     schema.field("valor_text", &boxhelp_ui::valor_text);
@@ -41,7 +42,7 @@ void boxhelp_ui::on_start() {
 
     btn_ok->set_active(false);
     valor_text->object().set_active(false);
-    for (const Ref<Object>& icon : icons) icon->set_active(false);
+    icon->object().set_active(false);
     title_text->set_text(LoadLanguage::gettext("SECRET BOX FOUND!"));
     mensaje_text->set_text(LoadLanguage::gettext("THIS BOX COULD CONTAINS POSITIVE OR NEGATIVE ITEMS"));
     tween_rotate_by(*secret_box, {0, 360, 0}, {.time = 10, .ease = Ease::linear, .repeat = Repeat::loop});
@@ -64,14 +65,15 @@ void boxhelp_ui::open_box() {
 }
 
 void boxhelp_ui::open_box2() {
-    bank(box->tipo_premio, box->premio_valor);
-    if (box->tipo_premio == BoxPrize::money) Cinderwake::secretbox_dinero_conseguido += box->premio_valor;
+    pay_prize(box->tipo_premio, box->premio_valor);
+    if (box->tipo_premio == Prize::money) Cinderwake::secretbox_dinero_conseguido += box->premio_valor;
     SaveLoadData::saveIntIncremental(save_key::secret_boxes_opened);
     Metricas::played_secretbox_contenido = box->premio_valor;
-    Metricas::played_secretbox_tipo = static_cast<int>(box->tipo_premio);
+    Metricas::played_secretbox_tipo = static_cast<int>(box->tipo_premio) - 1;  // Boxes count from 0.
     myautofire->update_powers_from_secretbox();
 
-    icons.at(Metricas::played_secretbox_tipo)->set_active(true);
+    icon->set_image(prize_icon(box->tipo_premio));
+    icon->object().set_active(true);
     valor_text->set_number(box->premio_valor);
     valor_text->object().set_active(true);
     btn_ok->set_active(true);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/scene/component.h"
 
 namespace ashfall {
 
 class AutoFireCS;
+class Sprite;
 class Text;
 class boxhelp;
 class createmutantes;
@@ -27,7 +26,7 @@ private:
     void hold_mission(bool held);
 
     Ref<Object> secret_box, btn_open, btn_close, btn_ok;
-    std::vector<Ref<Object>> icons;  // In the order of `BoxPrize`.
+    Ref<Sprite> icon;
     Ref<Text> title_text, mensaje_text, valor_text;
 
     Ref<createmutantes> mycreatemutantes;

@@ -7,6 +7,7 @@
 #include "core/save/save_store.h"
 #include "core/state/game_state.h"
 #include "mission/cameras/fade.h"
+#include "mission/zombie_round/set_up.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
 #include "platform/base/log.h"
@@ -175,6 +176,7 @@ void createmutantes::set_up_zombie_round() {
     const int region = Cinderwake::region_multiplayer;
     const int missions = region == 2 ? 4 : 8;
     set_up_mode(region, zombie_round_type, random_int(1, missions + 1));
+    add_zombie_round(*this);
 }
 
 void createmutantes::fade_in(std::string_view message) {

@@ -73,14 +73,13 @@ void MODEBONUS::pasaTiempo() {
     tween_move_to(*panel_premios, pointB->position(), {.time = 1, .delay = 0.1f, .ease = Ease::out_cubic});
 }
 
-void MODEBONUS::addpremio(BoxPrize tipopremio, int cantidad) {
-    const auto index = static_cast<std::size_t>(tipopremio);
-    total_texts.at(index)->set_number(totals.at(index) += cantidad);
+void MODEBONUS::addpremio(Prize tipopremio, int cantidad) {
+    total_texts.at(static_cast<int>(tipopremio) - 1)->set_number(totals[tipopremio] += cantidad);
 }
 
 void MODEBONUS::salir() {
     if (!std::exchange(Cinderwake::MODE_BONUS, false)) return;
-    for (int prize = 0; prize < box_prize_count; ++prize) bank(static_cast<BoxPrize>(prize), totals[prize]);
+    for (const auto& [prize, amount] : totals) pay_prize(prize, amount);
     const Ref<ui_loading_scene> overlay = find_component<ui_loading_scene>();
     overlay ? overlay->LoadScene("main") : load_scene("main");
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <array>
+#include <map>
 
-#include "mission/boxes/secret_box.h"
+#include "economy/prize.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene.h"
 
 namespace ashfall {
 
@@ -16,8 +18,8 @@ public:
 
     void startbonus();
     void salir();
-    void addpremio(BoxPrize tipopremio, int cantidad);
-    int total(BoxPrize prize) const { return totals.at(static_cast<std::size_t>(prize)); }
+    void addpremio(Prize tipopremio, int cantidad);
+    int total(Prize prize) { return totals[prize]; }
 
     int counter_specialitems = 0;  ///< Power-ups won so far.
 
@@ -28,12 +30,12 @@ private:
 
     Template secretbox_template;
     Ref<Text> timecrono_text, diaslogueados_text, categoriapremios_text;
-    std::vector<Ref<Text>> total_texts;  // In the order of `BoxPrize`.
+    std::vector<Ref<Text>> total_texts;  // In the order of `Prize`.
     Ref<Object> panel_tiempo, panel_premios, obj_start, obj_finish, pointB;
 
     Ref<AutoFireCS> myautofire;
     int TimeCrono = 30;
-    std::array<int, box_prize_count> totals{};
+    std::map<Prize, int> totals;
 };
 
 }  // namespace ashfall

@@ -52,6 +52,8 @@ std::optional<Key> key_at(SDL_Scancode place) {
         case SDL_SCANCODE_D: return Key::d;
         case SDL_SCANCODE_Q: return Key::q;
         case SDL_SCANCODE_R: return Key::r;
+        case SDL_SCANCODE_S: return Key::s;
+        case SDL_SCANCODE_W: return Key::w;
         case SDL_SCANCODE_Z: return Key::z;
         default: return std::nullopt;
     }

@@ -23,6 +23,8 @@ void read_value(const Value& value, Key& key) {
                              {"d", Key::d},
                              {"q", Key::q},
                              {"r", Key::r},
+                             {"s", Key::s},
+                             {"w", Key::w},
                              {"z", Key::z},
                              {"right_mouse", Key::right_mouse}});
 }

@@ -36,6 +36,7 @@ public:
     std::span<const Finger> fingers() const { return fingers_; }
     /// Where a finger or the mouse was last seen.
     Vec2 pointer() const { return pointer_; }
+    bool is_held(Key key) const { return held_keys_.contains(key); }
     /// Whether the key went down in this frame.
     bool was_pressed(Key key) const { return pressed_keys_.contains(key); }
 

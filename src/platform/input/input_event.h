@@ -9,7 +9,7 @@ namespace ashfall {
 
 class Value;
 
-enum class Key { back, enter, backspace, space, a, d, q, r, z, right_mouse };
+enum class Key { back, enter, backspace, space, a, d, q, r, s, w, z, right_mouse };
 
 void read_value(const Value& value, Key& key);
 
