@@ -1,14 +1,5 @@
-#include "core/missions/mission_record.h"
-#include "core/sample_mission.h"
-#include "core/save/save_store.h"
-#include "core/state/game_state.h"
-#include "drive/hands.h"
-#include "drive/marksman.h"
-#include "drive/shortcuts.h"
-#include "platform/base/text.h"
 #include "platform/render/camera.h"
-#include "support/engine_test.h"
-#include "weapon/controller/weapon_controller.h"
+#include "support/mission_test.h"
 #include "weapon/projectiles/bullet_camera.h"
 
 namespace ashfall {
@@ -19,35 +10,17 @@ constexpr int launcher = 5;
 constexpr int automatic = 21;
 constexpr int crossbow = 22;
 
-// Spawn points of region 1: two side by side, and one well beyond a blast's range of them.
-constexpr int here = 148;
-constexpr int beside = 149;
-constexpr int far_off = 198;
-
-MissionPerson zombie_at(int spawn) {
-    return {.start = spawn, .kind = PersonKind::zombie, .is_objective = 1};
-}
-
-class Projectiles : public EngineTest {
+class Projectiles : public MissionTest {
 protected:
     /// Opens a mission whose goal is every zombie, and fires this secondary weapon at its first person.
     void fire(int weapon, const std::vector<MissionPerson>& persons) {
-        const int zombies = static_cast<int>(std::ranges::count(persons, 1, &MissionPerson::is_objective));
-        const SampleMission mission{.number = 90, .power = 1, .zombies = zombies, .persons = persons};
-        write_asset("text/" + mission.file_name(), replace_all(mission.text(), "room3", "room"));
-        SaveLoadData::saveInt(save_key::secondary_weapon, weapon);
+        toughness = 1;
+        equip(WeaponId::starter_primary, weapon);
         SaveLoadData::saveInt(save_key::missiles, 3);
-        open_mission(1, MissionType::campaign, mission.number);
-        run(4);
-        tap("btn_start");
-        ASSERT_TRUE(run_until([] { return Cinderwake::status_game == GameStatus::playing; }));
-        run(2);
+        begin(persons);
         tap("btn_swap");
         run(1);
-        tap("btn_zoom");
-        run(1);
-        aim_at(*find_object("person0"), "chest");
-        tap("btn_fire");
+        shoot("person0", "chest");
     }
 
     /// Returns when the blast has stopped growing.
@@ -59,7 +32,7 @@ protected:
 };
 
 TEST_F(Projectiles, ABlastThatTakesTheLastZombiesWins) {
-    launch_missile({zombie_at(here), zombie_at(beside), {.start = far_off}});
+    launch_missile({zombie(middle), zombie(east), human(up_the_avenue)});
     EXPECT_EQ(Cinderwake::status_game, GameStatus::over);
     EXPECT_TRUE(Cinderwake::iscompleted);
     EXPECT_EQ(Cinderwake::zombies_died, 2);
@@ -69,7 +42,7 @@ TEST_F(Projectiles, ABlastThatTakesTheLastZombiesWins) {
 }
 
 TEST_F(Projectiles, ABlastThatTouchesAHumanLosesAndCountsNoKills) {
-    launch_missile({zombie_at(here), {.start = beside}});
+    launch_missile({zombie(middle), human(east)});
     EXPECT_EQ(Cinderwake::status_game, GameStatus::over);
     EXPECT_FALSE(Cinderwake::iscompleted);
     EXPECT_TRUE(Cinderwake::has_disparado_humano);
@@ -77,7 +50,7 @@ TEST_F(Projectiles, ABlastThatTouchesAHumanLosesAndCountsNoKills) {
 }
 
 TEST_F(Projectiles, PlayGoesOnAfterABlastAndTheDeadAreNotCountedAgain) {
-    launch_missile({zombie_at(here), zombie_at(far_off)});
+    launch_missile({zombie(middle), zombie(up_the_avenue)});
     run(8);
     EXPECT_EQ(time_scale(), 1);
     tap("btn_fire");
@@ -90,7 +63,7 @@ TEST_F(Projectiles, PlayGoesOnAfterABlastAndTheDeadAreNotCountedAgain) {
 class WinningShot : public Projectiles, public testing::WithParamInterface<int> {};
 
 TEST_P(WinningShot, IsFollowedInSlowMotionAndWatchedFromShortOfItsTarget) {
-    fire(GetParam(), {zombie_at(here)});
+    fire(GetParam(), {zombie(middle)});
     ASSERT_TRUE(run_until([] { return time_scale() < 1; }, 1));
     const Ref<Camera> view = find_component<BulletFlight>()->object().component_in_children<Camera>();
     const Vec3 target = find_object("person0")->position();

@@ -76,6 +76,13 @@ Vec2 spot_of_text(std::string_view words) {
     return first_spot(objects, format("\"{}\"", words));
 }
 
+bool can_tap(std::string_view path) {
+    const auto is_reached = [](const Ref<Object>& object) {
+        return std::holds_alternative<Vec2>(reach(*object));
+    };
+    return std::ranges::any_of(shown_objects(path), is_reached);
+}
+
 Vec2 screen_center() {
     return Vec2(host().screen_size().width, host().screen_size().height) / 2.0f;
 }

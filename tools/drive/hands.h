@@ -16,6 +16,7 @@ void play_frame();
 /// Throws when it is hidden, covered or switched off.
 Vec2 spot_of(std::string_view path);
 Vec2 spot_of_text(std::string_view words);
+bool can_tap(std::string_view path);
 Vec2 screen_center();
 
 /// A finger on the screen, from its construction until `lift`. Any number can be down at once.

@@ -35,15 +35,6 @@ void pass_time(float seconds) {
     for (const float end = real_time() + seconds; real_time() < end;) play_frame();
 }
 
-bool can_tap(std::string_view path) {
-    try {
-        spot_of(path);
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
-
 bool tap_if_possible(std::string_view path) {
     const bool possible = can_tap(path);
     if (possible) tap(path);

@@ -139,7 +139,7 @@ void WheelControl::describe(Schema& schema) {
 }
 
 void WheelControl::on_update() {
-    object().set_rotation(rueda->object().rotation() * from_euler({RotationValue, rueda->steer_angle, 0}));
+    object().set_rotation(rueda->object().rotation() * from_euler({RotationValue, rueda->steering(), 0}));
     RotationValue = wrap_angle(RotationValue + 10 * rueda->rpm() * delta_time());
     if (hasSkids) slipemision->emitting = std::abs(rueda->sideways_slip()) > gradoskids;
 }

@@ -43,17 +43,16 @@ void Vehicle::fit(const Wheel& wheel) {
 }
 
 bool Vehicle::is_driven() const {
-    return std::ranges::any_of(wheels_, [](const Ref<Wheel>& wheel) {
-        return wheel->motor_torque != 0 && wheel->brake_torque == 0;
-    });
+    return std::ranges::any_of(
+        wheels_, [](const Ref<Wheel>& wheel) { return wheel->torque() != 0 && wheel->brake_torque == 0; });
 }
 
 void Vehicle::step(float seconds) {
     for (int index = 0; index < chassis_.getNumWheels(); ++index) {
         const Wheel& wheel = *wheels_[index];
         btWheelInfo& state = chassis_.getWheelInfo(index);
-        state.m_steering = radians(wheel.steer_angle);
-        state.m_engineForce = wheel.brake_torque > 0 ? 0 : wheel.motor_torque / wheel.radius;
+        state.m_steering = radians(wheel.steering());
+        state.m_engineForce = wheel.brake_torque > 0 ? 0 : wheel.torque() / wheel.radius;
         const float load = body_.getMass() * gravity_acceleration / static_cast<float>(wheels_.size());
         state.m_brake =
             (wheel.brake_torque / wheel.radius + (is_driven() ? 0 : rolling_resistance * load)) * seconds;
@@ -66,7 +65,7 @@ void Vehicle::step(float seconds) {
 
 void Vehicle::read_back(Wheel& wheel, const btWheelInfo& state) const {
     const btWheelInfo::RaycastInfo& contact = state.m_raycastInfo;
-    const Quat heading = from_bullet(body_.getOrientation()) * turn_about(axis::up, wheel.steer_angle);
+    const Quat heading = from_bullet(body_.getOrientation()) * turn_about(axis::up, wheel.steering());
     const btVector3 arm = contact.m_hardPointWS - body_.getCenterOfMassPosition();
     const Vec3 motion = inverse(heading) * from_bullet(body_.getVelocityInLocalPoint(arm));
 

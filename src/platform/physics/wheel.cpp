@@ -16,6 +16,8 @@ void Wheel::describe(Schema& schema) {
     schema.field("travel", &Wheel::travel);
     schema.field("stiffness", &Wheel::stiffness);
     schema.field("grip", &Wheel::grip);
+    schema.field("lock", &Wheel::lock);
+    schema.field("top_rpm", &Wheel::top_rpm);
 }
 
 void Wheel::on_enable() {

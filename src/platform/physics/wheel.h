@@ -16,10 +16,15 @@ public:
     float stiffness = 40;
     float grip = 2.5f;
 
+    float lock = 90;       ///< It steers no further than this, whatever it is asked.
+    float top_rpm = 1e6f;  ///< The motor drives it no faster than this.
+
     float motor_torque = 0;
     float brake_torque = 0;  ///< Overrules the motor.
     float steer_angle = 0;   ///< Positive is to the right.
 
+    float steering() const { return glm::clamp(steer_angle, -lock, lock); }
+    float torque() const { return rpm_ < top_rpm ? motor_torque : 0; }
     /// Negative in reverse.
     float rpm() const { return rpm_; }
     bool is_grounded() const { return grounded_; }

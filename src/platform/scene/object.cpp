@@ -28,14 +28,13 @@ void Object::set_layer_with_children(int layer) {
 }
 
 void Object::set_active(bool active) {
-    active_self_ = active;
-    refresh_activity();
+    if (std::exchange(active_self_, active) != active) refresh_activity();
 }
 
+// Even with no change: a branch that is moved while its old parent is being created has not heard yet.
 void Object::refresh_activity() {
-    const bool was_active = active_;
     mark_activity();
-    if (active_ != was_active) notify_activity();
+    notify_activity();
 }
 
 // The whole branch is marked before anyone hears of it, so that a callback finds its neighbours active.

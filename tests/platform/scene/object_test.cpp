@@ -157,6 +157,16 @@ TEST_F(Objects, ReparentingKeepsThePoseInTheWorld) {
     EXPECT_THROW(carrier->set_parent(carried), std::logic_error);
 }
 
+class Orphaner : public Component {
+    void on_create() override { object().child(0).set_parent({}); }
+};
+
+TEST_F(Objects, AChildLetGoWhileItsParentIsCreatedIsCreatedToo) {
+    register_components<Orphaner>();
+    load("object a\n  Orphaner\n  object b\n    Witness");
+    EXPECT_THAT(log, ElementsAre("create b", "start b"));
+}
+
 TEST_F(Objects, AnExceptionIsLoggedAndTheOthersGoOn) {
     load("object a\n  Witness number=-1\nobject b\n  Witness");
     step();

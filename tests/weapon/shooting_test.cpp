@@ -1,0 +1,149 @@
+#include "platform/render/camera.h"
+#include "support/mission_test.h"
+
+namespace ashfall {
+namespace {
+
+using Shooting = MissionTest;
+
+TEST_F(Shooting, DamageGoesByZoneAndAddsUp) {
+    toughness = 1000;
+    begin({zombie(middle)});
+    float expected = 0;
+    for (const auto& [zone, share] :
+         {std::pair{"head", 1.0f}, {"chest", 0.75f}, {"belly", 0.5f}, {"limb", 0.3f}}) {
+        shoot("person0", zone);
+        EXPECT_FLOAT_EQ(person(0).damage, expected += share * WeaponsManager::selected_actual_power) << zone;
+        run(2);
+    }
+    EXPECT_EQ(label_of("rounds"), "1/5");
+}
+
+TEST_F(Shooting, AKillCountsTwoInTheSaveAndACorpseTakesNoCriticalAlong) {
+    begin({zombie(middle), zombie(far_east)});
+    shoot("person0", "head");
+    run(5);
+    EXPECT_EQ(SaveLoadData::loadInt(save_key::zombies_killed), 2);
+    EXPECT_EQ(label_of("zombies_left"), "1");
+
+    Cinderwake::lastCriticalHit = 1;
+    shoot("person0", "chest");
+    EXPECT_EQ(Cinderwake::lastCriticalHit, 1);
+    EXPECT_EQ(Cinderwake::zombies_died, 1);
+
+    person(1).damage_objetive = 1000;
+    shoot("person1", "limb");
+    EXPECT_FALSE(person(1).isdead);
+}
+
+TEST_F(Shooting, TheTwentiethTellingHitIsCritical) {
+    toughness = 70;
+    begin({zombie(middle), zombie(far_east)});
+    Cinderwake::lastCriticalHit = 1;
+    shoot("person0", "chest");
+    EXPECT_TRUE(person(0).isdead);
+    EXPECT_EQ(Cinderwake::lastCriticalHit, Cinderwake::MaxlastCriticalHit);
+    EXPECT_TRUE(sees_text("CRITICAL HIT"));
+}
+
+TEST_F(Shooting, AnAutomaticWeaponKeepsItsRateWhileHeldAndThenReloads) {
+    equip(WeaponId::starter_primary, WeaponId::welcome_gift);
+    begin({zombie(far_east)});
+    tap("btn_swap");
+    run(1);
+    Fingertip trigger(spot_of("btn_fire"));
+    run(10 * WeaponsManager::time_next_fire[WeaponId::welcome_gift]);
+    EXPECT_NEAR(Cinderwake::disparos, 11, 1);
+    EXPECT_TRUE(run_until([] { return sniper().is_reloading; }));
+    trigger.lift();
+    EXPECT_TRUE(run_until([] { return !sniper().is_reloading; }));
+    EXPECT_EQ(sniper().bullets_remain, WeaponsManager::selected_actual_capacity);
+}
+
+TEST_F(Shooting, AReloadZoomsOutAndBackAndFreesTheButtonsIfItCannot) {
+    toughness = 1000;
+    begin({zombie(middle)});
+    for (const bool is_blocked : {false, true}) {
+        shoot("person0", "limb");
+        run(0.2);
+        tap("btn_reload");
+        run(1);
+        EXPECT_FALSE(Cinderwake::iszoom);
+        sniper().is_scroll_zooming = is_blocked;
+        run(3);
+        EXPECT_EQ(Cinderwake::iszoom, !is_blocked);
+        EXPECT_TRUE(can_tap("btn_fire") && can_tap("btn_zoom"));
+    }
+}
+
+TEST_F(Shooting, EachWeaponKeepsItsOwnRounds) {
+    begin({zombie(far_east)});
+    run(1.5);
+    for (const char* expected : {"8/8", "4/5", "7/8"}) {
+        tap("btn_fire");
+        run(0.3);
+        tap("btn_swap");
+        run(1.5);
+        EXPECT_EQ(label_of("rounds"), expected);
+    }
+}
+
+TEST_F(Shooting, InvertedAimTurnsTheOtherWayFromTheSameView) {
+    for (const int direction : {1, -1}) {
+        Cinderwake::ejes = direction;
+        begin({zombie(far_east)});
+        EXPECT_NEAR(sniper().player->euler().x, 21, 0.5f);
+        drag(screen_center(), {100, 0});
+        EXPECT_NEAR(angle_difference(0, sniper().player->euler().y), 11.2f * static_cast<float>(direction),
+                    0.7f);
+    }
+}
+
+TEST_F(Shooting, TheViewStopsAtItsLimitsAndASlideStopsBehindADialog) {
+    begin({zombie(far_east)});
+    for (int stroke = 0; stroke < 4; ++stroke) drag(screen_center(), {-300, 0});
+    EXPECT_NEAR(sniper().player->euler().y, 295, 1);
+
+    Fingertip finger(spot_of("btn_right"));
+    step(3);
+    tap("btn_pause");
+    finger.lift();
+    const float x = sniper().player->position().x;
+    tap_when_ready("btn_resume");
+    run(1);
+    EXPECT_GT(x, 1);
+    EXPECT_FLOAT_EQ(sniper().player->position().x, x);
+}
+
+TEST_F(Shooting, AFlyInWithoutItsPathStillHandsTheCamerasBack) {
+    player_spawn = 3;
+    brief({zombie(far_east)});
+    find_object("PathSpawnsCameras/PathCamera3")->destroy();
+    tap_when_ready("btn_start");
+    run(1);
+    EXPECT_TRUE(can_tap("btn_fire"));
+    EXPECT_TRUE(sniper().camaraplayer->is_live());
+}
+
+TEST_F(Shooting, ThereIsNoPauseBehindADialogOrOverTheWinningShot) {
+    const auto background_pauses = [this] {
+        engine().set_background(true);
+        engine().set_background(false);
+        step();
+        return is_shown("pause");
+    };
+    begin({zombie(middle)});
+    tap("btn_slowmotion");
+    EXPECT_FALSE(background_pauses());
+    tap("btn_close");
+
+    EXPECT_TRUE(background_pauses());
+    tap_when_ready("btn_resume");
+
+    shoot("person0", "head");
+    EXPECT_FALSE(background_pauses());
+}
+
+}  // namespace
+
+}  // namespace ashfall
