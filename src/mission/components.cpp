@@ -10,6 +10,9 @@
 #include "mission/cameras/picture_effects.h"
 #include "mission/cameras/zombie_flight.h"
 #include "mission/controller/scene_controller.h"
+#include "mission/decoration/colors.h"
+#include "mission/decoration/mesh_combiner.h"
+#include "mission/decoration/motions.h"
 #include "mission/effects/emergency_sounds.h"
 #include "mission/effects/frame_rate_display.h"
 #include "mission/effects/lights.h"
@@ -49,6 +52,8 @@ void register_mission_components() {
     register_components<EffectFlickering, FPSDisplay, LightVolumeWeather, fxAnimation, fxfreezeloop,
                         sounds_emergency>();
     register_components<AICar, CarController, HelicopterController, WheelControl, car_control>();
+    register_components<BillboardLaub, CombineChildren, Fog, RotateStar, buttonAnimatedColor, changecolor,
+                        ojos, paperswind, samepos, wintermove>();
     register_components<bonusbox, boxhelp, boxhelp_ui>();
     register_components<MODEBONUS, MODEINTRO, MODETRAILER, SCENEPREVIEW>();
     register_components<BeZombieBodyParameter, BeZombieDetectorHuman, ChaseCamera, ZombieMultiplayerControl,

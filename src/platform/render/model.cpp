@@ -22,8 +22,13 @@ void Model::describe(Schema& schema) {
 }
 
 void Model::set_model(const std::string& name) {
-    data_ = name.empty() ? nullptr : load_model(name);
+    set_data(name.empty() ? nullptr : load_model(name));
     name_ = name;
+}
+
+void Model::set_data(std::shared_ptr<const ModelData> data) {
+    data_ = std::move(data);
+    name_.clear();
     assemble();
 }
 

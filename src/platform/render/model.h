@@ -20,6 +20,8 @@ public:
     const std::string& model() const { return name_; }
     /// Bones that the two models share are kept, with all that hangs on them, and take the new rest pose.
     void set_model(const std::string& name);
+    /// A model that was made in code, and has no name.
+    void set_data(std::shared_ptr<const ModelData> data);
     /// Throws when no model is set.
     const ModelData& data() const;
     /// By their index in the data; the first is its own object.
