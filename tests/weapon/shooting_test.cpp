@@ -27,7 +27,7 @@ TEST_F(Shooting, AKillCountsTwoInTheSaveAndACorpseTakesNoCriticalAlong) {
     EXPECT_EQ(label_of("zombies_left"), "1");
 
     Cinderwake::lastCriticalHit = 1;
-    shoot("person0", "chest");
+    shoot("person0", "belly");
     EXPECT_EQ(Cinderwake::lastCriticalHit, 1);
     EXPECT_EQ(Cinderwake::zombies_died, 1);
 
