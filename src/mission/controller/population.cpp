@@ -6,6 +6,7 @@
 #include "mission/controller/scene_controller.h"
 #include "mission/person/bodies.h"
 #include "mission/person/dog.h"
+#include "mission/person/links.h"
 #include "mission/person/person.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
@@ -59,6 +60,10 @@ void createmutantes::recopilate_spawns() {
     const Ref<Object> container = find_object("spawns");
     const std::vector<Ref<Object>> points = container->children();
     spawns.assign(points.begin(), points.end());
+    // A point on a boat could not keep up with it from inside the hidden container.
+    for (const Ref<Object>& point : points) {
+        if (point->component<SpawnLinkMove>()) point->set_parent({});
+    }
     container->set_active(false);
 }
 
