@@ -14,6 +14,14 @@ std::string weapon_level(int weapon, WeaponStat stat) {
     return format("status_weapon_{}_{}", weapon, stat_name(stat));
 }
 
+std::string upgrade_target(int weapon, WeaponStat stat) {
+    return format("future_weapon_{}_{}_futurestatus", weapon, stat_name(stat));
+}
+
+std::string upgrade_end(int weapon, WeaponStat stat) {
+    return format("future_weapon_{}_{}_timestamp", weapon, stat_name(stat));
+}
+
 std::string_view stat_name(WeaponStat stat) {
     constexpr std::array<std::string_view, 4> names{"power", "stability", "zoom", "capacity"};
     return names.at(static_cast<std::size_t>(stat));

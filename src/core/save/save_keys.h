@@ -23,6 +23,9 @@ inline constexpr std::string_view primary_weapon = "id_arma_primaria";
 inline constexpr std::string_view secondary_weapon = "id_arma_secundaria";
 std::string weapon_unlocked(int weapon);
 std::string weapon_level(int weapon, WeaponStat stat);
+/// The level that a running upgrade leads to, and the stamp at which it ends.
+std::string upgrade_target(int weapon, WeaponStat stat);
+std::string upgrade_end(int weapon, WeaponStat stat);
 /// The word for a stat inside a key.
 std::string_view stat_name(WeaponStat stat);
 

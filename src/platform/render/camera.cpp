@@ -23,6 +23,7 @@ void Camera::describe(Schema& schema) {
     schema.field("field_of_view", &Camera::field_of_view);
     schema.field("near", &Camera::near);
     schema.field("far", &Camera::far);
+    schema.field("smooth_models", &Camera::smooth_models);
     schema.field("studio", &Camera::studio);
     schema.field("tint", &Camera::tint);
     schema.field("saturation", &Camera::saturation);

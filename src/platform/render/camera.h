@@ -54,6 +54,8 @@ public:
     float far = 2000;
     /// Lights models from over its shoulder, as an orthographic camera always does, and not by the scene.
     bool studio = false;
+    /// Of an orthographic view: its models are smoothed too, and lie over all that is flat.
+    bool smooth_models = false;
 
     // A perspective picture is smoothed and takes these effects; an orthographic one stays sharp.
     Color tint;

@@ -125,7 +125,9 @@ void RenderSystem::draw_frame(unsigned framebuffer) {
         if (camera.orthographic) {
             aim_at(framebuffer, rect);
             wipe(camera.clear, camera.background);
-            draw_camera(camera);
+            const bool smooths = camera.smooth_models && !visible_to(camera, Queue::opaque).empty();
+            draw_camera(camera, smooths ? Subjects::flat : Subjects::all);
+            if (smooths) draw_smooth_models(camera, framebuffer);
             continue;
         }
         // Perspective cameras that lie over one another are finished together, with the lowest one's effects.
@@ -147,12 +149,22 @@ void RenderSystem::draw_frame(unsigned framebuffer) {
     }
 }
 
+void RenderSystem::draw_smooth_models(const Camera& camera, unsigned framebuffer) {
+    const glm::ivec4 rect(camera.pixel_rect());
+    Finisher& finisher = shared_.get<Finisher>();
+    aim_at(finisher.canvas(host().screen_size()).id(), rect);
+    wipe(Clear::color, {0, 0, 0, 0});
+    draw_camera(camera, Subjects::solid);
+    aim_at(framebuffer, rect);
+    finisher.finish(camera);
+}
+
 const Environment* RenderSystem::environment_for(const Camera& camera) const {
     if (camera.orthographic || camera.studio || environments_.empty()) return nullptr;
     return environments_.back();
 }
 
-void RenderSystem::draw_camera(const Camera& camera) {
+void RenderSystem::draw_camera(const Camera& camera, Subjects subjects) {
     const View view = camera.view();
     DrawContext context{view,    Queue::opaque,           shared_.get<QuadBatch>(),
                         shared_, environment_for(camera), studio_light(view)};
@@ -161,8 +173,12 @@ void RenderSystem::draw_camera(const Camera& camera) {
     context.quads.begin(view.world_to_clip);
     for (const Queue queue : {Queue::opaque, Queue::blended}) {
         context.queue = queue;
-        for (Renderer* renderer : visible_to(camera, queue))
+        for (Renderer* renderer : visible_to(camera, queue)) {
+            if (subjects != Subjects::all &&
+                renderer->draws_in(Queue::opaque) != (subjects == Subjects::solid))
+                continue;
             guarded(renderer->type().name, [&] { renderer->draw(context); });
+        }
     }
     context.quads.flush();
 }

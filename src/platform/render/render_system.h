@@ -36,8 +36,11 @@ public:
     void remove_environment(const Environment& environment) { std::erase(environments_, &environment); }
 
 private:
+    enum class Subjects { all, flat, solid };
+
     void draw_frame(unsigned framebuffer);
-    void draw_camera(const Camera& camera);
+    void draw_camera(const Camera& camera, Subjects subjects = Subjects::all);
+    void draw_smooth_models(const Camera& camera, unsigned framebuffer);
     const Environment* environment_for(const Camera& camera) const;
 
     std::vector<Camera*> cameras_;

@@ -8,7 +8,7 @@
 #include "core/text/language.h"
 #include "core/utility/activity_log.h"
 #include "economy/energy_bar.h"
-#include "economy/offers.h"
+#include "economy/offers/offers.h"
 #include "economy/rank.h"
 #include "economy/upper_menu.h"
 #include "editor/level_store.h"

@@ -1,4 +1,4 @@
-#include "economy/offers.h"
+#include "economy/offers/offers.h"
 
 #include <algorithm>
 
@@ -55,6 +55,11 @@ bool AshfallOffer::CheckCondition() const {
            (seconds_after_install < 1 || installed_for > seconds_after_install) &&
            gold.holds(SaveLoadData::loadInt(save_key::gold)) &&
            money.holds(SaveLoadData::loadInt(save_key::money));
+}
+
+int AshfallOffer::price_instead_of(int full_price) const {
+    return CustomCoin ? CustomCoinPrice
+                      : ceil_to_int(static_cast<float>((100 - PercentageOffered) * full_price) * 0.01f);
 }
 
 void OffersManager::Load_Offers() {

@@ -16,6 +16,7 @@ struct AshfallOffer {
     };
 
     bool CheckCondition() const;
+    int price_instead_of(int full_price) const;
 
     int Priority = 0;
     int ID = 0;

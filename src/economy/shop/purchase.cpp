@@ -1,0 +1,97 @@
+#include "core/save/save_store.h"
+#include "core/state/game_state.h"
+#include "core/text/language.h"
+#include "core/utility/activity_log.h"
+#include "core/weapons/weapon_table.h"
+#include "economy/currency_counters.h"
+#include "economy/free_currency_screen.h"
+#include "economy/offers/offers.h"
+#include "economy/prize.h"
+#include "economy/shop/shortage.h"
+#include "economy/shop/weapon_shop.h"
+#include "frontend/widgets/interface_sound.h"
+#include "platform/base/text.h"
+#include "platform/ui/text.h"
+#include "services/metrics.h"
+
+namespace ashfall {
+namespace {
+
+using Table = WeaponsManager;
+
+constexpr int missiles_in_a_pack = 20;
+
+}  // namespace
+
+bool WeaponShopControl::is_owned() const {
+    return SaveLoadData::loadInt(save_key::weapon_unlocked(ID_WEAPON)) == 1;
+}
+
+int WeaponShopControl::pack_size() const {
+    return ID_WEAPON == WeaponId::missiles ? missiles_in_a_pack : Cinderwake::shop_pack_consumibles_count;
+}
+
+const AshfallOffer* WeaponShopControl::offer() const {
+    return isoferta ? OffersManager::GetOfferToShow() : nullptr;
+}
+
+WeaponShopControl::Price WeaponShopControl::price() const {
+    const AshfallOffer* sale = offer();
+    return {sale ? preciofinalconoferta : Table::price[ID_WEAPON],
+            sale && sale->CustomCoin ? sale->MoneyOrGold : Table::ismoneyorgold[ID_WEAPON]};
+}
+
+void WeaponShopControl::purchase_weapon() {
+    Cinderwake::is_ui_window_opened = true;
+    ui_confirmar_compra->set_active(true);
+    const std::string& name = Table::arma_name[ID_WEAPON];
+    const std::string opening = is_consumable()
+                                    ? format("{}{} {}", LoadLanguage::gettext("Do you want to buy "),
+                                             pack_size(), LoadLanguage::gettext("items of"))
+                                    : LoadLanguage::gettext("Do you want to buy the weapon ");
+    question_text->set_text(format("{} {}?", opening, name));
+    ScreenCapture::logger_add_line(format("QUIERES COMPRAR EL ARMA {}?", name));
+}
+
+void WeaponShopControl::close_purchase_question() {
+    ui_confirmar_compra->set_active(false);
+    Cinderwake::is_ui_window_opened = false;
+}
+
+void WeaponShopControl::purchase_weapon_2() {
+    close_purchase_question();
+    const Price asked = price();
+    if ((!is_consumable() && is_owned()) || balance_in(asked.currency) < asked.amount)
+        return show_shortage_of(asked.currency);
+    complete_purchase(asked);
+}
+
+void WeaponShopControl::complete_purchase(Price paid) {
+    aceptastelaoferta = true;
+    paid.currency == Currency::money ? moneycontroller->restacoins(paid.amount, false)
+                                     : goldcontroller->restacoins(paid.amount, false);
+    if (offer()) Metricas::flurry_logOfertaOneTime();
+    CWStoreKit_Base::PurchaseWeapon(ID_WEAPON, pack_size(), offer() ? offer()->WeaponUpgradeLevel : 0);
+    if (ID_WEAPON == WeaponId::missile_launcher)
+        pay_prize(Prize::missiles, Cinderwake::shop_pack_consumibles_count);
+
+    instantiate("Prefabs/fireExplosionFX", is_consumable() ? consumable_effect_point : weapon_effect_point);
+    play_interface_sound(purchase_sound);
+    update_weapon_texts();
+
+    const std::string& name = Table::arma_name[ID_WEAPON];
+    Metricas::flurry_logCompraArma();
+    Metricas::add_compra_arma_to_file(name, paid.amount);
+    ScreenCapture::logger_add_line(format("HAS COMPRADO EL ARMA {}", name));
+}
+
+void WeaponShopControl::select_weapon() {
+    if (!is_owned()) return;
+    const bool is_primary = isselectprimary == WeaponKind::primary;
+    (is_primary ? Table::id_arma_primaria : Table::id_arma_secundaria) = Table::id_arma_selected = ID_WEAPON;
+    SaveLoadData::saveInt(is_primary ? save_key::primary_weapon : save_key::secondary_weapon, ID_WEAPON);
+    SaveLoadData::saveInt(save_key::selected_weapon, ID_WEAPON);
+    update_weapon_texts();
+}
+
+}  // namespace ashfall
