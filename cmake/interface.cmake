@@ -6,9 +6,14 @@ file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${sprite_folder} ${sprite_
 set(interface_files)
 foreach(drawing ${drawings})
     string(REGEX REPLACE "svg$" "png" picture ${ASHFALL_BAKED}/sprites/${drawing})
+    # A drawing may use parts of others in its folder.
+    file(READ ${sprite_folder}/${drawing} source)
+    string(REGEX MATCHALL "[a-z0-9_]+[.]svg" borrowed "${source}")
+    cmake_path(GET drawing PARENT_PATH folder)
+    list(TRANSFORM borrowed PREPEND ${sprite_folder}/${folder}/)
     add_custom_command(OUTPUT ${picture}
         COMMAND ${RSVG_CONVERT} --stylesheet ${sprite_folder}/palette.css -o ${picture} ${sprite_folder}/${drawing}
-        DEPENDS ${sprite_folder}/${drawing} ${sprite_folder}/palette.css
+        DEPENDS ${sprite_folder}/${drawing} ${sprite_folder}/palette.css ${borrowed}
         COMMENT "Baking sprite ${drawing}" VERBATIM)
     list(APPEND interface_files ${picture})
 endforeach()

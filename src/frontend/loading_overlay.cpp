@@ -52,7 +52,8 @@ void ui_loading_scene::describe(Schema& schema) {
 
 Ref<ui_loading_scene> ui_loading_scene::find_or_create() {
     if (const Ref<ui_loading_scene> existing = find_component<ui_loading_scene>()) return existing;
-    return instantiate("Prefabs/UI_LOADING_SCENE")->component<ui_loading_scene>();
+    const Ref<Object> overlay = instantiate("Prefabs/UI_LOADING_SCENE");
+    return overlay ? overlay->component<ui_loading_scene>() : nullptr;
 }
 
 // Not at its start: a screen may create it and load at once.

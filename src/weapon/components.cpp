@@ -24,7 +24,7 @@ void register_weapon_components() {
     register_components<BulletSecundariawithCam, BulletwithCam, CamBullet, MisilTrigger>();
     register_components<AutoRotate, EffectSound, MuzzleFlashAnimateCS, bulletTrailMove, bullettrails,
                         cuttermove>();
-    register_components<ui_resultado, LentWeaponBox>();
+    register_components<ui_resultado, ui_box_arma>();
 }
 
 }  // namespace ashfall

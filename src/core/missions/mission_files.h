@@ -46,6 +46,8 @@ public:
     static void getFilesfromFolder(int map, int tipo, bool onlyread);
     /// Never overwrites a file.
     static void copyResourcesToDocuments();
+    /// The same, unless the save store says that it has been done.
+    static void copy_built_in_missions_once();
 
     /// Adds a row for each mission file of regions 1 to 4 to the statistics of its region and type.
     static void export_estadisticas();

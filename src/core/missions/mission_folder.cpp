@@ -1,5 +1,6 @@
 #include "core/missions/mission_files.h"
 #include "core/missions/mission_source.h"
+#include "core/save/save_store.h"
 #include "core/state/game_state.h"
 #include "core/text/text_asset.h"
 #include "platform/base/log.h"
@@ -51,6 +52,13 @@ void SaveMissions::getFilesfromFolder(int map, int tipo, bool onlyread) {
         filesFromPath.push_back(name);
     }
     if (filesFromPath.empty()) log_debug("no hay ficheros!!");
+}
+
+void SaveMissions::copy_built_in_missions_once() {
+    constexpr std::string_view copied_key = "isCopyScenes";
+    if (SaveLoadData::loadInt(copied_key) == 1) return;
+    copyResourcesToDocuments();
+    SaveLoadData::saveInt(copied_key, 1);
 }
 
 void SaveMissions::copyResourcesToDocuments() {

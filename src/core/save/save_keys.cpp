@@ -44,6 +44,14 @@ std::string daily_mission_ready(int region) {
     return format("couldplay_daily_{}", region);
 }
 
+std::string missions_finished(int region) {
+    return format("partidasjugadas_{}", region);
+}
+
+std::string missions_finished_at_daily(int region) {
+    return format("last_partidasjugadas_{}", region);
+}
+
 std::string daily_mission_time(int region) {
     return format("last_daily_{}", region);
 }

@@ -52,6 +52,9 @@ std::string last_unlocked_mission(int region, int type);
 std::string last_selected_type(int region);
 std::string daily_mission_ready(int region);
 std::string daily_mission_time(int region);
+std::string missions_finished(int region);
+/// What that count was when the daily mission was last started.
+std::string missions_finished_at_daily(int region);
 
 }  // namespace ashfall::save_key
 

@@ -55,6 +55,7 @@ public:
     void StartMoveLeft() { start_sliding(-1); }
     void StartMoveRight() { start_sliding(1); }
     void StopMove();
+    float playerPOS_x() const { return playerPOS.x; }
     /// How far one pixel of a drag turns the view right now: degrees of yaw, then of pitch.
     Vec2 degrees_per_pixel() const;
 

@@ -99,7 +99,7 @@ void ui_resultado::lay_out_mission() {
     myrankcontrol = find_component<rankcontrol>();
     heartscontrol = find_component<HeartsControl>();
     SaveLoadData::saveIntIncremental("partidasjugadas");
-    SaveLoadData::saveIntIncremental(format("partidasjugadas_{}", LoadMission::mission_map));
+    SaveLoadData::saveIntIncremental(save_key::missions_finished(LoadMission::mission_map));
     show_outcome();
     add_up_pay();
     after(line_delay, "paso1", &ui_resultado::paso1);

@@ -1,31 +1,37 @@
 #include "weapon/results/lent_weapon_box.h"
 
 #include "core/missions/mission_record.h"
+#include "core/state/game_state.h"
 #include "core/text/language.h"
 #include "core/weapons/weapon_table.h"
-#include "platform/base/text.h"
-#include "platform/scene/scene.h"
+#include "economy/shop/weapon_stand.h"
 #include "platform/ui/text.h"
 
 namespace ashfall {
 
-void LentWeaponBox::describe(Schema& schema) {
-    schema.field("model_spot", &LentWeaponBox::model_spot);
-    schema.field("weapon_name", &LentWeaponBox::weapon_name);
-    schema.field("weapon_description", &LentWeaponBox::weapon_description);
-    schema.message("close", &LentWeaponBox::close);
-    schema.message("visit_shop", &LentWeaponBox::visit_shop);
+void ui_box_arma::describe(Schema& schema) {
+    schema.field("arma_ref_pos", &ui_box_arma::arma_ref_pos);
+    schema.field("arma_name", &ui_box_arma::arma_name);
+    schema.field("weapon_description", &ui_box_arma::weapon_description);
+    schema.message("go_to_weapon_shop", &ui_box_arma::go_to_weapon_shop);
+    schema.message("go_to_main_menu", &ui_box_arma::go_to_main_menu);
 }
 
-void LentWeaponBox::on_start() {
-    const int weapon = LoadMission::temporal_arma_cedida_id;
-    instantiate(format("Prefabs/{}_menu", WeaponsManager::arma_prefab_name[weapon]), model_spot);
-    weapon_name->set_text(WeaponsManager::arma_name[weapon]);
-    weapon_description->set_text(LoadLanguage::gettext(WeaponsManager::weapon_description[weapon]));
+void ui_box_arma::on_create() {
+    Cinderwake::is_ui_window_opened = true;
+    id_arma_cedida = LoadMission::temporal_arma_cedida_id;
+    show_on_stand(id_arma_cedida, arma_ref_pos);
+    arma_name->set_text(WeaponsManager::arma_name[id_arma_cedida]);
+    weapon_description->set_text(LoadLanguage::gettext(WeaponsManager::weapon_description[id_arma_cedida]));
 }
 
-void LentWeaponBox::visit_shop() {
+void ui_box_arma::go_to_weapon_shop() {
     object().parent()->send("go_to_weapon_shop");
+}
+
+void ui_box_arma::go_to_main_menu() {
+    Cinderwake::is_ui_window_opened = false;
+    object().set_active(false);
 }
 
 }  // namespace ashfall

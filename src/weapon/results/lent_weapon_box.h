@@ -7,18 +7,21 @@ namespace ashfall {
 class Text;
 
 /// Shows the weapon that the mission lent, and the way to the shop. It lies below the results screen,
-/// which does the leaving.
-class LentWeaponBox : public Component {
+/// which does the leaving, because it has rewards to pay first.
+class ui_box_arma : public Component {
 public:
     static void describe(Schema& schema);
 
-private:
-    void on_start() override;
-    void close() { object().destroy(); }
-    void visit_shop();
+    void go_to_weapon_shop();
+    /// Only closes the box.
+    void go_to_main_menu();
 
-    Ref<Object> model_spot;
-    Ref<Text> weapon_name;
+private:
+    void on_create() override;
+
+    int id_arma_cedida = 0;
+    Ref<Object> arma_ref_pos;
+    Ref<Text> arma_name;
     Ref<Text> weapon_description;
 };
 
