@@ -1,7 +1,7 @@
 #include "app/game.h"
 
 #include "core/components.h"
-#include "core/text/language.h"
+#include "core/state/game_state.h"
 #include "economy/components.h"
 #include "frontend/components.h"
 #include "frontend/widgets/notice.h"
@@ -27,8 +27,10 @@ void register_all_components() {
 void launch_game() {
     register_all_components();
     engine().system<PreferenceKeeper>().trouble.connect(&Notice::show);
-    LoadLanguage::check_language();
-    load_scene("room");
+    Cinderwake::MODE_DEVELOPER = host().device().developer;
+    // Not in a scene: a reset runs start-up again, and there must never be two of these.
+    instantiate("Prefabs/residents")->keep_across_scenes();
+    load_scene("consent");
 }
 
 }  // namespace ashfall

@@ -165,6 +165,7 @@ using enum When;
 const std::vector<Command> commands{
     {"set", "KEY \"text\" | KEY NUMBER", any_time, set},
     {"clock", "\"2026-01-04 10:00\" | +SECONDS", any_time, set_clock},
+    {"install", "", any_time, [](Session&, Words&) { install_game(); }},
     {"start", "", any_time, [](Session& session, Words&) { session.launch(); }},
     {"restart", "", once_started,
      [](Session& session, Words&) { session.ending = Session::Ending::restart; }},

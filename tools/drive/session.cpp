@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
+#include "core/text/language.h"
 #include "platform/base/text.h"
 #include "platform/data/assets.h"
 #include "platform/scene/scene_loader.h"
@@ -59,7 +60,10 @@ Session::~Session() {
 void Session::launch() {
     if (std::exchange(launched_, true)) throw std::runtime_error("the game is running already");
     launch_game();
-    if (!first_scene_.empty()) load_scene(first_scene_);
+    if (!first_scene_.empty()) {
+        LoadLanguage::check_language();
+        load_scene(first_scene_);
+    }
     play_frame();
     if (scene_name().empty()) throw std::runtime_error("the first scene did not load:\n" + log_);
 }

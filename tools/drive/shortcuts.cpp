@@ -3,16 +3,27 @@
 #include <stdexcept>
 
 #include "core/missions/mission_record.h"
+#include "core/save/save_keys.h"
 #include "core/state/game_state.h"
 #include "core/text/language.h"
 #include "drive/hands.h"
+#include "frontend/startup/first_install.h"
 #include "platform/base/text.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/preferences.h"
 
 namespace ashfall {
 
-void open_mission(int region, int type, int number) {
+void install_game() {
     LoadLanguage::check_language();
+    if (preferences().has(preference_key::install_date)) return;
+    const Preferences::Entries set_by_script = preferences().entries();
+    write_first_install_defaults();
+    for (const auto& [key, value] : set_by_script) preferences().set(key, value);
+}
+
+void open_mission(int region, int type, int number) {
+    install_game();
     LoadMission::load_regions_names();
     LoadMission::busca_misiones_existentes(region);
     LoadMission::actual_map_title = LoadMission::maps_titles[region - 1];
@@ -33,7 +44,7 @@ void open_mode(std::string_view mode, int region) {
     Cinderwake::SCENEPREVIEW = Cinderwake::region_multiplayer = region;
     if (Cinderwake::MODE_CUTSCENE) return open_mission(1, MissionType::campaign, 1);
 
-    LoadLanguage::check_language();
+    install_game();
     load_scene(region == 1 ? "room" : format("room{}", region));
     play_frame();
 }

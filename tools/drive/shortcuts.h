@@ -4,6 +4,9 @@
 
 namespace ashfall {
 
+/// Gives a game that has never started up the first-install defaults. What the script has set stays.
+void install_game();
+
 // Ways into a mission scene that skip the menus, for scripts that are about the mission itself.
 
 /// As mission select would, but costing no energy and whatever is unlocked.

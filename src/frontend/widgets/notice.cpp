@@ -1,5 +1,6 @@
 #include "frontend/widgets/notice.h"
 
+#include "core/text/language.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 
@@ -11,6 +12,7 @@ void Notice::describe(Schema& schema) {
 }
 
 void Notice::show(const std::string& message) {
+    LoadLanguage::check_language();
     const Ref<Object> notice = instantiate("Prefabs/notice");
     notice->keep_across_scenes();
     notice->component<Notice>()->message_text->set_text(message);

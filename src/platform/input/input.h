@@ -40,6 +40,9 @@ public:
     /// Whether the key went down in this frame.
     bool was_pressed(Key key) const { return pressed_keys_.contains(key); }
 
+    /// The same, or it is still held from an earlier one.
+    bool is_down(Key key) const { return was_pressed(key) || held_keys_.contains(key); }
+
     void poll_input() override;
     void on_background(bool in_background) override;
 

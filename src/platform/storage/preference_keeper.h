@@ -31,8 +31,10 @@ public:
     void on_background(bool in_background) override;
     void on_quit() override;
 
-private:
+    /// For a screen that has just stored something worth not waiting with.
     void begin_save();
+
+private:
     void save_and_wait();
     void note_outcome();
     void tell_player(std::string message);

@@ -26,6 +26,7 @@ public:
     void set_text(std::string_view key, std::string_view value);
     void set_int(std::string_view key, int value);
     void set_float(std::string_view key, float value);
+    void set(std::string_view key, Value value);
 
     bool has(std::string_view key) const;
     void remove(std::string_view key);
@@ -39,7 +40,6 @@ public:
 private:
     template <class T>
     const T* find(std::string_view key) const;
-    void set(std::string_view key, Value value);
 
     Entries entries_;
     std::uint64_t revision_ = 0;

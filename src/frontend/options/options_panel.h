@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace ashfall {
+
+class Text;
+
+/// The main menu's settings: the sensitivity, the language, the credits and the reset. Each on/off switch
+/// on it looks after itself.
+class options : public Component {
+public:
+    static void describe(Schema& schema);
+
+    void update_ui();
+    void invert_eje();
+    void aumenta_sensibilidad();
+    void reduce_sensiblidad();
+
+    void select_language_plus() { select_language(1); }
+    void select_language_minus() { select_language(-1); }
+    void change_language();
+
+    /// Forgets the whole game and starts up again.
+    void reset_values();
+    void show_credits();
+    void hide_credits() { container->set_active(true); }
+    void show_uiconfigurator() { uiconfigurator->set_active(true); }
+
+    void CheckGooglePlayLogin();
+    Routine LoginINOUT_GooglePlay();
+
+private:
+    void on_start() override;
+    void on_enable() override;
+    void draw_axis_caption();
+    void draw_sensitivity(float value);
+    void select_language(int step);
+    void draw_language();
+    void ask_to_reset() { reset_question->set_active(true); }
+    void keep_game() { reset_question->set_active(false); }
+
+    Ref<Object> container, uiconfigurator, reset_question;
+    Ref<Object> sensibilidad_container, apply_button, games_service_button;
+    Ref<Text> axis_text, sensitivity_text, language_text, apply_text, games_service_text;
+
+    int indicelanguage = 0;
+    float sensi = 0;
+};
+
+}  // namespace ashfall
