@@ -1,20 +1,17 @@
 #include "frontend/components.h"
 
-#include "frontend/gallery/gallery.h"
-#include "frontend/loading_overlay.h"
-#include "frontend/missions/boxes.h"
-#include "frontend/missions/mission_select.h"
-#include "frontend/missions/type_button.h"
-#include "frontend/notes/note_slot.h"
-#include "frontend/notes/notes_viewer.h"
-#include "frontend/tutorial/pointer.h"
-#include "frontend/tutorial/tutorial.h"
 #include "frontend/back_key.h"
+#include "frontend/gallery/gallery.h"
 #include "frontend/loading_overlay.h"
 #include "frontend/menu/avatar.h"
 #include "frontend/menu/main_menu.h"
 #include "frontend/menu/model_pool.h"
 #include "frontend/menu/music.h"
+#include "frontend/missions/boxes.h"
+#include "frontend/missions/mission_select.h"
+#include "frontend/missions/type_button.h"
+#include "frontend/notes/note_slot.h"
+#include "frontend/notes/notes_viewer.h"
 #include "frontend/options/hud_layout.h"
 #include "frontend/options/options_panel.h"
 #include "frontend/options/sensitivity.h"
@@ -22,6 +19,8 @@
 #include "frontend/popups/menu_boxes.h"
 #include "frontend/startup/consent_screen.h"
 #include "frontend/startup/start_up.h"
+#include "frontend/tutorial/pointer.h"
+#include "frontend/tutorial/tutorial.h"
 #include "frontend/widgets/game_button.h"
 #include "frontend/widgets/interface_sound.h"
 #include "frontend/widgets/labels.h"
@@ -31,23 +30,23 @@
 #include "frontend/widgets/stat_bars.h"
 #include "frontend/widgets/visibility.h"
 
-    namespace ashfall {
+namespace ashfall {
 
-    void register_frontend_components() {
-        register_components<introPrivacy, Intro, IntroControl, AndroidTouchButtons>();
-        register_components<MenuControl, MainMenuAvatar, MainMenuGirlController, SwipeRotationPlayer>();
-        register_components<AllocateObjects, MusicControl, MusicVolume, MusicMenuDontDestroy>();
-        register_components<options, button_onoff, UICONFIGURATOR, UIDragPosition, ui_sensiblidad_desp>();
-        register_components<ReviewUI, newsletterUI>();
-        register_components<tk2dUIItem, tk2dAssignTargetToButton, InterfaceSound>();
-        register_components<MissionControl, btn_missionbox, ui_box_changetext, ui_box_sms,
-                            ui_box_aceptarmision>();
-        register_components<notes, NoteSlot, ZombieScene, ModeTutorial, TutorialPointer>();
-        register_components<tk2dTextEffects, tk2dButtonEffects, tk2dButtonParpadeo, tk2dRadar>();
-        register_components<AdjustPos, AdjustScreen, progressbarfollow, ProgressBar, ProgressBarSelected>();
-        register_components<SetLanguageText, infoversion, textoffsetinfunction>();
-        register_components<ShowHideResolution, ShowOnHideOn, SocialNetworksBanner, hideAction>();
-        register_components<ui_loading_scene, tips, Notice>();
-    }
+void register_frontend_components() {
+    register_components<introPrivacy, Intro, IntroControl, AndroidTouchButtons>();
+    register_components<MenuControl, MainMenuAvatar, MainMenuGirlController, SwipeRotationPlayer>();
+    register_components<AllocateObjects, MusicControl, MusicVolume, MusicMenuDontDestroy>();
+    register_components<options, button_onoff, UICONFIGURATOR, UIDragPosition, ui_sensiblidad_desp>();
+    register_components<ReviewUI, newsletterUI>();
+    register_components<tk2dUIItem, tk2dAssignTargetToButton, InterfaceSound>();
+    register_components<MissionControl, btn_missionbox, ui_box_changetext, ui_box_sms,
+                        ui_box_aceptarmision>();
+    register_components<notes, NoteSlot, ZombieScene, ModeTutorial, TutorialPointer>();
+    register_components<tk2dTextEffects, tk2dButtonEffects, tk2dButtonParpadeo, tk2dRadar>();
+    register_components<AdjustPos, AdjustScreen, progressbarfollow, ProgressBar, ProgressBarSelected>();
+    register_components<SetLanguageText, infoversion, textoffsetinfunction>();
+    register_components<ShowHideResolution, ShowOnHideOn, SocialNetworksBanner, hideAction>();
+    register_components<ui_loading_scene, tips, Notice>();
+}
 
 }  // namespace ashfall

@@ -15,7 +15,7 @@
 #include "frontend/menu/avatar.h"
 #include "frontend/menu/model_pool.h"
 #include "frontend/options/player_settings.h"
-#include "platform/base/text.h"
+#include "frontend/tutorial/walkthrough.h"
 #include "platform/input/input.h"
 #include "platform/storage/preference_keeper.h"
 #include "platform/storage/preferences.h"
@@ -25,7 +25,6 @@ namespace ashfall {
 namespace {
 
 constexpr float explorer_delay = 0.1f;
-constexpr int last_tutorial_day = 9;
 constexpr int last_day_without_events = 4;
 constexpr int event_head_start_seconds = 4 * 60;
 constexpr int minutes_before_first_review = 10;
@@ -52,11 +51,8 @@ void enter_extreme_mode() {
 }
 
 int tutorial_step() {
-    if (first_region_day() > last_tutorial_day || SaveLoadData::loadInt(save_key::region_unlocked(2)) == 1)
-        return 0;
-    const std::string progress = format("{}{}{}", SaveLoadData::loadInt(save_key::last_unlocked_region, 1),
-                                        SaveLoadData::loadInt(save_key::last_unlocked_type, 1),
-                                        SaveLoadData::loadInt(save_key::last_unlocked_number, 1));
+    if (!needs_walkthroughs()) return 0;
+    const std::string progress = progress_key();
     constexpr std::array plain_days{"113", "114", "115", "116", "141", "142"};
     if (progress == "112") return 1;
     if (std::ranges::find(plain_days, progress) != plain_days.end()) return 2;
@@ -172,8 +168,7 @@ void MenuControl::start_music() {
 void MenuControl::start_tutorial() {
     show_tut = tutorial_step();
     if (show_tut == 0) return;
-    if (const Ref<Object> overlay = instantiate_named("Prefabs/MODE_TUTORIAL", "MODE_TUTORIAL"))
-        overlay->send("ActivarTutorialMenu", show_tut);
+    if (const Ref<Object> overlay = create_tutorial_overlay()) overlay->send("ActivarTutorialMenu", show_tut);
 }
 
 void MenuControl::crear_explorer() {

@@ -1,0 +1,99 @@
+#include "frontend/menu/main_menu.h"
+
+#include "app/game.h"
+#include "core/utility/singleton.h"
+#include "core/weapons/weapon_table.h"
+#include "frontend/back_key.h"
+#include "frontend/menu/avatar.h"
+#include "frontend/startup/first_install.h"
+#include "platform/sdk/games_service.h"
+#include "services/achievements.h"
+#include "support/upper_menu_test.h"
+
+namespace ashfall {
+namespace {
+
+class MainMenu : public UpperMenuTest {
+protected:
+    MainMenu() {
+        write_first_install_defaults();
+        launch_game();
+    }
+
+    static MenuControl& menu() { return *find_component<MenuControl>(); }
+    MenuControl& visit() {
+        load_scene("main");
+        step(3);
+        return menu();
+    }
+};
+
+TEST_F(MainMenu, WeaponModelsAreBuiltOnceAndTheAvatarStaysBehind) {
+    const Ref<Object> starter = visit().PrimaryWeapon();
+    load("object elsewhere");
+    step();
+    EXPECT_FALSE(find_component<MainMenuAvatar>());
+    WeaponsManager::id_arma_primaria = WeaponId::marksman_rifle;
+    EXPECT_TRUE(visit().PrimaryWeapon()->is_active());
+    ASSERT_TRUE(starter);
+    EXPECT_FALSE(starter->is_active());
+    WeaponsManager::id_arma_primaria = WeaponId::starter_primary;
+    EXPECT_EQ(visit().PrimaryWeapon(), starter);
+    EXPECT_TRUE(starter->is_active());
+}
+
+TEST_F(MainMenu, OnlyADragThatStartsOnTheAvatarTurnsHerAndAFastOneSpinsOn) {
+    visit();
+    const Ref<MainMenuAvatar> avatar = find_component<MainMenuAvatar>();
+    const float yaw = avatar->object().euler().y;
+    swipe({200, 360}, {1, 0});
+    EXPECT_EQ(avatar->object().euler().y, yaw);
+    swipe(screen_center(), {1, 0});
+    EXPECT_NEAR(avatar->currentAngular, -40, 2);
+    run(4.1);
+    EXPECT_EQ(avatar->currentAngular, 0);
+}
+
+TEST_F(MainMenu, AResetEndsTheExtremeModeAndLeavesOneRouter) {
+    SaveLoadData::saveInt(save_key::extreme_mode, 2);
+    visit();
+    EXPECT_EQ(SaveLoadData::loadInt("weapon_26_unlocked"), 1);
+    for (const char* button : {"btn_options", "btn_reset", "btn_erase"}) tap(button);
+    run(0.3);
+    EXPECT_FALSE(Cinderwake::MODE_EXTREME || Cinderwake::MODE_EXTREMEv2 || Cinderwake::is_ui_window_opened);
+    EXPECT_EQ(find_components<AndroidTouchButtons>().size(), 1);
+}
+
+TEST_F(MainMenu, MissionSelectNeedsANetwork) {
+    test_host.facts.network_reachable = false;
+    visit();
+    tap("button_fire");
+    EXPECT_EQ(scene_name(), "main");
+    EXPECT_TRUE(sees_text("internet connection"));
+}
+
+TEST_F(MainMenu, ARatingIsAskedForAfterTenMinutesUntilItIsGiven) {
+    visit();
+    EXPECT_FALSE(is_shown("btn_rate"));
+    test_host.clock += 11 * 60;
+    visit();
+    tap("btn_rate");
+    test_host.clock += 24 * 3600;
+    visit();
+    EXPECT_FALSE(is_shown("btn_rate"));
+}
+
+TEST_F(MainMenu, ASignInThatOutlastsItsLimitIsStillRecorded) {
+    games_service().is_answering = false;
+    const Ref<AchievementsManager> manager = Singleton<AchievementsManager>::Instance();
+    const RoutineHandle attempt = manager->run(manager->AuthCoroutine(5));
+    run(5.2);
+    EXPECT_TRUE(attempt.has_finished());
+    games_service().is_answering = true;
+    step();
+    EXPECT_EQ(preferences().get_int("GooglePlay_ManuaLogin"), 1);
+}
+
+}  // namespace
+
+}  // namespace ashfall
