@@ -73,7 +73,7 @@ void CWStoreKit_Base::TryToPreLoad(int tipo, const Ref<Object>& obj) {
 
 void CWStoreKit_Base::on_start() {
     UpdateValueMoney();
-    if (list) lay_out_ladder();
+    lay_out_ladder();
 }
 
 void CWStoreKit_Base::choose_tab(bool gold) {

@@ -45,7 +45,6 @@ TEST_F(Energy, GiftsAreSpentFirstAndAUnitComesBackWhenThePeriodEnds) {
 }
 
 TEST_F(Energy, GoldRefillsItAndTooLittleGoldLeadsToTheFreeCurrencyScreen) {
-    write_asset("templates/Prefabs/ui_free_currency.template", "object screen\n  CWStoreKit_Base\n");
     show_upper_menu();
     tap("energy");
     tap("btn_refill");
@@ -67,7 +66,6 @@ TEST_F(Energy, GoldRefillsItAndTooLittleGoldLeadsToTheFreeCurrencyScreen) {
 }
 
 TEST_F(Energy, TheBarsBackButtonClosesTheScreenThatItOpened) {
-    write_asset("templates/Prefabs/ui_free_currency.template", "object screen\n  CWStoreKit_Base\n");
     show_upper_menu();
     tap("money");
     EXPECT_TRUE(Cinderwake::is_ui_window_opened);

@@ -132,6 +132,7 @@ TEST_F(Shooting, ThereIsNoPauseBehindADialogOrOverTheWinningShot) {
         step();
         return is_shown("pause");
     };
+    SaveLoadData::saveInt(save_key::slow_motion, 0);
     begin({zombie(middle)});
     tap("btn_slowmotion");
     EXPECT_FALSE(background_pauses());

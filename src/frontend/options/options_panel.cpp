@@ -10,7 +10,7 @@
 #include "core/state/game_state.h"
 #include "core/text/language.h"
 #include "core/utility/singleton.h"
-#include "economy/offers.h"
+#include "economy/offers/offers.h"
 #include "frontend/options/player_settings.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
