@@ -128,7 +128,11 @@ Routine AndroidTouchButtons::cancel_execute() {
 }
 
 void AndroidTouchButtons::on_scene_loaded() {
-    question_kill = execute_action = false;
+    question_kill = false;
+    // The press that left one screen must not leave the next one too.
+    execute_action = input().is_down(Key::back);
+    stop_all_routines();
+    if (execute_action) run(cancel_execute());
 }
 
 void AndroidTouchButtons::alertButtonClickedEvent(const std::string& text) {
