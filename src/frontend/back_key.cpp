@@ -116,7 +116,12 @@ void AndroidTouchButtons::on_update() {
 
 void AndroidTouchButtons::route() {
     const std::string& scene = scene_name();
-    if (scene.starts_with("room")) return pause_or_resume();
+    if (scene.starts_with("room")) {
+        // Neither film has a button to leave it by.
+        tell("MODETRAILER", "end");
+        tell("SCENEPREVIEW", "end");
+        return pause_or_resume();
+    }
     if (Cinderwake::is_ui_window_opened) return close_window(scene);
     question_kill = scene == "main";
     leave_screen(scene);
