@@ -8,6 +8,7 @@
 #include "core/weapons/weapon_table.h"
 #include "drive/eyes.h"
 #include "drive/hands.h"
+#include "frontend/tutorial/pointer.h"
 #include "mission/controller/scene_controller.h"
 #include "mission/person/body_zone.h"
 #include "mission/person/person.h"
@@ -142,6 +143,35 @@ bool is_in_control() {
            sniper().camaraUI->is_live();
 }
 
+/// The control that a lesson is pointing at, if a finger can reach it.
+Ref<Object> prompted_control() {
+    for (const Ref<TutorialPointer>& pointer : find_components<TutorialPointer>()) {
+        const Ref<Object> control = pointer->shown_target();
+        if (control && can_tap(control->path())) return control;
+    }
+    return {};
+}
+
+/// A prompt to fire is answered by aiming first, like any other shot.
+bool is_prompted() {
+    const Ref<Object> control = prompted_control();
+    return control && control->parent()->name() != "btn_fire";
+}
+
+/// An arrow has to be held for as long as it is pointed at.
+void follow_prompt() {
+    constexpr float reading_seconds = 1.5f;
+    const Ref<Object> control = prompted_control();
+    pass_time(reading_seconds);
+    if (prompted_control() != control) return;
+    Fingertip finger(spot_of(control->path()));
+    play_frame();
+    const bool is_arrow = control == sniper().btn_move_left || control == sniper().btn_move_right;
+    while (is_arrow && prompted_control() == control) play_frame();
+    finger.lift();
+    play_frame();
+}
+
 /// Until the zombie is dead or out of sight, or it is time to look round again.
 void engage(const Target& target) {
     constexpr float patience_seconds = 4;
@@ -150,7 +180,7 @@ void engage(const Target& target) {
     AimingThumb thumb;
     for (const float end = game_time() + patience_seconds;
          game_time() < end && is_in_control() && !target.zombie->isdead;) {
-        if (Cinderwake::is_ui_window_opened || !exposed_part(*target.zombie)) return;
+        if (Cinderwake::is_ui_window_opened || is_prompted() || !exposed_part(*target.zombie)) return;
         const float error = thumb.steer_to(middle_of(*target.part));
         if (!Cinderwake::iszoom) {
             if (error < zoom_within_degrees) tap_if_possible("btn_zoom");
@@ -197,6 +227,8 @@ void autoplay(double limit_seconds) {
         if (!is_in_control() || Cinderwake::is_ui_window_opened) {
             if (!tap_if_possible("btn_start")) tap_if_possible("btn_close");
             play_frame();
+        } else if (is_prompted()) {
+            follow_prompt();
         } else if (const std::optional<Target> target = choose_target()) {
             engage(*target);
         } else {

@@ -94,6 +94,8 @@ void ModeTutorial::ask_for_radar() {
 void ModeTutorial::offer_dog_and_radar() {
     show({hud::dog, hud::radar});
     sniper->allow_dogs = sniper->allow_radar = true;
+    lend_one_if_out_of(save_key::dogs);
+    sniper->update_powers_from_secretbox();
     check_zoomed_shot(true);
 }
 
