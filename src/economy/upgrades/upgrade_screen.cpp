@@ -12,6 +12,7 @@
 #include "economy/upgrades/timed_upgrades.h"
 #include "economy/upper_menu.h"
 #include "frontend/widgets/stat_bars.h"
+#include "frontend/tutorial/walkthrough.h"
 #include "platform/animation/tween.h"
 #include "platform/base/text.h"
 #include "platform/input/input.h"
@@ -132,10 +133,8 @@ void MejoraArmaMenuControl::create_models() {
 
 void MejoraArmaMenuControl::check_tutorial() {
     if (!SaveLoadData::exist(tutorial_key)) return;
-    const Ref<Object> tutorial = instantiate("Prefabs/MODE_TUTORIAL");
-    if (!tutorial) return;
-    tutorial->set_name("MODE_TUTORIAL");
-    if (tutorial->send("ActivarTutorialImprove")) SaveLoadData::deleteKey(tutorial_key);
+    const Ref<Object> tutorial = create_tutorial_overlay();
+    if (tutorial && tutorial->send("ActivarTutorialImprove")) SaveLoadData::deleteKey(tutorial_key);
 }
 
 void MejoraArmaMenuControl::slide(Object& model, const Object& place) const {

@@ -40,12 +40,8 @@ int minimum_version() {
 }
 
 void scan_missions() {
-    constexpr std::string_view copied_key = "isCopyScenes";
     SaveMissions::checkpath();
-    if (SaveLoadData::loadInt(copied_key) != 1 && !Cinderwake::MODE_LEVEL_LOADFROMRESOURCES) {
-        SaveMissions::copyResourcesToDocuments();
-        SaveLoadData::saveInt(copied_key, 1);
-    }
+    if (!Cinderwake::MODE_LEVEL_LOADFROMRESOURCES) SaveMissions::copy_built_in_missions_once();
     LoadMission::check_available_regions();
     LoadMission::load_regions_names();
     LoadMission::busca_misiones_existentes(1);

@@ -4,6 +4,7 @@
 #include "core/save/save_store.h"
 #include "core/state/game_state.h"
 #include "core/weapons/weapon_table.h"
+#include "frontend/tutorial/walkthrough.h"
 #include "mission/cameras/fade.h"
 #include "mission/controller/scene_controller.h"
 #include "mission/vehicles/driven_car.h"
@@ -83,9 +84,8 @@ void AutoFireCS::check_tutorial() {
     if (lesson == lessons.end()) return;
     if (lesson->first == "111") WeaponsManager::selected_actual_stability = first_lesson_sway;
 
-    const Ref<Object> tutorial = instantiate("Prefabs/MODE_TUTORIAL");
+    const Ref<Object> tutorial = create_tutorial_overlay();
     if (!tutorial) return;
-    tutorial->set_name("MODE_TUTORIAL");
     weapon_models->set_active(true);
     Cinderwake::status_game = GameStatus::playing;
     tutorial->send("ActivarTutorialGame", lesson->second);
