@@ -13,7 +13,8 @@ namespace ashfall {
 /// zone on the middle of any object. Throws when it cannot get there.
 void aim_at(Object& target, std::string_view zone = {});
 
-/// From the briefing to the moment when the mission is over, doing what any lesson asks. Throws when that takes too long.
+/// From the briefing to the moment when the mission is over, doing what any lesson asks. Throws when that
+/// takes too long.
 void autoplay(double limit_seconds = 300);
 
 }  // namespace ashfall
