@@ -15,10 +15,16 @@ namespace {
 constexpr int deepest_nesting = 100;
 
 /// The variables of one block of lines. A macro also sees those of the place where it is used.
+/// The lines below the `use` that is being expanded.
+struct Slot {
+    const std::vector<Node>& lines;
+    bool is_placed = false;
+};
+
 struct Scope {
     const Scope* outer = nullptr;
     std::vector<Attribute> variables;
-    std::vector<Node>* slot = nullptr;  ///< The lines below the `use` that is being expanded.
+    Slot* slot = nullptr;
     int depth = 0;
 
     Scope inner() const { return {this, {}, slot, depth + 1}; }
@@ -111,7 +117,9 @@ private:
         if (line.keyword == "style") {
             styles_[line.argument(0).as<std::string>()] = line.attributes;
         } else if (line.keyword == "slot") {
-            if (scope.slot) move_lines(*scope.slot, out);
+            if (!scope.slot) return;
+            out.insert(out.end(), scope.slot->lines.begin(), scope.slot->lines.end());
+            scope.slot->is_placed = true;
         } else {
             expand_block(written, scope.inner(), line.children);
             if (line.keyword == "use") return use(line, scope, out);
@@ -182,10 +190,12 @@ private:
         const Node& macro = *found->second;
 
         Scope body = scope.inner();
-        body.slot = &call.children;
+        Slot slot{call.children};
+        body.slot = &slot;
         bind_parameters(macro, call, body);
         const std::size_t first = out.size();
         expand_block(macro, std::move(body), out);
+        if (slot.is_placed) call.children.clear();
 
         // Whatever the macro had no place for goes to the first line that it made.
         const auto extra_arguments = call.arguments.begin() + std::ssize(macro.arguments);

@@ -34,6 +34,7 @@ TEST_F(Documents, ExpandToWhatTheirAuthorMeant) {
         {"define m name w=1 h=$(w*2)\n  x $name $h\n  y\nuse m n w=4 at=0 hidden\n  z",
          "x n 8 hidden at=0 {z}; y"},
         {"define in\n  x\n    y\n      slot\ndefine out\n  use in\n    slot\nuse out\n  z", "x {y {z}}"},
+        {"define twice\n  repeat 2\n    x\n      slot\nuse twice\n  y", "x {y}; x {y}"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(flatten(parse_document(text, "t")), expected) << text;
