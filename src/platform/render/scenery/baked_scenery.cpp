@@ -127,7 +127,7 @@ std::string pack(Record& record) {
     Writer writer;
     record.fields(writer);
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), &ZSTD_freeCCtx);
-    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, 9);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, 19);
     // With a checksum, whatever unpacks is what the build wrote, and its indices can be trusted.
     ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
     std::string packed(ZSTD_compressBound(writer.bytes.size()), '\0');
