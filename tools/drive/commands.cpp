@@ -188,6 +188,7 @@ const std::vector<Command> commands{
     {"ads", "complete|close|fail|none", any_time, ads},
     {"mission", "REGION TYPE NUMBER", once_started, mission},
     {"mode", "cutscene | trailer | bonus | preview [REGION] | zombie [REGION]", once_started, mode},
+    {"push", "GIFT", once_started, [](Session&, Words& words) { push_gift(words.take_text()); }},
     {"aim", "PERSON head|chest|belly|limb | PATH", once_started, aim},
     {"autoplay", "", once_started, [](Session&, Words&) { autoplay(); }},
     {"print", "prefs | texts | buttons | PATH", any_time, print},

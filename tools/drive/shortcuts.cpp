@@ -49,4 +49,12 @@ void open_mode(std::string_view mode, int region) {
     play_frame();
 }
 
+void push_gift(std::string_view code) {
+    Cinderwake::PUSH_GIFT = code;
+    Cinderwake::PUSH_active = true;
+    load_scene("main");
+    play_frame();
+    play_frame();
+}
+
 }  // namespace ashfall

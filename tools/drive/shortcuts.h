@@ -15,4 +15,7 @@ void open_mission(int region, int type, int number);
 /// "cutscene", "trailer", "bonus", "preview" or "zombie". The last two take a region.
 void open_mode(std::string_view mode, int region);
 
+/// Opens the main menu as a push message with this gift code would.
+void push_gift(std::string_view code);
+
 }  // namespace ashfall

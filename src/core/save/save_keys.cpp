@@ -60,6 +60,10 @@ std::string daily_mission_time(int region) {
 
 namespace ashfall::preference_key {
 
+std::string explorer_available(int explorer) {
+    return format("ExplorerAvailable{}", explorer);
+}
+
 std::string special_laps(int region) {
     return format("vueltas{}", region);
 }

@@ -21,6 +21,8 @@ inline constexpr std::string_view dogs = "dogs_received";
 inline constexpr std::string_view selected_weapon = "id_arma_selected";
 inline constexpr std::string_view primary_weapon = "id_arma_primaria";
 inline constexpr std::string_view secondary_weapon = "id_arma_secundaria";
+/// 1 when the top weapon is the player's own, and so stays after a loan of it.
+inline constexpr std::string_view owns_top_primary = "poseiaarma24";
 std::string weapon_unlocked(int weapon);
 std::string weapon_level(int weapon, WeaponStat stat);
 /// The level that a running upgrade leads to, and the stamp at which it ends.
@@ -72,6 +74,11 @@ inline constexpr std::string_view aim_direction = "axis";
 inline constexpr std::string_view high_effects = "fov_effect";
 inline constexpr std::string_view load_bundles = "loadAssetBundle";
 inline constexpr std::string_view bundle_version = "AssetBundleVersion";
+inline constexpr std::string_view zombie_round_enabled = "eventoBeZombie";
+inline constexpr std::string_view last_zombie_round = "lasteventoBeZombie";
+inline constexpr std::string_view bonus_round_scheme = "newnewRewards";
+inline constexpr std::string_view last_bonus_round = "lastgencoins";
+std::string explorer_available(int explorer);
 /// Completed rounds of a region's special missions.
 std::string special_laps(int region);
 

@@ -14,6 +14,13 @@ LocalTime midnight_before(LocalTime time);
 /// "2026-01-04 10:00:00".
 std::string date_time_text(LocalTime time);
 
+/// Some stored times count ticks of 100 nanoseconds.
+inline constexpr std::int64_t ticks_in_a_second = 10'000'000;
+inline constexpr std::int64_t ticks_in_a_day = 86400 * ticks_in_a_second;
+inline std::int64_t now_in_ticks() {
+    return local_now().time_since_epoch().count() * ticks_in_a_second;
+}
+
 /// Time stamps, and the two questions that the main menu asks of the calendar.
 struct ConvertTime {
     /// Seconds since the clock showed 1970-01-01 00:00. Saves keep stamps in 32 bits, so it wraps in 2038.

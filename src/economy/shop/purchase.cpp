@@ -75,6 +75,8 @@ void WeaponShopControl::complete_purchase(Price paid) {
     if (ID_WEAPON == WeaponId::missile_launcher)
         pay_prize(Prize::missiles, Cinderwake::shop_pack_consumibles_count);
 
+    if (ID_WEAPON == WeaponId::top_primary) SaveLoadData::saveInt(save_key::owns_top_primary, 1);
+
     instantiate("Prefabs/fireExplosionFX", is_consumable() ? consumable_effect_point : weapon_effect_point);
     play_interface_sound(purchase_sound);
     update_weapon_texts();

@@ -10,6 +10,8 @@
 #include "core/text/language.h"
 #include "core/time/local_time.h"
 #include "core/weapons/weapon_table.h"
+#include "economy/gifts/owed_prizes.h"
+#include "economy/news/news_carousel.h"
 #include "economy/upgrades/capacity_caption.h"
 #include "frontend/links.h"
 #include "frontend/menu/avatar.h"
@@ -17,6 +19,7 @@
 #include "frontend/options/player_settings.h"
 #include "frontend/tutorial/walkthrough.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/storage/preference_keeper.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
@@ -64,10 +67,10 @@ int tutorial_step() {
 }
 
 void seed_zombie_event() {
-    constexpr std::string_view last_round_key = "lasteventoBeZombie";
-    preferences().set_int("eventoBeZombie", 1);
-    if (first_region_day() > last_day_without_events && !preferences().has(last_round_key))
-        preferences().set_int(last_round_key, ConvertTime::now_stamp() - event_head_start_seconds);
+    preferences().set_int(preference_key::zombie_round_enabled, 1);
+    if (first_region_day() > last_day_without_events && !preferences().has(preference_key::last_zombie_round))
+        preferences().set_int(preference_key::last_zombie_round,
+                              ConvertTime::now_stamp() - event_head_start_seconds);
 }
 
 void ask_for_review() {
@@ -99,6 +102,7 @@ void MenuControl::describe(Schema& schema) {
     schema.field("ui_stability_value", &MenuControl::ui_stability_value);
     schema.field("ui_capacity_value", &MenuControl::ui_capacity_value);
     schema.field("ui_infrared_value", &MenuControl::ui_infrared_value);
+    schema.field("UINews", &MenuControl::UINews);
     schema.field("texto_change", &MenuControl::texto_change);
     schema.field("btn_firstweapon", &MenuControl::btn_firstweapon);
     schema.field("btn_secondweapon", &MenuControl::btn_secondweapon);
@@ -138,15 +142,16 @@ void MenuControl::on_start() {
     start_music();
     load_menu_settings();
     if (Cinderwake::open_ui_options) open_options();
-    if (preferences().has("ExplorerAvailable1"))
+    if (preferences().has(preference_key::explorer_available(1)))
         after(explorer_delay, "crear_explorer", &MenuControl::crear_explorer);
+    // Before the weapons are shown, since it may take one back.
+    Gifts::UnlockFireStorm();
     create_weapons();
 
     enter_extreme_mode();
     start_tutorial();
     seed_zombie_event();
-    ConvertTime::CalculateisNextDay();
-    if (show_tut == 0) ask_for_review();
+    greet_player();
 
     if (Cinderwake::MODE_EXTREMEv2) SaveLoadData::saveInt(save_key::weapon_unlocked(WeaponId::cutter), 1);
     engine().system<PreferenceKeeper>().begin_save();
@@ -169,6 +174,16 @@ void MenuControl::start_tutorial() {
     show_tut = tutorial_step();
     if (show_tut == 0) return;
     if (const Ref<Object> overlay = create_tutorial_overlay()) overlay->send("ActivarTutorialMenu", show_tut);
+}
+
+void MenuControl::greet_player() {
+    pay_owed_prizes();
+    ConvertTime::CalculateisNextDay();
+    rewards.DoExplorerRewardLogic();
+    rewards.DoDailyRewardLogic(gifts.giftOpened);
+    rewards.DoAppoxeeRewardLogic();
+    offers.DoOffersLogic();
+    if (show_tut == 0 && !(rewards.rewardShown && offers.offerShown)) ask_for_review();
 }
 
 void MenuControl::crear_explorer() {
@@ -223,6 +238,11 @@ void MenuControl::emailus() {
 
 void MenuControl::OnSwipe(const Swipe& swipe) {
     if (Cinderwake::is_ui_window_opened) return;
+    if (UINews && UINews->IsInsideContent(object().component<Camera>()->screen_to_world({swipe.start, 0}))) {
+        if (swipe.direction == SwipeDirection::left) UINews->MoveNext();
+        if (swipe.direction == SwipeDirection::right) UINews->MovePrevious();
+        return;
+    }
     if (avatar) return;  // A swipe turns her instead.
     if (swipe.direction == SwipeDirection::left) show_secondweapon();
     if (swipe.direction == SwipeDirection::right) show_firstweapon();

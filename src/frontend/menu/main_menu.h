@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/weapons/menu_weapon.h"
+#include "economy/gifts/rewards.h"
+#include "economy/offers/offers.h"
 #include "frontend/popups/popup_queue.h"
 #include "platform/scene/scene.h"
 
@@ -8,6 +10,7 @@ namespace ashfall {
 
 class AllocateObjects;
 class MainMenuAvatar;
+class NewsUI;
 class Text;
 class changeTextconditional;
 struct Swipe;
@@ -50,6 +53,7 @@ private:
 
     void start_music();
     void start_tutorial();
+    void greet_player();
     void open_shop_on(int item);
 
     Ref<Object> model_in_hand(int weapon, float scale);
@@ -68,7 +72,11 @@ private:
     Ref<Object> popup_require_internet;
     Ref<Text> ui_requireinternet;
     Ref<Object> notification_upgradeCompleted;
+    Ref<NewsUI> UINews;
     PopUpManager popUps;
+    Gifts gifts;
+    Rewards rewards;
+    OffersController offers;
     int show_tut = 0;  ///< The tutorial's step; 0 for none.
 };
 

@@ -12,6 +12,8 @@
 namespace ashfall {
 namespace {
 
+constexpr int smoothing_reach = 4;  ///< In pixels.
+
 bool wipes_screen(const Camera* camera) {
     return camera->clear == Clear::color && camera->viewport == Vec4(0, 0, 1, 1);
 }
@@ -156,7 +158,15 @@ void RenderSystem::draw_smooth_models(const Camera& camera, unsigned framebuffer
     wipe(Clear::color, {0, 0, 0, 0});
     draw_camera(camera, Subjects::solid);
     aim_at(framebuffer, rect);
+    // Smoothing is paid for by the pixel, and the models seldom cover many.
+    Bounds covered;
+    for (const Renderer* model : visible_to(camera, Queue::opaque)) covered.include(model->bounds());
+    const glm::ivec2 low = glm::ivec2(camera.world_to_screen(covered.min)) - smoothing_reach;
+    const glm::ivec2 high = glm::ivec2(camera.world_to_screen(covered.max)) + smoothing_reach;
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    glEnable(GL_SCISSOR_TEST);
     finisher.finish(camera);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 const Environment* RenderSystem::environment_for(const Camera& camera) const {

@@ -148,8 +148,7 @@ void ui_resultado::add_up_pay() {
 }
 
 void ui_resultado::offer_lent_weapon() {
-    if (!OffersManager::offersLoaded) OffersManager::Load_Offers();
-    offertoshow = OffersManager::checkifShowOffers();
+    offertoshow = OffersManager::load_and_pick();
     if (!Cinderwake::es_arma_cedida) return;
     id_weapon = LoadMission::temporal_arma_cedida_id;
     const AshfallOffer* offer = OffersManager::GetOfferToShow();

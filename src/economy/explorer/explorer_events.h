@@ -1,0 +1,43 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ashfall {
+
+/// The table of things that can happen to an explorer, and the choice of the next one. The choice follows
+/// the table's stories, avoids repeats, and holds loot to ceilings that rise with his time out.
+struct ExplorerActions {
+    struct ActionData {
+        std::string id;       ///< A follow-up's is its parent's with its own number added.
+        int hasChildren = 0;  ///< The next event is one of this many follow-ups.
+        int porcentaje = 0;
+        // Amounts are drawn from below these, but for the three power-ups, which are exact.
+        int damageMax = 0;
+        int coins = 0;
+        int gold = 0;
+        int spankys = 0;
+        int bullets = 0;
+        int radar = 0;
+        int dogs = 0;
+        int missil = 0;
+        int energy = 0;
+        std::string title;
+    };
+
+    /// A table that is malformed, or lacks a row that could be drawn, is logged and left unloaded.
+    static void Load_Actions();
+    /// Sets `myLastAction` and returns true, unless there is no table. `boy_life` is the energy he carries.
+    static bool random_action(int segundosexplorando, int boy_coins, int boy_gold, int boy_life,
+                              int boy_powerups, int boy_dogs, int boy_missiles);
+    static int money_ceiling(int seconds_out);
+
+    static inline std::vector<ActionData> myActions;
+    static inline std::optional<ActionData> myLastAction;
+    static inline std::deque<std::string> myLastFiveMasterDecisions;  ///< The last ten ids.
+    static inline bool isloaded = false;
+};
+
+}  // namespace ashfall
