@@ -177,12 +177,12 @@ TEST_F(Results, ALentWeaponLeadsToItsOfferOrElseToTheShop) {
     write_asset("text/OneTimeOffers.txt",
                 "id;1;t;A;w;4;l;0;c;0;p;0;m;0;%;10;t;0;m;0;g;0;G;0;m;0;M;0\n"
                 "id;2;t;B;w;3;l;0;c;0;p;0;m;0;%;10;t;0;m;0;g;0;G;0;m;0;M;500;priority;5\n");
-    write_asset("templates/Prefabs/ui_ontimeoffer.template", "object offer");
     Cinderwake::iscompleted = false;
     Cinderwake::es_arma_cedida = true;
     LoadMission::temporal_arma_cedida_id = 3;
     open_and_wait();
-    EXPECT_TRUE(is_shown("offer"));
+    EXPECT_TRUE(sees_text("Harpooner is 10% off!"));
+    EXPECT_NO_THROW(spot_of("btn_view"));
     EXPECT_FALSE(is_shown("btn_reiniciar"));
 
     // Now too rich for that offer.

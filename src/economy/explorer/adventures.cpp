@@ -47,6 +47,16 @@ void ExploradorScript::addevent() {
     schedule_next_event();
 }
 
+void ExploradorScript::addevent(const std::string& eventotxt, int momento_determinado) {
+    if (is_recogerpremio || is_dead) return;
+    write(momento_determinado < 0 ? eventotxt
+                                  : format("{} {}", secondsToFormatEvents(momento_determinado), eventotxt));
+}
+
+void ExploradorScript::addevent(const std::string& eventotxt, int momento_determinado, int GradientColor) {
+    addevent(format("^{}{} {}^2", GradientColor, secondsToFormatEvents(momento_determinado), eventotxt), -1);
+}
+
 void ExploradorScript::add_multiple_events() {
     const int count = std::min((ConvertTime::now_stamp() - datetime_ultimo_login) / seconds_an_event_away,
                                most_events_away);

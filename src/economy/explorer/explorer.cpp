@@ -153,14 +153,14 @@ void ExploradorScript::empezar_a_explorar() {
     note_last_seen();
     esta_explorando = true;
     start_clock();
-    write(format("{} {}!", secondsToFormatEvents(0), LoadLanguage::gettext("Comienza la aventura")));
+    addevent(LoadLanguage::gettext("Comienza la aventura") + "!", 0);
     schedule_next_event();
     update_human_body();
 }
 
 void ExploradorScript::regresar() {
     if (!esta_explorando || esta_volviendo) return;
-    write(format("^5{}^2", LoadLanguage::gettext("Vuelvo a casa!")));
+    addevent(format("^5{}^2", LoadLanguage::gettext("Vuelvo a casa!")), -1);
     esta_volviendo = true;
     store(return_key, datetime_decidio_regresar = ConvertTime::now_stamp());
     update_human_body();
@@ -172,14 +172,7 @@ void ExploradorScript::update_main() {
     if (energia_explorador <= 0 && !is_dead) die();
     update_life();
     if (is_dead) {
-        const int wait = stored(successor_key) - now;
-        if (wait > 0) {
-            return show_state(format("{} {} {}", LoadLanguage::gettext("Proximo explorador en"), wait,
-                                     LoadLanguage::gettext("segundos")),
-                              nullptr);
-        }
-        reset_datos_explorador();
-        Starting();
+        show_wait_for_next(stored(successor_key) - now);
     } else if (esta_volviendo) {
         follow_way_home();
     } else if (esta_explorando) {
@@ -194,6 +187,23 @@ void ExploradorScript::update_main() {
     }
 }
 
+void ExploradorScript::show_wait_for_next(int seconds) {
+    if (seconds > 0) {
+        return show_state(format("{} {} {}", LoadLanguage::gettext("Proximo explorador en"), seconds,
+                                 LoadLanguage::gettext("segundos")),
+                          nullptr);
+    }
+    reset_datos_explorador();
+    Starting();
+}
+
+void ExploradorScript::check_enviar_nuevo_explorador() {
+    const std::string key = format("chkNE{}", ExplorerID);
+    const int seconds = preferences().get_int(key, seconds_to_next_explorer) - 1;
+    seconds > 0 ? preferences().set_int(key, seconds) : preferences().remove(key);
+    show_wait_for_next(seconds);
+}
+
 void ExploradorScript::follow_way_home() {
     const int arrival =
         datetime_decidio_regresar + (datetime_decidio_regresar - datetime_empezo_explorar) / homeward_haste;
@@ -201,10 +211,8 @@ void ExploradorScript::follow_way_home() {
         return show_state(format("{} {}", LoadLanguage::gettext("Regresando en"), secondsToFormatTitle(left)),
                           nullptr);
 
-    if (!is_recogerpremio) {
-        write(format("{} {}", secondsToFormatEvents(arrival - datetime_empezo_explorar),
-                     LoadLanguage::gettext("Por fin he llegado, creia que no llegaria nunca")));
-    }
+    addevent(LoadLanguage::gettext("Por fin he llegado, creia que no llegaria nunca"),
+             arrival - datetime_empezo_explorar);
     is_recogerpremio = true;
     store(home_key, 1);
     esta_explorando = esta_volviendo = false;

@@ -34,6 +34,12 @@ public:
     void check_scroll();
     void reset_datos_explorador();
 
+    /// Adds a line to the diary of an explorer who is on the road. A negative moment leaves its time out.
+    void addevent(const std::string& eventotxt, int momento_determinado);
+    void addevent(const std::string& eventotxt, int momento_determinado, int GradientColor);
+    /// A second of a wait for the next explorer that counts only while the menu is open. Nothing runs it.
+    void check_enviar_nuevo_explorador();
+
     /// 3725 seconds are "1:02:05'".
     static std::string secondsToFormatEvents(int seconds);
     static std::string secondsToFormatTitle(int seconds) { return secondsToFormatEvents(seconds); }
@@ -64,6 +70,7 @@ private:
     void update_main();
     void follow_way_home();
     void die();
+    void show_wait_for_next(int seconds);
     void collect_energy() const;
 
     // What happens to him.

@@ -136,14 +136,14 @@ void CheckUpgradeWeapons::upgrade_now(int id, WeaponStat stat) {
 }
 
 void CheckUpgradeWeapons::complete(std::vector<RunningUpgrade>::const_iterator entry) {
-    const RunningUpgrade upgrade = *entry;
+    const RunningUpgrade& upgrade = *entry;
     const int id = upgrade.weapon_id;
     const WeaponStat stat = upgrade.weapon_mejora;
-    upgrades.erase(entry);
     SaveLoadData::saveInt(save_key::weapon_level(id, stat), upgrade.weapon_future_status);
     SaveLoadData::deleteKey(save_key::upgrade_target(id, stat));
     SaveLoadData::deleteKey(save_key::upgrade_end(id, stat));
     announce(upgrade);
+    upgrades.erase(entry);
     remove_reminder(id, stat);
     ScreenCapture::logger_add_line(format("HA LLEGADO LA MEJORA {} DEL ARMA {}", save_key::stat_name(stat),
                                           WeaponsManager::arma_name[id]));
