@@ -53,6 +53,7 @@ void close_in_main_menu() {
     tell("dailyreward", "getReward");
     close_energy_popup();
     tell("UICONFIGURATOR", "close");
+    tell("CWFacebook", "close_panel");
 }
 
 void close_in_mission_select() {

@@ -127,6 +127,7 @@ void MissionControl::on_start() {
     Cinderwake::is_ui_window_opened = Cinderwake::open_ui_options = false;
     Cinderwake::MODE_LEVEL_LOCAL_EDITOR = Cinderwake::MODE_TEST_LOCALMISSION = false;
     developer_editor_entry->set_active(Cinderwake::MODE_DEVELOPER);
+    if (Cinderwake::MODE_DEVELOPER) instantiate("Prefabs/simulator");
     if (Cinderwake::MODE_EXTREME) enter_extreme_mode();
     show_upper_menu(upper_menu);
     input().gestures.swiped.connect(*this, &Screen::on_swipe);

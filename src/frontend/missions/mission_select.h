@@ -51,6 +51,8 @@ public:
     void load_zombies_room();
     void load_scenepreview();
     void mode_editor();
+    /// Uses up the day's mission of the region shown. False when it has been played.
+    bool take_daily_mission() const;
 
     int region = 1;  ///< On the extreme mode's page, the number of regions.
     int region_unlocked = 0;
@@ -109,7 +111,6 @@ private:
 
     // exits.cpp
     const Template& box_for_weak_weapon() const;
-    bool take_daily_mission() const;
     void load_game_scene();
 
     Template upper_menu, message_box;

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "services/developer/cheats.h"
 
 namespace ashfall {
 
 class Text;
+class TextInput;
 
 /// The main menu's settings: the sensitivity, the language, the credits and the reset. Each on/off switch
 /// on it looks after itself.
-class options : public Component {
+class options : public CheatEntries {
 public:
     static void describe(Schema& schema);
 
@@ -21,14 +22,20 @@ public:
     void select_language_minus() { select_language(-1); }
     void change_language();
 
-    /// Forgets the whole game and starts up again.
-    void reset_values();
     void show_credits();
     void hide_credits() { container->set_active(true); }
     void show_uiconfigurator() { uiconfigurator->set_active(true); }
 
     void CheckGooglePlayLogin();
     Routine LoginINOUT_GooglePlay();
+
+    // Entries that only the developer panel has buttons for.
+    void reset_bundles();
+    void aditional_cam_mas() { step_camera_size(0.05f); }
+    void aditional_cam_menos() { step_camera_size(-0.05f); }
+    void daily_to_seconds();
+    void open_hack();
+    void execute_hack();
 
 private:
     void on_start() override;
@@ -39,10 +46,16 @@ private:
     void draw_language();
     void ask_to_reset() { reset_question->set_active(true); }
     void keep_game() { reset_question->set_active(false); }
+    void add_developer_panel();
+    void step_camera_size(float step);
+    void draw_camera_size();
 
     Ref<Object> container, uiconfigurator, reset_question;
     Ref<Object> sensibilidad_container, apply_button, games_service_button;
     Ref<Text> axis_text, sensitivity_text, language_text, apply_text, games_service_text;
+    Ref<Object> developer_panel;
+    Ref<TextInput> touch_keyboard_input;  ///< None until a cheat word is asked for.
+    Ref<Text> aditional_cam_text;
 
     int indicelanguage = 0;
     float sensi = 0;

@@ -1,0 +1,116 @@
+#include "core/missions/mission_record.h"
+#include "core/weapons/weapon_table.h"
+#include "frontend/options/options_panel.h"
+#include "frontend/startup/first_install.h"
+#include "platform/base/utf8.h"
+#include "platform/storage/files.h"
+#include "services/developer/developer_panel.h"
+#include "services/developer/simulator.h"
+#include "services/house_ad.h"
+#include "support/upper_menu_test.h"
+
+namespace ashfall {
+namespace {
+
+using Developer = UpperMenuTest;
+
+TEST_F(Developer, TheEstimatePlaysTheWeaponAgainstEachArrival) {
+    WeaponsManager::load_if_needed();
+    WeaponsManager::time_next_fire[0] = 0.5f;
+    WeaponsManager::time_next_recarga[0] = 4;
+    WeaponsManager::tipo_recarga[0] = ReloadType::magazine;
+    WeaponsManager::id_arma_selected = 0;
+    WeaponsManager::selected_actual_capacity = 3;
+    LoadMission::mission_map = 1;
+    LoadMission::mission_recomended_power = 20.9f;
+    load("instance Prefabs/simulator");
+    step();
+
+    // Spawn points 1 and 2 are four units apart, which takes ten seconds at this speed.
+    const auto walker = [](float wait, int kind = PersonKind::zombie, int body = 1) {
+        return MissionPerson{
+            .start = 1, .target = 2, .kind = kind, .body = body, .speed = 4 / 11.f, .walk_delay = wait};
+    };
+    struct Case {
+        std::vector<MissionPerson> persons;
+        float power;
+        std::string verdict;
+    };
+    for (const Case& test :
+         std::vector<Case>{{{walker(0), walker(0, PersonKind::human)},
+                            10,
+                            "Tardarias 6.0s, con 1 momentos criticos, y te sobrarian 4.0s"},
+                           {{walker(0, PersonKind::turning)},
+                            10,
+                            "Tardarias 6.0s, con 0 momentos criticos, y te sobrarian 6.5s"},
+                           {{walker(4.5f), walker(0)}, 10, "Te faltarian 1.50s para matar al zombie 2"},
+                           {{walker(2000, PersonKind::zombie, 21)},
+                            20,
+                            "Tardarias 13.0s, con 0 momentos criticos, y te sobrarian 1,997.0s"},
+                           {{walker(0)}, 0, ""}}) {
+        LoadMission::clear_persons();
+        for (const MissionPerson& person : test.persons) LoadMission::add_person(person);
+        WeaponsManager::selected_actual_power = test.power;
+        shown_object("bar/result").component<Text>()->set_text("");
+        tap("updatemission");
+        EXPECT_EQ(label_of("bar/result"), test.verdict);
+    }
+}
+
+TEST_F(Developer, ACheatNeedsItsKeyboardAndAWordThatIsNotEmpty) {
+    write_first_install_defaults();
+    write_file(data_path("settings"), "cheat_money \"\"\n");
+    Cinderwake::MODE_DEVELOPER = true;
+    load("instance Prefabs/menu/options");
+    step(2);
+    const int before = money();
+    options& panel = *find_component<options>();
+    panel.execute_hack();
+    panel.open_hack();
+    panel.execute_hack();
+    EXPECT_EQ(money(), before);
+}
+
+TEST_F(Developer, TheExplorerSkipsMoveEachExplorerThatIsOut) {
+    preferences().set_int("boy_starttime2", 10'000);
+    preferences().set_int("boy_lastlogintime2", 12'000);
+    load("instance Prefabs/ui_developerUI");
+    step();
+    find_component<developerUI>()->add60minutes_explorer();
+    EXPECT_EQ(preferences().get_int("boy_starttime2"), 6400);
+    EXPECT_EQ(preferences().get_int("boy_lastlogintime2"), 11'400);
+    EXPECT_FALSE(preferences().has("boy_starttime0"));
+}
+
+TEST_F(Developer, TheAlphabetHasEachLatinCharacterOnce) {
+    load("object tool\n  CreateAlfabeto2TXT");
+    step();
+    std::u32string alphabet = from_utf8(read_file(data_path("alfabeto.txt")).value());
+    EXPECT_LT(alphabet.find(U'ñ'), alphabet.find(U'ü'));
+    EXPECT_EQ(alphabet.find(U'ж'), std::u32string::npos);
+    std::ranges::sort(alphabet);
+    EXPECT_EQ(std::ranges::adjacent_find(alphabet), alphabet.end());
+}
+
+using HouseAd = UpperMenuTest;
+
+TEST_F(HouseAd, ItRunsHalfAMinuteAndThenWaitsTenSecondsForAPress) {
+    for (const bool presses : {false, true}) {
+        load("instance Prefabs/ui_videoAds");
+        step();
+        VideoAds& ad = *find_component<VideoAds>();
+        const RoutineHandle show = create_object("placement")->add<Component>().run(ad.ShowAdCoroutine());
+        run(28.5);
+        EXPECT_EQ(label_of("clock/seconds"), "1");
+        run(2);
+        EXPECT_EQ(show.last_yield(), 0);
+        if (presses) tap("btn_close");
+        run(presses ? 0.1 : 8);
+        EXPECT_EQ(show.last_yield(), 2);
+        EXPECT_FALSE(ad.object().is_active());
+    }
+}
+
+}  // namespace
+
+}  // namespace ashfall
