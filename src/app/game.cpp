@@ -3,6 +3,7 @@
 #include "core/components.h"
 #include "core/state/game_state.h"
 #include "economy/components.h"
+#include "editor/browser/components.h"
 #include "frontend/components.h"
 #include "frontend/widgets/notice.h"
 #include "mission/components.h"
@@ -22,6 +23,7 @@ void register_all_components() {
     register_frontend_components();
     register_economy_components();
     register_services_components();
+    register_browser_components();
 }
 
 void launch_game() {

@@ -2,20 +2,112 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+#include "core/missions/mission_person.h"
+#include "platform/math/vector.h"
 
 namespace ashfall {
 
-/// The players' own levels.
+/// Whose level it is: `mapainfo::tagtype`.
+struct LevelTag {
+    static constexpr int own = 0;
+    static constexpr int friends = 1;
+    static constexpr int downloaded = 2;
+    static constexpr int example = 3;
+};
+
+/// Plain preferences that the browser and the editor share.
+namespace level_key {
+
+inline constexpr std::string_view tutorial_hidden = "hidetutEditor";
+/// Present once a level has been completed.
+inline std::string tested(std::string_view level) {
+    return std::string(level) + "_tested";
+}
+
+}  // namespace level_key
+
+/// The players' own levels: a text file each, in the folder "myLocalScenes". A level's name, without the
+/// ".txt", is its identity and its code. Files may come from other people, so nothing in them is trusted.
 struct ServerMaps {
     /// What is known of a level without playing it.
     struct mapainfo {
+        std::string id;
+        std::string id_user;  ///< Its author.
+        std::string id_fb;    ///< The author in the social network; "0" for none.
+        std::string fb_friendname;
+        bool isdownloaded = false;  ///< Its file is not called what it was created as.
         bool iscreatedbyuser = false;
-        std::string description;  ///< Its name.
-        int difficult = 0;        ///< 50, 100, 150 or 200: also what completing it pays.
+        std::string description;  ///< Its title.
+        std::string path;         ///< Its name.
+        int region = 0;
+        int difficult = 0;  ///< 50, 100, 150 or 200: also what completing it pays.
+        int zombies = 0;
+        int humans = 0;
+        int helicopter = 0;
+        int superzombies = 0;
+        bool hasZombiesBlocked = false;
         bool istestedOK = false;  ///< It has been completed on this device.
+        int tagtype = LevelTag::own;
+        std::vector<int> superzombies_included;
     };
 
+    static constexpr std::string_view example_author = "example";
+    static constexpr int difficulty_step = 50;
+
+    // level_store.cpp
+    static void checkLocalPath();
+    /// Throws a DataError for a name that could lead out of the folder.
+    static std::string file_of(std::string_view level);
+    /// Lists the folder, after writing the examples if that has never been done.
+    static void getFilesfromLocalFolder();
+    static void addtemplateLocalMissions();
+    static void delete_local_mission(std::string_view filename);
+    static std::string author_id();
+    /// Counts on to a name that no level has.
+    static std::string next_level_name();
+    /// Empty for a difficulty that has no name.
+    static std::string modefrommission(int power);
+    static std::vector<int> list_zombies_permitted();
+    static void Load_ZombiesFile();
+
+    // level_reader.cpp
+    static std::optional<mapainfo> get_local_mission_info(std::string_view manualfilename);
+    /// Makes a level the current mission. One that is unreadable, or names what its map lacks, is logged,
+    /// changes nothing and answers false.
+    static bool carga_local_mision_inLoadMission(std::string_view manualfilename, int numregion = 0);
+    static void create_empty_local_mision(std::string_view filename, std::string_view userID,
+                                          std::string_view missiondescription, int numregion, int difficultad,
+                                          int boolhelicoptero);
+
+    // level_writer.cpp, in the order that they are called.
+    static void reset_local_lines();
+    static void local_add_line_1(std::string_view filename, std::string_view id_user,
+                                 std::string_view description, int region, int difficult, int zombies,
+                                 int humans_permitted, std::string_view weather, std::string_view fbid,
+                                 int controlversion);
+    static void local_add_line_2(float posOffset, Vec3 rotation, int posplayerid, int helicopter,
+                                 int helicoptertime);
+    static void local_add_line_zombie(const MissionPerson& person);
+    /// Replaces the file whole, or leaves it as it was, logs why and answers false.
+    static bool save_local_mission(std::string_view filename);
+    /// A text without the characters that would break a level's file.
+    static std::string storable(std::string_view text);
+
+    static inline std::string filepath;
+    static inline std::vector<std::string> filesFromPath;  ///< The last in the alphabet first.
+    static inline std::vector<std::optional<mapainfo>> local_maps;
     static inline std::optional<mapainfo> local_map_selected;
+    /// The current mission was made by `create_empty_local_mision`, at some time in this run.
+    static inline bool newemptymission = false;
+    static inline std::vector<int> superzombies_permitted;
+    static inline std::vector<int> list_zombies_id;
+    static inline std::vector<std::string> list_zombies_names;
+
+private:
+    static inline std::string local_line1, local_line2;
+    static inline std::vector<std::string> local_lines_zombies;
 };
 
 }  // namespace ashfall

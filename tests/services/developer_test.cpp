@@ -4,6 +4,7 @@
 #include "frontend/startup/first_install.h"
 #include "platform/base/utf8.h"
 #include "platform/storage/files.h"
+#include "platform/ui/text.h"
 #include "services/developer/developer_panel.h"
 #include "services/developer/simulator.h"
 #include "services/house_ad.h"

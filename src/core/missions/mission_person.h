@@ -6,8 +6,13 @@
 
 namespace ashfall {
 
+class Fields;
+
 /// One human or zombie of a mission. Places are indices into the scene's spawn points.
 struct MissionPerson {
+    /// A line of a mission or of a player's level. Throws a DataError.
+    static MissionPerson parse(const Fields& line);
+
     int start = 0;
     int target = 0;                  ///< 0 for none.
     std::array<int, 3> waypoints{};  ///< 0 for none.

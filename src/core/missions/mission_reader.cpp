@@ -34,34 +34,6 @@ std::optional<std::string> find_text(std::string_view file_name, int region, int
     return find_mission_text(region, type, number);
 }
 
-/// The scene's name and the weather stay until the goal line replaces them.
-void reset_record(int region, int number) {
-    LoadMission::number_mission = number;
-    LoadMission::mission_map = region;
-    for (int* value :
-         {&LoadMission::mission_id, &LoadMission::mission_type, &LoadMission::mission_reward,
-          &LoadMission::mission_recomended_capacity, &LoadMission::mission_recomended_obligatorio,
-          &LoadMission::mission_zombies_objetive, &LoadMission::human_died_permitted,
-          &LoadMission::unblock_next_type, &LoadMission::unblock_next_map, &LoadMission::helicopter,
-          &LoadMission::helicopterTime, &LoadMission::CarPathId, &LoadMission::mission_id_superzombie,
-          &LoadMission::SpawnPlayerID, &LoadMission::temporal_arma_cedida_id,
-          &LoadMission::temporal_level_power_arma_cedida, &LoadMission::temporal_level_capacity_arma_cedida,
-          &LoadMission::temporal_level_stability_arma_cedida,
-          &LoadMission::temporal_level_zoom_arma_cedida}) {
-        *value = 0;
-    }
-    for (float* value : {&LoadMission::mission_recomended_power, &LoadMission::mission_recomended_stability,
-                         &LoadMission::mission_recomended_zoom, &LoadMission::mission_recomended_infrared,
-                         &LoadMission::aumento_rank, &LoadMission::initialposXoffset}) {
-        *value = 0;
-    }
-    LoadMission::mission_daytext.clear();
-    LoadMission::mission_description.clear();
-    LoadMission::initialrotation = {};
-    LoadMission::armamento_especifico = false;
-    LoadMission::clear_persons();
-}
-
 /// Players' own levels are played as they were made.
 bool is_extreme() {
     return Cinderwake::extreme_in(LoadMission::mission_map) && !Cinderwake::MODE_TEST_LOCALMISSION &&
@@ -132,20 +104,7 @@ void make_extreme(MissionPerson& person) {
 
 /// The person joins the record only once the whole line has parsed.
 void read_person(const Fields& line) {
-    MissionPerson person{
-        .start = line.integer(1),
-        .target = line.integer(3),
-        .waypoints = {line.integer(5), line.integer(6), line.integer(7)},
-        .rotation = line.number(9),
-        .kind = line.integer(11),
-        .is_objective = line.integer(13),
-        .animation = line.integer(15),
-        .body = line.integer(17),
-        .speed = line.number(19),
-        .rise_delay = line.number(21),
-        .walk_delay = line.number(23),
-        .waits = {line.number(25), line.number(26), line.number(27)},
-    };
+    MissionPerson person = MissionPerson::parse(line);
     if (person.body > last_ordinary_body) {
         LoadMission::mission_id_superzombie = person.body;
         log_debug("superzombie:{}", person.body);
@@ -188,6 +147,50 @@ void raise_recommended_power() {
 }
 
 }  // namespace
+
+MissionPerson MissionPerson::parse(const Fields& line) {
+    return {
+        .start = line.integer(1),
+        .target = line.integer(3),
+        .waypoints = {line.integer(5), line.integer(6), line.integer(7)},
+        .rotation = line.number(9),
+        .kind = line.integer(11),
+        .is_objective = line.integer(13),
+        .animation = line.integer(15),
+        .body = line.integer(17),
+        .speed = line.number(19),
+        .rise_delay = line.number(21),
+        .walk_delay = line.number(23),
+        .waits = {line.number(25), line.number(26), line.number(27)},
+    };
+}
+
+void LoadMission::reset_record(int region, int number) {
+    number_mission = number;
+    mission_map = region;
+    for (int* value :
+         {&mission_id, &mission_type, &mission_reward,
+          &mission_recomended_capacity, &mission_recomended_obligatorio,
+          &mission_zombies_objetive, &human_died_permitted,
+          &unblock_next_type, &unblock_next_map, &helicopter,
+          &helicopterTime, &CarPathId, &mission_id_superzombie,
+          &SpawnPlayerID, &temporal_arma_cedida_id,
+          &temporal_level_power_arma_cedida, &temporal_level_capacity_arma_cedida,
+          &temporal_level_stability_arma_cedida,
+          &temporal_level_zoom_arma_cedida}) {
+        *value = 0;
+    }
+    for (float* value : {&mission_recomended_power, &mission_recomended_stability,
+                         &mission_recomended_zoom, &mission_recomended_infrared,
+                         &aumento_rank, &initialposXoffset}) {
+        *value = 0;
+    }
+    mission_daytext.clear();
+    mission_description.clear();
+    initialrotation = {};
+    armamento_especifico = false;
+    clear_persons();
+}
 
 bool LoadMission::carga_mision(std::string_view manualfilename, int region, int typemission,
                                int numberofmision) {

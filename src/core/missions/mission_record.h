@@ -21,6 +21,9 @@ struct LoadMission {
     /// Whether a mission's text names one of the regions' own scenes.
     static bool checkmission(std::string_view texto);
 
+    /// Makes room for another mission. The scene's name and the weather stay.
+    static void reset_record(int region, int number);
+
     // These keep the sixteen person lists of equal length.
     static int person_count() { return person_initial_position.count(); }
     static MissionPerson person(int index);

@@ -1,4 +1,5 @@
 #include "core/missions/mission_files.h"
+#include "core/missions/map_plan.h"
 #include "core/missions/mission_record.h"
 #include "core/save/save_store.h"
 #include "core/state/game_state.h"
@@ -121,7 +122,7 @@ void MissionControl::load_zombies_room() {
 void MissionControl::load_scenepreview() {
     Cinderwake::MODE_SCENEPREVIEW = true;
     Cinderwake::SCENEPREVIEW = region;
-    load_scene(region == 1 ? "room" : format("room{}", region));
+    load_scene(region_scene(region));
 }
 
 void MissionControl::mode_editor() {

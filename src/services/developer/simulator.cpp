@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/missions/map_plan.h"
 #include "core/missions/mission_record.h"
 #include "core/save/save_store.h"
 #include "core/state/game_state.h"
@@ -56,7 +57,6 @@ int pay_for_mission(bool won) {
 
 void SimPlay::describe(Schema& schema) {
     schema.field("porcentajewin_text", &SimPlay::porcentajewin_text);
-    schema.field("spawns_MAPS", &SimPlay::spawns_MAPS);
     schema.message("updatemission", &SimPlay::updatemission);
     schema.message("press_win_max", &SimPlay::press_win_max);
     schema.message("press_win_med", &SimPlay::press_win_med);
@@ -77,16 +77,16 @@ void SimPlay::updatemission() {
 void SimPlay::recopilate_spawns() {
     if (LoadMission::mission_map == previousmap) return;
     previousmap = LoadMission::mission_map;
-    spawns = spawns_MAPS.at(previousmap - 1)->children();
+    spawns = MapPlan::of(previousmap).spawns;
 }
 
 float SimPlay::arrival_time(const MissionPerson& zombie) const {
     if (zombie.speed == 0) return never_seconds;
-    Vec3 place = spawns.at(zombie.start)->position();
+    Vec3 place = spawns.at(zombie.start);
     float length = 0;
     for (const int stop : {zombie.waypoints[0], zombie.waypoints[1], zombie.waypoints[2], zombie.target}) {
         if (stop == 0) continue;
-        const Vec3 next = spawns.at(stop)->position();
+        const Vec3 next = spawns.at(stop);
         length += glm::distance(place, next);
         place = next;
     }

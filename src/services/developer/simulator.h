@@ -46,8 +46,7 @@ private:
 
     Ref<MissionControl> mymissioncontrol;
     Ref<Text> porcentajewin_text;
-    std::vector<Ref<Object>> spawns_MAPS;  ///< By region.
-    std::vector<Ref<Object>> spawns;
+    std::vector<Vec3> spawns;
     int previousmap = 0;
     std::vector<zombiedatos> zombies;  ///< The first to arrive first.
     float tiempo_de_sobra = 0;

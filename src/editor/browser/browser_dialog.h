@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/state/game_state.h"
+#include "editor/browser/level_browser.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene.h"
+
+namespace ashfall {
+
+/// A modal dialog of the level browser.
+class BrowserDialog : public Component {
+public:
+    static void describe(Schema& schema) { schema.message("cancel", &BrowserDialog::close); }
+
+    void close() {
+        Cinderwake::is_ui_window_opened = false;
+        object().destroy();
+    }
+
+protected:
+    void on_create() override {
+        Cinderwake::is_ui_window_opened = true;
+        browser = find_component<ServerMapsRequest>();
+    }
+
+    Ref<ServerMapsRequest> browser;
+};
+
+}  // namespace ashfall

@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace ashfall {
+
+void register_browser_components();
+
+}  // namespace ashfall

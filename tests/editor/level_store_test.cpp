@@ -1,0 +1,137 @@
+#include "editor/level_store.h"
+#include "core/missions/mission_record.h"
+#include "editor/browser/level_browser.h"
+#include "economy/energy_bar.h"
+#include "platform/base/text.h"
+#include "platform/storage/files.h"
+#include "services/social/social_record.h"
+#include "support/upper_menu_test.h"
+
+namespace ashfall {
+namespace {
+
+using testing::ElementsAre;
+
+class Levels : public UpperMenuTest {
+protected:
+    static constexpr MissionPerson runner{.start = 5, .target = 9, .waypoints = {6, 7, 8}, .rotation = 12.5f, .kind = PersonKind::zombie, .is_objective = 1, .body = 21, .speed = 0.7f, .rise_delay = 2, .walk_delay = 0.1f, .waits = {1, 2, 3.5f}};
+
+    static bool save(std::string_view name, std::string_view title = "Mine", const MissionPerson& person = runner) {
+        ServerMaps::reset_local_lines();
+        ServerMaps::local_add_line_1(name, ServerMaps::author_id(), title, 2, 100, 1, 2, "night", "bb", 1);
+        ServerMaps::local_add_line_2(1.5f, {20, 15.25f, 0}, 1, 3, 30);
+        ServerMaps::local_add_line_zombie(person);
+        return ServerMaps::save_local_mission(name);
+    }
+    static std::string text_of(std::string_view name) { return read_file(ServerMaps::file_of(name)).value(); }
+
+    void browse() {
+        preferences().set_int(level_key::tutorial_hidden, 1);
+        load_scene("ServerMaps");
+        step(3);
+    }
+    void open_by_code(std::string_view code) {
+        tap("btn_code");
+        run(0.5);
+        type_text(code);
+        tap("btn_open");
+    }
+};
+
+TEST_F(Levels, WhatIsWrittenIsReadBackWhateverItsTitleHolds) {
+    ASSERT_TRUE(save("mine", "a;b\nc"));
+    ASSERT_TRUE(ServerMaps::carga_local_mision_inLoadMission("mine"));
+    EXPECT_EQ(LoadMission::mission_description, "abc");
+    EXPECT_EQ(LoadMission::scenename, "room2");
+    EXPECT_EQ(LoadMission::weather, "night");
+    EXPECT_EQ(LoadMission::initialrotation, Vec3(20, 15.25f, 0));
+    EXPECT_EQ(LoadMission::helicopterTime, 30);
+    EXPECT_EQ(LoadMission::person(0), runner);
+    EXPECT_THAT(ServerMaps::get_local_mission_info("mine")->superzombies_included, ElementsAre(21));
+}
+
+TEST_F(Levels, TheExamplesAreWrittenOnceAndACopiedFileIsSomebodyElses) {
+    ServerMaps::getFilesfromLocalFolder();
+    EXPECT_THAT(ServerMaps::filesFromPath, ElementsAre("ztemplate3", "ztemplate2", "ztemplate1"));
+    EXPECT_EQ(ServerMaps::local_maps.at(0)->tagtype, LevelTag::example);
+    ServerMaps::delete_local_mission("ztemplate2");
+    save("mine");
+    write_file(ServerMaps::file_of("copy"), text_of("mine"));
+    ServerMaps::getFilesfromLocalFolder();
+    EXPECT_THAT(ServerMaps::filesFromPath, ElementsAre("ztemplate3", "ztemplate1", "mine", "copy"));
+    EXPECT_EQ(ServerMaps::local_maps.at(2)->tagtype, LevelTag::own);
+    EXPECT_EQ(ServerMaps::local_maps.at(3)->tagtype, LevelTag::downloaded);
+    FBParameters::sample_friends();
+    EXPECT_EQ(ServerMaps::get_local_mission_info("copy")->fb_friendname, "marek2");
+}
+
+TEST_F(Levels, ABadFileOrNameChangesNothing) {
+    save("good");
+    const std::string good = text_of("good");
+    LoadMission::mission_description = "before";
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"region;2", "region;6"}, {"region;2", "region;x"}, {"pid;1", "pid;40"}, {"hel;3", "hel;4"}, {"from;5", "from;-1"},
+             {"ips;6", "ips;9000"}, {"type;2", "type;5"}, {"body;21", "body;39"}, {";wait;1;2;3.5", ""}, {good.substr(good.find('\n')), ""}}) {
+        write_file(ServerMaps::file_of("bad"), replace_all(good, from, to));
+        EXPECT_FALSE(ServerMaps::carga_local_mision_inLoadMission("bad")) << from;
+    }
+    write_file(data_path("outside.txt"), good);
+    for (const char* name : {"../outside", "", "good\n", "..\\outside"}) {
+        EXPECT_FALSE(ServerMaps::carga_local_mision_inLoadMission(name)) << name;
+        EXPECT_FALSE(save(name)) << name;
+    }
+    EXPECT_EQ(LoadMission::mission_description, "before");
+}
+
+TEST_F(Levels, ANewLevelNeverTakesAnOldOnesName) {
+    const std::string author = ServerMaps::author_id();
+    save("001" + author);
+    EXPECT_EQ(ServerMaps::next_level_name(), "002" + author);
+    preferences().set_int("localcountermap", 999);
+    EXPECT_EQ(ServerMaps::next_level_name(), "1000" + author);
+}
+
+TEST_F(Levels, AnUnreadableLevelCostsNothingAndLocksNothing) {
+    save("far", "Far", {.start = 9000});
+    browse();
+    tap("level_far");
+    tap("btn_play");
+    run(1);
+    EXPECT_TRUE(sees_text("This level cannot be read."));
+    EXPECT_EQ(hearts(), 3);
+    EXPECT_FALSE(Cinderwake::is_ui_window_opened);
+}
+
+TEST_F(Levels, OpeningByCodeWithNoEnergyLeavesThePopupModalAndTheChoiceAlone) {
+    preferences().set_int(preference_key::hearts, 0);
+    browse();
+    find_component<HeartsControl>()->update_hearts(-HeartsControl::maxHearts);
+    tap("level_ztemplate3");
+    open_by_code("ztemplate1");
+    run(0.5);
+    EXPECT_TRUE(is_shown("btn_more_energy"));
+    EXPECT_TRUE(Cinderwake::is_ui_window_opened);
+
+    find_component<HeartsControl>()->hide_more_energy();
+    find_component<ServerMapsRequest>()->edit_local_mission();
+    EXPECT_EQ(ServerMaps::local_map_selected->path, "ztemplate3");
+    EXPECT_EQ(LoadMission::localfilename, "ztemplate3");
+}
+
+TEST_F(Levels, TheFilterAndTheBinRebuildTheCards) {
+    save("mine");
+    browse();
+    tap("level_mine/tag");
+    EXPECT_FALSE(is_shown("level_ztemplate1"));
+    tap("level_mine/btn_delete");
+    EXPECT_TRUE(file_exists(ServerMaps::file_of("mine")));
+    tap("level_mine/question/btn_yes");
+    EXPECT_FALSE(file_exists(ServerMaps::file_of("mine")));
+    tap("filter0");
+    EXPECT_TRUE(is_shown("level_ztemplate1"));
+    EXPECT_FALSE(is_shown("level_mine"));
+}
+
+}  // namespace
+
+}  // namespace ashfall
