@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "core/missions/map_plan.h"
 #include "core/missions/mission_record.h"
 #include "core/state/game_state.h"
@@ -30,7 +31,8 @@ void require_within(int value, int first, int last, std::string_view what) {
 }
 
 LevelFile read_level(std::string_view name) {
-    const std::vector<std::string> lines = split_lines(read_text_file(ServerMaps::file_of(name)).value_or(""));
+    const std::vector<std::string> lines =
+        split_lines(read_text_file(ServerMaps::file_of(name)).value_or(""));
     if (lines.size() < 2) throw DataError("it is missing or too short");
     const Fields header(lines[0]), player(lines[1]);
     LevelFile level{.created_as = header.text(1),
@@ -58,7 +60,8 @@ void check_against_map(const LevelFile& level) {
     require_within(level.player_spawn, 0, map.player_spawns - 1, "player spawn");
     require_within(level.helicopter, 0, map.helicopter_paths, "helicopter path");
     for (const MissionPerson& person : level.persons) {
-        for (const int spawn : {person.start, person.target, person.waypoints[0], person.waypoints[1], person.waypoints[2]})
+        for (const int spawn :
+             {person.start, person.target, person.waypoints[0], person.waypoints[1], person.waypoints[2]})
             require_within(spawn, 0, static_cast<int>(map.spawns.size()) - 1, "spawn point");
         require_within(person.kind, PersonKind::human, PersonKind::lying, "kind of person");
         require_within(person.body, 0, Cinderwake::ultimo_id_superzombie, "body");
@@ -80,7 +83,8 @@ void assign_tag(mapainfo& info) {
     info.fb_friendname = FBParameters::userListNames.at(known - FBParameters::userListIDs.begin());
 }
 
-void begin_level(std::string_view name, std::string_view author, std::string_view title, int region, int difficulty) {
+void begin_level(std::string_view name, std::string_view author, std::string_view title, int region,
+                 int difficulty) {
     LoadMission::reset_record(region, 1);
     LoadMission::localfilename = name;
     LoadMission::localuserid = author;
@@ -144,7 +148,9 @@ bool ServerMaps::carga_local_mision_inLoadMission(std::string_view manualfilenam
     return false;
 }
 
-void ServerMaps::create_empty_local_mision(std::string_view filename, std::string_view userID, std::string_view missiondescription, int numregion, int difficultad, int boolhelicoptero) {
+void ServerMaps::create_empty_local_mision(std::string_view filename, std::string_view userID,
+                                           std::string_view missiondescription, int numregion,
+                                           int difficultad, int boolhelicoptero) {
     newemptymission = true;
     const int helicopter_seconds = LoadMission::helicopterTime;
     begin_level(filename, userID, missiondescription, numregion, difficultad);

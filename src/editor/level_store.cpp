@@ -1,5 +1,7 @@
 #include "editor/level_store.h"
+
 #include <algorithm>
+
 #include "core/text/language.h"
 #include "core/text/text_asset.h"
 #include "frontend/gallery/zombie_names.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "core/missions/mission_person.h"
 #include "platform/math/vector.h"
 

@@ -1,7 +1,8 @@
 #include "editor/level_store.h"
+
 #include "core/missions/mission_record.h"
-#include "editor/browser/level_browser.h"
 #include "economy/energy_bar.h"
+#include "editor/browser/level_browser.h"
 #include "platform/base/text.h"
 #include "platform/storage/files.h"
 #include "services/social/social_record.h"
@@ -14,9 +15,20 @@ using testing::ElementsAre;
 
 class Levels : public UpperMenuTest {
 protected:
-    static constexpr MissionPerson runner{.start = 5, .target = 9, .waypoints = {6, 7, 8}, .rotation = 12.5f, .kind = PersonKind::zombie, .is_objective = 1, .body = 21, .speed = 0.7f, .rise_delay = 2, .walk_delay = 0.1f, .waits = {1, 2, 3.5f}};
+    static constexpr MissionPerson runner{.start = 5,
+                                          .target = 9,
+                                          .waypoints = {6, 7, 8},
+                                          .rotation = 12.5f,
+                                          .kind = PersonKind::zombie,
+                                          .is_objective = 1,
+                                          .body = 21,
+                                          .speed = 0.7f,
+                                          .rise_delay = 2,
+                                          .walk_delay = 0.1f,
+                                          .waits = {1, 2, 3.5f}};
 
-    static bool save(std::string_view name, std::string_view title = "Mine", const MissionPerson& person = runner) {
+    static bool save(std::string_view name, std::string_view title = "Mine",
+                     const MissionPerson& person = runner) {
         ServerMaps::reset_local_lines();
         ServerMaps::local_add_line_1(name, ServerMaps::author_id(), title, 2, 100, 1, 2, "night", "bb", 1);
         ServerMaps::local_add_line_2(1.5f, {20, 15.25f, 0}, 1, 3, 30);
@@ -69,9 +81,17 @@ TEST_F(Levels, ABadFileOrNameChangesNothing) {
     save("good");
     const std::string good = text_of("good");
     LoadMission::mission_description = "before";
-    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-             {"region;2", "region;6"}, {"region;2", "region;x"}, {"pid;1", "pid;40"}, {"hel;3", "hel;4"}, {"from;5", "from;-1"},
-             {"ips;6", "ips;9000"}, {"type;2", "type;5"}, {"body;21", "body;39"}, {";wait;1;2;3.5", ""}, {good.substr(good.find('\n')), ""}}) {
+    for (const auto& [from, to] :
+         std::vector<std::pair<std::string, std::string>>{{"region;2", "region;6"},
+                                                          {"region;2", "region;x"},
+                                                          {"pid;1", "pid;40"},
+                                                          {"hel;3", "hel;4"},
+                                                          {"from;5", "from;-1"},
+                                                          {"ips;6", "ips;9000"},
+                                                          {"type;2", "type;5"},
+                                                          {"body;21", "body;39"},
+                                                          {";wait;1;2;3.5", ""},
+                                                          {good.substr(good.find('\n')), ""}}) {
         write_file(ServerMaps::file_of("bad"), replace_all(good, from, to));
         EXPECT_FALSE(ServerMaps::carga_local_mision_inLoadMission("bad")) << from;
     }

@@ -48,6 +48,7 @@ TEST_F(ZombieRound, BitingEveryoneIsAWinForGoodAndIsPaidOnceOnTheQuickestExit) {
     begin_round();
     player().life = 10'000;
     const auto humans = scene().humanPersonControl;
+    const int savings = SaveLoadData::loadInt(save_key::money);
     input().report(KeyEvent{Key::w, true});
     for (const Ref<PersonControl2>& human : humans) {
         run_until([&] { return !is_shown("bite_sign"); });
@@ -65,7 +66,7 @@ TEST_F(ZombieRound, BitingEveryoneIsAWinForGoodAndIsPaidOnceOnTheQuickestExit) {
     tap("btn_exit");
     run(2);
     EXPECT_EQ(scene_name(), "main");
-    EXPECT_EQ(SaveLoadData::loadInt(save_key::money), 50 * std::ssize(humans) + 100);
+    EXPECT_EQ(SaveLoadData::loadInt(save_key::money), savings + 50 * std::ssize(humans) + 100);
 }
 
 TEST_F(ZombieRound, WhoeverStandsInPlainSightIsShotDead) {

@@ -52,9 +52,9 @@ TEST_F(Developer, TheEstimatePlaysTheWeaponAgainstEachArrival) {
         LoadMission::clear_persons();
         for (const MissionPerson& person : test.persons) LoadMission::add_person(person);
         WeaponsManager::selected_actual_power = test.power;
-        shown_object("bar/result").component<Text>()->set_text("");
+        shown_object("simulator/result").component<Text>()->set_text("");
         tap("updatemission");
-        EXPECT_EQ(label_of("bar/result"), test.verdict);
+        EXPECT_EQ(label_of("simulator/result"), test.verdict);
     }
 }
 

@@ -1,16 +1,23 @@
 #include "core/missions/goal_text.h"
+
 #include "core/text/language.h"
 #include "platform/base/text.h"
 
 namespace ashfall {
+namespace {
 
-std::string goal_text(int zombies, int humans) {
-    return goal_text(zombies == 1 ? LoadLanguage::gettext("one zombie") : format("{} {}", zombies, LoadLanguage::gettext("zombies")), humans);
+std::string counted(int count, const std::string& one, const std::string& several) {
+    return count == 1 ? one : format("{} {}", count, several);
 }
 
-std::string goal_text(const std::string& target, int humans) {
-    return format("{} {} {} {}", LoadLanguage::gettext("Kill"), target, LoadLanguage::gettext("before"),
-                  humans == 1 ? LoadLanguage::gettext("a human dies") : format("{} {}", humans, LoadLanguage::gettext("humans die")));
+}  // namespace
+
+std::string goal_text(int zombies, int humans) {
+    return format(
+        "{} {} {} {}", LoadLanguage::gettext("Kill"),
+        counted(zombies, LoadLanguage::gettext("one zombie"), LoadLanguage::gettext("zombies")),
+        LoadLanguage::gettext("before"),
+        counted(humans, LoadLanguage::gettext("a human dies"), LoadLanguage::gettext("humans die")));
 }
 
 }  // namespace ashfall

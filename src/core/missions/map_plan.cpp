@@ -1,5 +1,7 @@
 #include "core/missions/map_plan.h"
+
 #include <algorithm>
+
 #include "platform/base/text.h"
 #include "platform/data/document.h"
 

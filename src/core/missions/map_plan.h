@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "platform/math/vector.h"
 
 namespace ashfall {

@@ -168,21 +168,16 @@ MissionPerson MissionPerson::parse(const Fields& line) {
 void LoadMission::reset_record(int region, int number) {
     number_mission = number;
     mission_map = region;
-    for (int* value :
-         {&mission_id, &mission_type, &mission_reward,
-          &mission_recomended_capacity, &mission_recomended_obligatorio,
-          &mission_zombies_objetive, &human_died_permitted,
-          &unblock_next_type, &unblock_next_map, &helicopter,
-          &helicopterTime, &CarPathId, &mission_id_superzombie,
-          &SpawnPlayerID, &temporal_arma_cedida_id,
-          &temporal_level_power_arma_cedida, &temporal_level_capacity_arma_cedida,
-          &temporal_level_stability_arma_cedida,
-          &temporal_level_zoom_arma_cedida}) {
+    for (int* value : {&mission_id, &mission_type, &mission_reward, &mission_recomended_capacity,
+                       &mission_recomended_obligatorio, &mission_zombies_objetive, &human_died_permitted,
+                       &unblock_next_type, &unblock_next_map, &helicopter, &helicopterTime, &CarPathId,
+                       &mission_id_superzombie, &SpawnPlayerID, &temporal_arma_cedida_id,
+                       &temporal_level_power_arma_cedida, &temporal_level_capacity_arma_cedida,
+                       &temporal_level_stability_arma_cedida, &temporal_level_zoom_arma_cedida}) {
         *value = 0;
     }
-    for (float* value : {&mission_recomended_power, &mission_recomended_stability,
-                         &mission_recomended_zoom, &mission_recomended_infrared,
-                         &aumento_rank, &initialposXoffset}) {
+    for (float* value : {&mission_recomended_power, &mission_recomended_stability, &mission_recomended_zoom,
+                         &mission_recomended_infrared, &aumento_rank, &initialposXoffset}) {
         *value = 0;
     }
     mission_daytext.clear();

@@ -1,4 +1,5 @@
 #include "editor/browser/components.h"
+
 #include "editor/browser/create_dialog.h"
 #include "editor/browser/level_browser.h"
 #include "editor/browser/level_row.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace ashfall {
 
 void register_browser_components();

@@ -1,5 +1,7 @@
 #include "editor/browser/create_dialog.h"
+
 #include <algorithm>
+
 #include "core/text/language.h"
 #include "platform/base/log.h"
 #include "platform/storage/preferences.h"
@@ -73,10 +75,12 @@ void ui_create_level::update_levelname() {
 }
 
 void ui_create_level::create_level() {
-    const std::string levelname = textinput->text().empty() ? LoadLanguage::gettext("MY MISSION") : textinput->text();
+    const std::string levelname =
+        textinput->text().empty() ? LoadLanguage::gettext("MY MISSION") : textinput->text();
     const int region = map_ID_selected + 1;
     log_debug("create local mission. name:{}    map:{}   difficult:{}", levelname, region, dificultadfinal);
-    ServerMaps::create_empty_local_mision(ServerMaps::next_level_name(), ServerMaps::author_id(), levelname, region, dificultadfinal, helicopter);
+    ServerMaps::create_empty_local_mision(ServerMaps::next_level_name(), ServerMaps::author_id(), levelname,
+                                          region, dificultadfinal, helicopter);
     preferences().set_int("mapcreados", preferences().get_int("mapcreados") + 1);
     Metricas::flurry_logCreateLevelEditor();
     if (browser) browser->create_new_local_mission();

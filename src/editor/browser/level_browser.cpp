@@ -1,4 +1,5 @@
 #include "editor/browser/level_browser.h"
+
 #include "core/missions/goal_text.h"
 #include "core/missions/mission_files.h"
 #include "core/missions/mission_record.h"
@@ -107,7 +108,8 @@ void ServerMapsRequest::loadMissions() {
         row.mymapainfo = *level;
         row.update_info();
     }
-    scrollableArea->set_content_length(static_cast<float>(localmission_infos.size()) * length_per_row + list_margin);
+    scrollableArea->set_content_length(static_cast<float>(localmission_infos.size()) * length_per_row +
+                                       list_margin);
     scrollableArea->set_value(0);
 }
 
@@ -139,7 +141,8 @@ void ServerMapsRequest::select_local_map(const ServerMaps::mapainfo& mymapa) {
 void ServerMapsRequest::filterByTag(int tagSelected) {
     tagFiltered = tagSelected == tagFiltered ? no_filter : tagSelected;
     log_debug("Filter by:{}", tagFiltered);
-    for (int tag = 0; tag < std::ssize(tagsbase); ++tag) tagsbase[tag]->color = filter_mark_color(tag == tagFiltered);
+    for (int tag = 0; tag < std::ssize(tagsbase); ++tag)
+        tagsbase[tag]->color = filter_mark_color(tag == tagFiltered);
     loadMissions();
 }
 
@@ -207,7 +210,9 @@ void ServerMapsRequest::enter_map(bool to_edit) {
 }
 
 void ServerMapsRequest::show_tutorial() {
-    ServerMaps::create_empty_local_mision(ServerMaps::next_level_name(), ServerMaps::author_id(), LoadLanguage::gettext("TUTORIAL"), 1, ServerMaps::difficulty_step, 0);
+    ServerMaps::create_empty_local_mision(ServerMaps::next_level_name(), ServerMaps::author_id(),
+                                          LoadLanguage::gettext("TUTORIAL"), 1, ServerMaps::difficulty_step,
+                                          0);
     create_new_local_mission();
 }
 

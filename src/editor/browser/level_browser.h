@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "editor/level_store.h"
 #include "platform/scene/component.h"
 

@@ -1,5 +1,7 @@
 #include "editor/browser/level_row.h"
+
 #include <array>
+
 #include "core/text/language.h"
 #include "editor/browser/level_browser.h"
 #include "platform/base/text.h"
@@ -13,7 +15,8 @@ constexpr Color from_bytes(float red, float green, float blue, float alpha) {
     return {red / 255, green / 255, blue / 255, alpha / 255};
 }
 
-constexpr std::array tagColors{from_bytes(244, 81, 0, 144), from_bytes(0, 95, 180, 120), from_bytes(255, 185, 0, 130), from_bytes(108, 255, 88, 117)};
+constexpr std::array tagColors{from_bytes(244, 81, 0, 144), from_bytes(0, 95, 180, 120),
+                               from_bytes(255, 185, 0, 130), from_bytes(108, 255, 88, 117)};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "editor/level_store.h"
 #include "platform/math/color.h"
 #include "platform/scene/component.h"

@@ -1,4 +1,5 @@
 #include "editor/browser/sharing.h"
+
 #include "core/text/language.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"

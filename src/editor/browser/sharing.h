@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "editor/browser/browser_dialog.h"
 
 namespace ashfall {

@@ -1,5 +1,5 @@
-#include "core/missions/mission_files.h"
 #include "core/missions/map_plan.h"
+#include "core/missions/mission_files.h"
 #include "core/missions/mission_record.h"
 #include "core/save/save_store.h"
 #include "core/state/game_state.h"

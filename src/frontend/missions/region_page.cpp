@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/missions/goal_text.h"
 #include "core/missions/mission_record.h"
 #include "core/save/save_store.h"
 #include "core/state/game_state.h"
@@ -20,10 +21,6 @@ namespace {
 
 bool is_completed(int type) {
     return LoadMission::last_unlocked_of_type(type) == Cinderwake::nivel_id_completado;
-}
-
-std::string counted(int number, const std::string& one, const std::string& several) {
-    return number == 1 ? one : format("{} {}", number, several);
 }
 
 }  // namespace
@@ -91,14 +88,8 @@ void MissionControl::update_type_buttons() {
 }
 
 void MissionControl::show_objective() {
-    const std::string zombies =
-        counted(LoadMission::mission_zombies_objetive, LoadLanguage::gettext("one zombie"),
-                LoadLanguage::gettext("zombies"));
-    const std::string humans =
-        counted(LoadMission::human_died_permitted, LoadLanguage::gettext("a human dies"),
-                LoadLanguage::gettext("humans die"));
-    objective_text->set_text(format("{} {} {} {}", LoadLanguage::gettext("Kill"), zombies,
-                                    LoadLanguage::gettext("before"), humans));
+    objective_text->set_text(
+        goal_text(LoadMission::mission_zombies_objetive, LoadMission::human_died_permitted));
     reward_text->set_number(LoadMission::mission_reward);
 
     // A mission fresh from the editor has a key that no language knows yet.

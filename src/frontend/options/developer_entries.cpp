@@ -1,4 +1,3 @@
-#include <array>
 
 #include "core/config/content_bundles.h"
 #include "core/save/save_keys.h"
@@ -16,8 +15,8 @@
 namespace ashfall {
 
 void options::add_developer_panel() {
-    developer_panel = instantiate("Prefabs/ui_developerUI", container);
-    aditional_cam_text = developer_panel->find_descendant("camera_size")->component<Text>();
+    instantiate("Prefabs/ui_developerUI", container);
+    developer_entries->set_active(true);
     draw_camera_size();
 }
 
@@ -35,8 +34,7 @@ void options::step_camera_size(float step) {
 }
 
 void options::draw_camera_size() {
-    if (aditional_cam_text)
-        aditional_cam_text->set_text(format("{:.2f}", Cinderwake::multiplier_cam_size_aditional));
+    aditional_cam_text->set_text(format("{:.2f}", Cinderwake::multiplier_cam_size_aditional));
 }
 
 void options::daily_to_seconds() {
@@ -45,8 +43,7 @@ void options::daily_to_seconds() {
 }
 
 void options::open_hack() {
-    if (!developer_panel) return;
-    touch_keyboard_input = developer_panel->component_in_children<TextInput>(true);
+    touch_keyboard_input = developer_entries->component_in_children<TextInput>(true);
     touch_keyboard_input->object().set_active(true);
     touch_keyboard_input->set_text("");
     touch_keyboard_input->set_focus(true);

@@ -40,6 +40,8 @@ constexpr float sign_out_seconds = 0.5f;
 
 void options::describe(Schema& schema) {
     CheatEntries::describe(schema);
+    schema.field("developer_entries", &options::developer_entries);
+    schema.field("aditional_cam_text", &options::aditional_cam_text);
     schema.field("container", &options::container);
     schema.field("uiconfigurator", &options::uiconfigurator);
     schema.field("reset_question", &options::reset_question);

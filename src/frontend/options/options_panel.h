@@ -29,7 +29,7 @@ public:
     void CheckGooglePlayLogin();
     Routine LoginINOUT_GooglePlay();
 
-    // Entries that only the developer panel has buttons for.
+    // Entries whose buttons show only in developer mode.
     void reset_bundles();
     void aditional_cam_mas() { step_camera_size(0.05f); }
     void aditional_cam_menos() { step_camera_size(-0.05f); }
@@ -53,7 +53,7 @@ private:
     Ref<Object> container, uiconfigurator, reset_question;
     Ref<Object> sensibilidad_container, apply_button, games_service_button;
     Ref<Text> axis_text, sensitivity_text, language_text, apply_text, games_service_text;
-    Ref<Object> developer_panel;
+    Ref<Object> developer_entries;
     Ref<TextInput> touch_keyboard_input;  ///< None until a cheat word is asked for.
     Ref<Text> aditional_cam_text;
 

@@ -1,5 +1,6 @@
 #include "weapon/hud/pause_panel.h"
 
+#include "core/missions/goal_text.h"
 #include "core/missions/mission_record.h"
 #include "core/state/game_state.h"
 #include "core/text/language.h"
@@ -13,17 +14,6 @@
 
 namespace ashfall {
 namespace {
-
-std::string goal_in_words() {
-    const int zombies = LoadMission::mission_zombies_objetive;
-    const int humans = LoadMission::human_died_permitted;
-    return format("{} {} {} {}", LoadLanguage::gettext("Kill"),
-                  zombies == 1 ? LoadLanguage::gettext("one zombie")
-                               : format("{} {}", zombies, LoadLanguage::gettext("zombies")),
-                  LoadLanguage::gettext("before"),
-                  humans == 1 ? LoadLanguage::gettext("a human dies")
-                              : format("{} {}", humans, LoadLanguage::gettext("humans die")));
-}
 
 void record_abandoned_mission() {
     Metricas::played_mission_completada = MissionOutcome::abandoned;
@@ -54,7 +44,8 @@ void ControlPause::on_start() {
     zombieslefttext->set_text(
         format("{} {}", left,
                left == 1 ? LoadLanguage::gettext("zombie left") : LoadLanguage::gettext("zombies left")));
-    mission_description->set_text(goal_in_words());
+    mission_description->set_text(
+        goal_text(LoadMission::mission_zombies_objetive, LoadMission::human_died_permitted));
 
     stop_tweens(*myautofire->zombies_uipanel_obj);
     myautofire->zombies_uipanel_obj->set_local_scale(Vec3(1));
