@@ -20,7 +20,7 @@ void register_services_components() {
     register_components<ironSourceAdsHandler, UMPManager, FireBaseController>();
     register_components<AchievementsManager, CWGamecenter>();
     register_components<VideoAds, ShowInterstitialAtInit>();
-    register_components<CWFacebook, fb_player_info, FBLoginUI, FBPanelUI, CWFacebookInGame>();
+    register_components<CWFacebook, fb_player_info, FBLoginUI, FBPanelUI, SocialPanelUI, CWFacebookInGame>();
     register_components<developerUI, SimPlay, CreateAlfabeto2TXT, push_sample>();
     register_components<InMobi, DebugOffersParams, DebugUtils, DebugConvertTime, DebugShootController>();
 }

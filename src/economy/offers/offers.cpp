@@ -66,10 +66,6 @@ bool AshfallOffer::CheckCondition() const {
            MoneyCond.holds(SaveLoadData::loadInt(save_key::money));
 }
 
-void OffersManager::ResetOffers() {
-    for (const AshfallOffer& offer : CURRENT_OFFERS) preferences().remove(format("offer{}", offer.ID));
-}
-
 void OffersManager::Load_Offers() {
     log_debug("LOAD One Time Offers ");
     try {

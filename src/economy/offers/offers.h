@@ -77,8 +77,6 @@ struct OffersManager {
     static int load_and_pick();
     static const AshfallOffer& GetOffer(int index) { return CURRENT_OFFERS.at(index); }
     static const AshfallOffer* GetOfferToShow();
-    /// Lets every offer be made again, from the next start of the game on.
-    static void ResetOffers();
 
     /// The player has declined the picked offer for good.
     static void cancelLastOffer();

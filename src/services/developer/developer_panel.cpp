@@ -6,6 +6,8 @@
 #include "core/time/local_time.h"
 #include "core/utility/activity_log.h"
 #include "economy/energy_bar.h"
+#include "economy/explorer/explorer.h"
+#include "economy/explorer/explorer_log.h"
 #include "economy/video_ladder.h"
 #include "platform/base/text.h"
 #include "platform/scene/scene.h"
@@ -57,13 +59,14 @@ void developerUI::TryToHardResetRoadMap() {
 }
 
 void developerUI::reset_explorer() {
-    // EXPLORER_RESET
+    if (const Ref<ExploradorScript> explorer = find_component<ExploradorScript>())
+        explorer->reset_datos_explorador();
     for (int explorer = 0; explorer < explorer_count; ++explorer) {
         for (const char* entry :
              {"starttime", "returntime", "lastlogintime", "life", "coins", "gold", "spankys", "hollow",
               "radar", "dogs", "missiles", "energy", "isdead", "recogerpremio", "resucita"})
             preferences().remove(format("boy_{}{}", entry, explorer));
-        // EXPLORER_LOG
+        ExploradorLogger::delete_file_explorer(explorer);
     }
     reload_menu();
 }

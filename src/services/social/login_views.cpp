@@ -66,4 +66,13 @@ void FBPanelUI::open_friends() {
     if (fbManager) fbManager->OpenUIFB();
 }
 
+void SocialPanelUI::OnStart() {
+    if (FBPanel) FBPanel->OnEnabled.connect(*this, &SocialPanelUI::OnCWFacebookEnabled);
+}
+
+void SocialPanelUI::OnCWFacebookEnabled(bool enabled) {
+    object().set_active(enabled);
+    notifyStateChange();
+}
+
 }  // namespace ashfall

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/news/news_panel.h"
 #include "platform/base/signal.h"
 #include "platform/scene/component.h"
 
@@ -43,6 +44,21 @@ private:
     Ref<FBLoginUI> fb_login;
     Ref<Object> fb_reward, fb_invite;
     Ref<CWFacebook> fbManager;
+};
+
+/// The friends' page of the news carousel, which is there only while the friends panel is.
+class SocialPanelUI : public NewsPanelUI {
+public:
+    static void describe(Schema& schema) { schema.field("FBPanel", &SocialPanelUI::FBPanel); }
+
+    void OnShow() override {}
+    void OnHide() override {}
+
+private:
+    void OnStart() override;
+    void OnCWFacebookEnabled(bool enabled);
+
+    Ref<FBPanelUI> FBPanel;
 };
 
 }  // namespace ashfall

@@ -1,0 +1,162 @@
+#include <algorithm>
+
+#include "core/missions/map_plan.h"
+#include "core/missions/mission_record.h"
+#include "core/save/save_store.h"
+#include "core/state/game_state.h"
+#include "core/weapons/weapon_table.h"
+#include "drive/hands.h"
+#include "drive/marksman.h"
+#include "drive/session.h"
+#include "drive/shortcuts.h"
+#include "meters.h"
+#include "platform/base/text.h"
+#include "platform/host/offscreen_context.h"
+#include "platform/host/scratch_folder.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/preferences.h"
+#include "platform/time/clock.h"
+
+namespace ashfall {
+namespace {
+
+void report(std::string_view name, double value) {
+    fmt::print("{} {:.2f}\n", name, value);
+    std::fflush(stdout);
+}
+
+/// Loads a scene, draws its first frame, and tells how long that took.
+double show(std::string_view scene) {
+    Stopwatch watch;
+    load_scene(scene);
+    play_frame();
+    draw_to_the_end();
+    return watch.lap();
+}
+
+/// Plays the mission record as it stands, up to the moment when the player has control.
+void begin_mission(Session& session) {
+    Cinderwake::MODE_LEVEL_TEST = true;
+    Cinderwake::tutorial_status = tutorial_finished;
+    show(LoadMission::scenename);
+    session.play_until([] { return can_tap("btn_start"); }, 60);
+    tap("btn_start");
+    session.play_until([] { return Cinderwake::status_game == GameStatus::playing; }, 60);
+}
+
+void choose_heaviest_mission(int region) {
+    std::array<int, 3> heaviest{};  // Its persons, its type and its number.
+    LoadMission::busca_misiones_existentes(region);
+    for (const int type : official_mission_types) {
+        for (int number = 1; number <= LoadMission::missions_of_type(type).count(); ++number) {
+            LoadMission::carga_mision("", region, type, number);
+            heaviest = std::max(heaviest, {LoadMission::person_count(), type, number});
+        }
+    }
+    LoadMission::carga_mision("", region, heaviest[1], heaviest[2]);
+    LoadMission::weather = Weather::rain;
+}
+
+void measure_frames(Session& session) {
+    const double floor = floor_seconds();
+    report("floor_ms", floor * 1000);
+    double worst_median = 0, worst_p99 = 0;
+    for (int region = 1; region <= Cinderwake::numero_regiones; ++region) {
+        choose_heaviest_mission(region);
+        begin_mission(session);
+        FrameMeter& meter = engine().system<FrameMeter>();
+        meter.start();
+        autoplay();
+        const std::vector<double> frames = meter.stop();
+        report(format("frame_median_ms_region_{}", region), percentile(frames, 0.5) * 1000);
+        worst_median = std::max(worst_median, percentile(frames, 0.5));
+        worst_p99 = std::max(worst_p99, percentile(frames, 0.99));
+    }
+    report("frame_median_over_floor", worst_median / floor);
+    report("frame_p99_over_floor", worst_p99 / floor);
+}
+
+/// The real time that a second of play takes, with so many zombies on their way across the first map.
+double logic_seconds(Session& session, int persons) {
+    constexpr double played_seconds = 10;
+    const auto spawns = static_cast<int>(MapPlan::of(1).spawns.size());
+    LoadMission::carga_mision("", 1, MissionType::campaign, 9);
+    LoadMission::clear_persons();
+    for (int i = 0; i < persons; ++i) {
+        LoadMission::add_person({.start = 1 + i * 7 % (spawns - 1),
+                                 .target = 1 + (i * 7 + spawns / 2) % (spawns - 1),
+                                 .kind = PersonKind::zombie,
+                                 .is_objective = 1,
+                                 .body = i % 9,
+                                 .speed = 0.5f});
+    }
+    begin_mission(session);
+    Stopwatch watch;
+    session.wait(played_seconds);
+    return watch.lap() / played_seconds;
+}
+
+void measure_logic(Session& session) {
+    const double few = logic_seconds(session, 40);
+    report("logic_times_real_time", 1 / few);
+    report("logic_cost_400_over_40_persons", logic_seconds(session, 400) / few);
+}
+
+void measure_loads() {
+    double worst = 0;
+    for (const char* scene : {"main", "missions", "tienda", "improveweapon", "zombies", "ServerMaps"})
+        worst = std::max(worst, show(scene));
+    for (int region = 1; region <= Cinderwake::numero_regiones; ++region) {
+        choose_heaviest_mission(region);
+        Cinderwake::MODE_LEVEL_TEST = true;
+        worst = std::max(worst, show(LoadMission::scenename));
+    }
+    report("scene_load_seconds", worst);
+}
+
+void measure_growth(Session& session) {
+    const auto play_missions = [&](int count) {
+        for (int played = 0; played < count; ++played) {
+            choose_heaviest_mission(1 + played % Cinderwake::numero_regiones);
+            begin_mission(session);
+            session.wait(3);
+            draw_to_the_end();
+            show("missions");
+        }
+        return resident_mib();
+    };
+    const double warmed_up = play_missions(10);
+    report("rss_growth_mib_100_missions", play_missions(100) - warmed_up);
+}
+
+void measure() {
+    Stopwatch watch;
+    const ScratchFolder data;
+    DriverOptions options;
+    options.host.data_folder = data.path();
+    Session session(options, 1'767'520'800);
+    OffscreenContext::shared(options.host.size.width, options.host.size.height);
+    session.launch();
+    draw_to_the_end();
+    report("first_frame_seconds", watch.lap());
+
+    preferences().set_int("UMPConsent", 1);
+    SaveLoadData::saveInt(save_key::primary_weapon, WeaponId::top_primary);
+    SaveLoadData::saveInt(save_key::selected_weapon, WeaponId::top_primary);
+    install_game();
+    measure_loads();
+    measure_frames(session);
+    measure_growth(session);
+    report("peak_rss_mib", peak_resident_mib());
+    measure_logic(session);
+    session.check_log();
+}
+
+}  // namespace
+
+}  // namespace ashfall
+
+int main() try { ashfall::measure(); } catch (const std::exception& error) {
+    fmt::print(stderr, "bench: {}\n", error.what());
+    return 1;
+}
