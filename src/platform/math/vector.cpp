@@ -72,7 +72,7 @@ Quat from_euler(Vec3 angles) {
 
 Vec3 to_euler(Quat rotation) {
     const Mat3 basis = glm::mat3_cast(glm::normalize(rotation));
-    const Vec3 forward = basis[2];
+    const Vec3& forward = basis[2];
     const float level = std::hypot(forward.x, forward.z);
     Vec3 angles{std::atan2(-forward.y, level), 0, 0};
     if (level > 1e-4f) {

@@ -1,6 +1,7 @@
 #include "services/social/social_record.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/math/random.h"
 #include "platform/storage/settings.h"
