@@ -145,6 +145,17 @@ TEST_F(Shooting, ThereIsNoPauseBehindADialogOrOverTheWinningShot) {
     EXPECT_FALSE(background_pauses());
 }
 
+TEST_F(Shooting, GivingUpLeavesNoSceneModeForTheNextMission) {
+    begin({zombie(far_east)});
+    // The opening's first mission runs in cutscene mode until its results.
+    Cinderwake::MODE_CUTSCENE = Cinderwake::MODE_BONUS = true;
+    tap("btn_pause");
+    tap_when_ready("btn_menu");
+    step(2);
+    EXPECT_FALSE(Cinderwake::MODE_CUTSCENE || Cinderwake::MODE_BONUS);
+    EXPECT_EQ(time_scale(), 1);
+}
+
 }  // namespace
 
 }  // namespace ashfall
