@@ -1,3 +1,4 @@
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "support/mission_test.h"
 
@@ -34,6 +35,22 @@ TEST_F(Shooting, AKillCountsTwoInTheSaveAndACorpseTakesNoCriticalAlong) {
     person(1).damage_objetive = 1000;
     shoot("person1", "limb");
     EXPECT_FALSE(person(1).isdead);
+}
+
+TEST_F(Shooting, APartThatNamesNoZoneTakesTheShotUnharmed) {
+    begin({zombie(middle)});
+    const Ref<Object> plate = create_object("plate");
+    plate->set_parent(person(0).pecho);
+    plate->set_local_position({});
+    plate->set_layer(Layer::person);
+    plate->add<SphereCollider>().set_radius(0.6f);
+    step();
+
+    shoot("plate");
+    run(1);
+    EXPECT_EQ(person(0).damage, 0);
+    EXPECT_FALSE(person(0).isdead);
+    EXPECT_EQ(label_of("rounds"), "4/5");
 }
 
 TEST_F(Shooting, TheTwentiethTellingHitIsCritical) {
