@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "services/developer/developer_panel.h"
 #include "services/developer/simulator.h"
+#include "services/developer/utilities.h"
 #include "services/house_ad.h"
 #include "support/upper_menu_test.h"
 
@@ -91,6 +92,10 @@ TEST_F(Developer, TheAlphabetHasEachLatinCharacterOnce) {
     EXPECT_EQ(alphabet.find(U'ж'), std::u32string::npos);
     std::ranges::sort(alphabet);
     EXPECT_EQ(std::ranges::adjacent_find(alphabet), alphabet.end());
+
+    // A note that is missing costs its characters, not the extraction.
+    find_component<CreateAlfabeto2TXT>()->loadcharacters("notes/note99_es");
+    EXPECT_TRUE(was_logged("no text \"notes/note99_es\""));
 }
 
 using HouseAd = UpperMenuTest;
