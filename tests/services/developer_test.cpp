@@ -27,6 +27,7 @@ TEST_F(Developer, TheEstimatePlaysTheWeaponAgainstEachArrival) {
     LoadMission::mission_recomended_power = 20.9f;
     load("instance Prefabs/simulator");
     step();
+    tap("open_window");
 
     // Spawn points 1 and 2 are four units apart, which takes ten seconds at this speed.
     const auto walker = [](float wait, int kind = PersonKind::zombie, int body = 1) {
@@ -53,9 +54,9 @@ TEST_F(Developer, TheEstimatePlaysTheWeaponAgainstEachArrival) {
         LoadMission::clear_persons();
         for (const MissionPerson& person : test.persons) LoadMission::add_person(person);
         WeaponsManager::selected_actual_power = test.power;
-        shown_object("simulator/result").component<Text>()->set_text("");
+        shown_object("simulator/window/panel/result").component<Text>()->set_text("");
         tap("updatemission");
-        EXPECT_EQ(label_of("simulator/result"), test.verdict);
+        EXPECT_EQ(label_of("simulator/window/panel/result"), test.verdict);
     }
 }
 
