@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "services/developer/developer_panel.h"
 #include "services/developer/simulator.h"
+#include "services/developer/utilities.h"
 #include "services/house_ad.h"
 #include "support/upper_menu_test.h"
 
@@ -26,6 +27,7 @@ TEST_F(Developer, TheEstimatePlaysTheWeaponAgainstEachArrival) {
     LoadMission::mission_recomended_power = 20.9f;
     load("instance Prefabs/simulator");
     step();
+    tap("open_window");
 
     // Spawn points 1 and 2 are four units apart, which takes ten seconds at this speed.
     const auto walker = [](float wait, int kind = PersonKind::zombie, int body = 1) {
@@ -52,9 +54,9 @@ TEST_F(Developer, TheEstimatePlaysTheWeaponAgainstEachArrival) {
         LoadMission::clear_persons();
         for (const MissionPerson& person : test.persons) LoadMission::add_person(person);
         WeaponsManager::selected_actual_power = test.power;
-        shown_object("simulator/result").component<Text>()->set_text("");
+        shown_object("simulator/window/panel/result").component<Text>()->set_text("");
         tap("updatemission");
-        EXPECT_EQ(label_of("simulator/result"), test.verdict);
+        EXPECT_EQ(label_of("simulator/window/panel/result"), test.verdict);
     }
 }
 
@@ -91,6 +93,10 @@ TEST_F(Developer, TheAlphabetHasEachLatinCharacterOnce) {
     EXPECT_EQ(alphabet.find(U'ж'), std::u32string::npos);
     std::ranges::sort(alphabet);
     EXPECT_EQ(std::ranges::adjacent_find(alphabet), alphabet.end());
+
+    // A note that is missing costs its characters, not the extraction.
+    find_component<CreateAlfabeto2TXT>()->loadcharacters("notes/note99_es");
+    EXPECT_TRUE(was_logged("no text \"notes/note99_es\""));
 }
 
 using HouseAd = UpperMenuTest;

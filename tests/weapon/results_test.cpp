@@ -2,6 +2,7 @@
 #include "core/weapons/weapon_table.h"
 #include "editor/level_store.h"
 #include "platform/base/text.h"
+#include "platform/ui/button.h"
 #include "support/upper_menu_test.h"
 #include "weapon/results/results_screen.h"
 
@@ -108,6 +109,18 @@ TEST_F(Results, AVideoDoublesThePayOnce) {
     run(0.4);
     EXPECT_EQ(scene_name(), "main");
     EXPECT_EQ(money(), 900);
+}
+
+// The house ad that the extra-reward step would open never starts, and Continue would stay off.
+TEST_F(Results, NoButtonAsksForTheHouseAd) {
+    open_and_wait();
+    for (const Ref<Object>& root : root_objects()) {
+        for (const Ref<Button>& button : root->components_in_children<Button>(true)) {
+            for (const std::string* message : {&button->down_message, &button->up_message,
+                                               &button->click_message, &button->release_message})
+                EXPECT_NE(*message, "go_video_reward") << button->object().path();
+        }
+    }
 }
 
 TEST_F(Results, LeavingAtOnceStillPaysMoneyRankAndTheNewRanksGifts) {

@@ -56,7 +56,10 @@ int pay_for_mission(bool won) {
 }  // namespace
 
 void SimPlay::describe(Schema& schema) {
+    schema.field("window", &SimPlay::window);
     schema.field("porcentajewin_text", &SimPlay::porcentajewin_text);
+    schema.message("open_window", &SimPlay::open_window);
+    schema.message("close_window", &SimPlay::close_window);
     schema.message("updatemission", &SimPlay::updatemission);
     schema.message("press_win_max", &SimPlay::press_win_max);
     schema.message("press_win_med", &SimPlay::press_win_med);

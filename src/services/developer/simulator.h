@@ -16,6 +16,9 @@ class SimPlay : public Component {
 public:
     static void describe(Schema& schema);
 
+    void open_window() { window->set_active(true); }
+    void close_window() { window->set_active(false); }
+
     void updatemission();
     void press_win_max();
     void press_win_med();
@@ -45,6 +48,7 @@ private:
     void nextmission();
 
     Ref<MissionControl> mymissioncontrol;
+    Ref<Object> window;  ///< Holds the entries and what they answer.
     Ref<Text> porcentajewin_text;
     std::vector<Vec3> spawns;
     int previousmap = 0;
