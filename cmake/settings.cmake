@@ -18,6 +18,14 @@ if(ASHFALL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(ASHFALL_FUZZ "Build the fuzzers, with the address and undefined-behaviour sanitizers" OFF)
+if(ASHFALL_FUZZ)
+    # Checking the types of called functions trips this clang over coroutines, and C++ needs it least.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths are hashed relative to the checkout, so that several checkouts share one cache.

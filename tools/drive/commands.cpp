@@ -7,6 +7,7 @@
 #include "drive/conditions.h"
 #include "drive/eyes.h"
 #include "drive/marksman.h"
+#include "drive/monkey.h"
 #include "drive/printing.h"
 #include "drive/shortcuts.h"
 #include "platform/base/text.h"
@@ -191,6 +192,8 @@ const std::vector<Command> commands{
     {"push", "GIFT", once_started, [](Session&, Words& words) { push_gift(words.take_text()); }},
     {"aim", "PERSON head|chest|belly|limb | PATH", once_started, aim},
     {"autoplay", "", once_started, [](Session&, Words&) { autoplay(); }},
+    {"monkey", "ACTIONS", once_started,
+     [](Session& session, Words& words) { monkey(session, round_to_int(words.take_number())); }},
     {"print", "prefs | texts | buttons | PATH", any_time, print},
     {"shot", "FILE.png", once_started, shot},
 };

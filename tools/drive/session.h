@@ -45,6 +45,8 @@ public:
     /// Throws if the game has logged a fault.
     void check_log() const;
     bool was_logged(std::string_view part_of_line) const;
+    /// Drops the log read so far, for a run too long to keep all of it.
+    void forget_log() { log_.clear(); }
 
     ScriptedHost host;
     Ending ending = Ending::none;

@@ -33,11 +33,12 @@ class NewsLoader : public Component {
 public:
     /// In the current language. A missing or bad text is logged and gives none.
     static std::vector<News> LoadFromDisk();
+    /// Throws JsonError when the text is not JSON.
+    static std::vector<News> parseBuiltinNews(std::string_view text);
 
 private:
     void on_start() override;
 
-    static std::vector<News> parseBuiltinNews(std::string_view text);
     static std::vector<News::Prize> parsePrizes(const Json& prizes);
 };
 
