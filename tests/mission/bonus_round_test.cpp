@@ -21,6 +21,7 @@ TEST_F(BonusRound, RunsOneTickPastItsClockAndBanksOnceOnTheWayOut) {
     MODEBONUS& round = *find_component<MODEBONUS>();
     round.addpremio(Prize::gold, 2);
     round.addpremio(Prize::dogs, 1);
+    round.addpremio(Prize::missiles, 5);
     const int gold = SaveLoadData::loadInt(save_key::gold) + round.total(Prize::gold);
     const int dogs = SaveLoadData::loadInt(save_key::dogs) + round.total(Prize::dogs);
 
@@ -31,6 +32,7 @@ TEST_F(BonusRound, RunsOneTickPastItsClockAndBanksOnceOnTheWayOut) {
     EXPECT_EQ(scene_name(), "main");
     EXPECT_EQ(SaveLoadData::loadInt(save_key::gold), gold);
     EXPECT_EQ(SaveLoadData::loadInt(save_key::dogs), dogs);
+    EXPECT_EQ(SaveLoadData::loadInt(save_key::missiles), 0) << "no box of the round holds missiles";
 }
 
 }  // namespace
