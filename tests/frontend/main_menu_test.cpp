@@ -72,6 +72,29 @@ TEST_F(MainMenu, MissionSelectNeedsANetwork) {
     EXPECT_TRUE(sees_text("internet connection"));
 }
 
+TEST_F(MainMenu, ThePresetLayoutIsOnlyForTheScreensThatItWasMadeFor) {
+    struct Case {
+        ScreenSize screen;
+        std::optional<float> fire_x;
+    };
+    for (const auto& [screen, fire_x] : {Case{{1024, 768}, 1.009f},
+                                         {{1440, 960}, 1.009f},
+                                         {{1280, 720}, 0.997f},
+                                         {{1280, 800}, std::nullopt},
+                                         {{1440, 720}, std::nullopt}}) {
+        SCOPED_TRACE(screen.aspect());
+        test_host.screen = screen;
+        visit();
+        tap("btn_options");
+        tap("btn_layout");
+        tap("btn_preset");
+        EXPECT_EQ(SaveLoadData::exist("ui_panelbalas_y"), fire_x.has_value());
+        EXPECT_FLOAT_EQ(SaveLoadData::loadFloat("btn_fire_x"), fire_x.value_or(0));
+        tap("hud_layout/tools/btn_reset");
+        EXPECT_FALSE(SaveLoadData::exist("btn_fire_x"));
+    }
+}
+
 TEST_F(MainMenu, ARatingIsAskedForAfterTenMinutesUntilItIsGiven) {
     visit();
     EXPECT_FALSE(is_shown("btn_rate"));

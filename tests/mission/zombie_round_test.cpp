@@ -69,6 +69,27 @@ TEST_F(ZombieRound, BitingEveryoneIsAWinForGoodAndIsPaidOnceOnTheQuickestExit) {
     EXPECT_EQ(SaveLoadData::loadInt(save_key::money), savings + 50 * std::ssize(humans) + 100);
 }
 
+TEST_F(ZombieRound, ARoundThatHasEndedIsPaidOnceWhenTheGameGoesToTheBackground) {
+    begin_round();
+    player().life = 10'000;
+    const PersonControl2& human = *scene().humanPersonControl.front();
+    input().report(KeyEvent{Key::w, true});
+    stand_by(human, -1.2f);
+    ASSERT_TRUE(run_until([&] { return human.isdead; }, 3));
+    const int savings = SaveLoadData::loadInt(save_key::money);
+    player().TimerCounterDown = 1;
+    ASSERT_TRUE(run_until([] { return player().outcome.has_value(); }, 3));
+
+    engine().set_background(true);
+    EXPECT_EQ(SaveLoadData::loadInt(save_key::money), savings + 50);
+    engine().set_background(false);
+    ASSERT_TRUE(run_until([] { return is_shown("UIFinalGameBeZombie"); }));
+    run(2);
+    tap("btn_exit");
+    run(1);
+    EXPECT_EQ(SaveLoadData::loadInt(save_key::money), savings + 50);
+}
+
 TEST_F(ZombieRound, WhoeverStandsInPlainSightIsShotDead) {
     begin_round();
     const PersonControl2& witness = *scene().humanPersonControl.front();

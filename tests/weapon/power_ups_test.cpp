@@ -59,6 +59,82 @@ TEST_F(PowerUps, SlowMotionAKillCameraAndAPauseLeaveTheSceneAtNormalSpeed) {
     expect_normal_speed();
 }
 
+class Overlaps;
+
+/// One way for the things that slow or stop the scene to overlap.
+struct Overlap {
+    std::string_view name;
+    void (Overlaps::*play)();
+};
+
+/// Person 0 stands and watches; shooting person 1 brings up a kill camera, which is not the winning shot.
+class Overlaps : public PowerUps, public testing::WithParamInterface<Overlap> {
+public:
+    void slow_motion_runs_out_during_a_kill_camera() {
+        use("btn_slowmotion");
+        run(18.5);
+        kill_camera();
+        EXPECT_TRUE(sniper().bool_spankys);
+        run(6);
+    }
+    void slow_motion_follows_a_kill_camera() {
+        kill_camera();
+        use("btn_slowmotion");
+        run(22);
+    }
+    void slow_motion_runs_out_behind_the_secret_box() {
+        use("btn_slowmotion");
+        shoot("secretbox");
+        run(22);
+        EXPECT_FALSE(sniper().bool_spankys);
+        tap_when_ready("btn_close");
+    }
+    void a_pause_inside_the_radars_freeze() {
+        use("btn_radar");
+        run(2);
+        pause_for(5);
+        EXPECT_TRUE(sniper().bool_radar);
+        run(12);
+    }
+    void slow_motion_runs_out_after_a_pause() {
+        use("btn_slowmotion");
+        run(19.5);
+        pause_for(3);
+        EXPECT_TRUE(sniper().bool_spankys);
+        run(3);
+    }
+
+protected:
+    void kill_camera() {
+        shoot("person1", "head");
+        EXPECT_TRUE(is_shown("CameraAction"));
+    }
+    void pause_for(double seconds) {
+        tap_when_ready("btn_pause");
+        run(seconds);
+        tap("btn_resume");
+    }
+};
+
+TEST_P(Overlaps, LeaveTheSceneAtNormalSpeed) {
+    constexpr int has_kill_camera = 178;
+    begin({zombie(west), zombie(has_kill_camera), zombie(far_east)});
+    (this->*GetParam().play)();
+    EXPECT_TRUE(run_until([] { return can_tap("btn_fire"); }, 10));
+    expect_normal_speed();
+    EXPECT_FALSE(is_over());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfSlowMotionFreezesPausesAndKillCameras, Overlaps,
+    testing::Values(
+        Overlap{"SlowMotionRunsOutDuringAKillCamera", &Overlaps::slow_motion_runs_out_during_a_kill_camera},
+        Overlap{"SlowMotionFollowsAKillCamera", &Overlaps::slow_motion_follows_a_kill_camera},
+        Overlap{"SlowMotionRunsOutBehindTheSecretBox", &Overlaps::slow_motion_runs_out_behind_the_secret_box},
+        Overlap{"APauseInsideTheRadarsFreeze", &Overlaps::a_pause_inside_the_radars_freeze},
+        Overlap{"SlowMotionRunsOutAfterAPause", &Overlaps::slow_motion_runs_out_after_a_pause}),
+    [](const testing::TestParamInfo<Overlap>& info) { return std::string(info.param.name); });
+
 TEST_F(PowerUps, TheRadarKeepsAForbiddenSwapHidden) {
     lent_weapon = WeaponId::marksman_rifle;
     begin({zombie(west)});
@@ -87,11 +163,15 @@ TEST_F(PowerUps, ADogIsSpentWithNoTargetAndLeavesACorpseAlone) {
     EXPECT_EQ(SaveLoadData::loadInt(save_key::dogs), 0);
 }
 
-TEST_F(PowerUps, AGiftOfDogsNeverLowersTheStock) {
-    SaveLoadData::saveInt(save_key::dogs, 8);
+TEST_F(PowerUps, AGiftOfDogsHoldsTheStockOnFileAndAsksToUseOne) {
     begin({zombie(west)});
-    sniper().add_dogs_from_fb();
-    EXPECT_EQ(sniper().dogs, 8);
+    for (const int stored : {8, 1}) {
+        SaveLoadData::saveInt(save_key::dogs, stored);
+        sniper().add_dogs_from_fb();
+        EXPECT_EQ(sniper().dogs, stored);
+        EXPECT_TRUE(is_shown("ui_aceptar_powerup"));
+        tap("btn_no");
+    }
 }
 
 TEST_F(PowerUps, MissilesForALentLauncherAreNotThePlayersOwn) {

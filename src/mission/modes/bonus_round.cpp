@@ -74,6 +74,8 @@ void MODEBONUS::pasaTiempo() {
 }
 
 void MODEBONUS::addpremio(Prize tipopremio, int cantidad) {
+    // The round has a total for the six prizes of its boxes, and for nothing else.
+    if (tipopremio < Prize::money || tipopremio > Prize::dogs) return;
     total_texts.at(static_cast<int>(tipopremio) - 1)->set_number(totals[tipopremio] += cantidad);
 }
 

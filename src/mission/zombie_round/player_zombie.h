@@ -83,7 +83,11 @@ private:
     void on_create() override;
     void on_start() override;
     void on_update() override;
+    // The game may never come back from either, and a finished round counts as played.
     void on_quit() override { pay(); }
+    void on_background(bool in_background) override {
+        if (in_background) pay();
+    }
 
     // player_zombie.cpp
     void play(const SoundClip& clip, float volume = 1);

@@ -35,8 +35,9 @@ void AutoFireCS::activate_more_missiles() {
     ask_to_use(PowerUp::missiles);
 }
 
+// The social panel has stored its gift of dogs by now: the stock on file is the one to hold.
 void AutoFireCS::add_dogs_from_fb() {
-    dogs = std::max(SaveLoadData::loadInt(save_key::dogs), Cinderwake::dogs_for_login_facebook);
+    dogs = SaveLoadData::loadInt(save_key::dogs);
     activate_dog_helper();
 }
 
