@@ -1,6 +1,7 @@
 #include "core/weapons/weapon_table.h"
 #include "economy/currency_counters.h"
 #include "economy/free_currency_screen.h"
+#include "economy/gifts/calendar.h"
 #include "economy/prize.h"
 #include "support/upper_menu_test.h"
 
@@ -70,6 +71,23 @@ TEST_F(Counters, ALevelTestStoresGoldButNoMoneyThatGoesThroughTheCounter) {
     EXPECT_EQ(label_of("money/counter/value"), "506");
     EXPECT_EQ(money(), 501);
     EXPECT_EQ(gold(), 30);
+}
+
+TEST_F(Counters, AGiftTakenWhereNoCounterStandsIsStillPaid) {
+    struct Case {
+        int day;
+        int money;
+        int gold;
+    };
+    for (const Case& row : {Case{7, 3000, 25}, Case{0, 3000, 35}}) {
+        SCOPED_TRACE(row.day);
+        Cinderwake::actualday = row.day;
+        load("instance Prefabs/ui_dailyreward");
+        step(2);
+        find_component<dailyreward>()->getReward();
+        EXPECT_EQ(money(), row.money);
+        EXPECT_EQ(gold(), row.gold);
+    }
 }
 
 TEST_F(Counters, ConsumableCountersFollowPrizesAndWarnAtOne) {

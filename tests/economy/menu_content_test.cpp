@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "core/missions/mission_record.h"
+#include "core/missions/mission_source.h"
 #include "core/time/local_time.h"
 #include "core/weapons/weapon_table.h"
 #include "economy/explorer/explorer_events.h"
@@ -65,6 +66,28 @@ TEST_F(MenuContent, BuiltInOffersAreForWeaponsAndCheaperThanTheShop) {
         EXPECT_NE(WeaponsManager::is_primary[offer.WeaponID], WeaponKind::consumable) << offer.Title;
         EXPECT_LT(offer.price_instead_of(full_price), full_price) << offer.Title;
     }
+}
+
+// The results screen offers the lent weapon only when the offer picked after the mission is for it.
+TEST_F(MenuContent, EveryLentWeaponIsOnOfferAfterItsMission) {
+    OffersManager::Load_Offers();
+    int lent = 0;
+    for (int region = 1; region <= final_region; ++region) {
+        for (int number = 1; mission_exists(region, MissionType::daily, number); ++number) {
+            ASSERT_TRUE(LoadMission::carga_mision("", region, MissionType::daily, number));
+            if (!LoadMission::armamento_especifico) continue;
+            ++lent;
+            LoadMission::last_map_played = region;
+            LoadMission::last_type_mission_played = MissionType::daily;
+            LoadMission::last_number_mission_played = number;
+            const AshfallOffer* offer = OffersManager::checkifShowOffers() == OffersManager::no_offer
+                                            ? nullptr
+                                            : OffersManager::GetOfferToShow();
+            ASSERT_TRUE(offer) << region << " " << number;
+            EXPECT_EQ(offer->WeaponID, LoadMission::temporal_arma_cedida_id) << region << " " << number;
+        }
+    }
+    EXPECT_GT(lent, 0);
 }
 
 TEST_F(MenuContent, TheMenuStartsWithBadOffersBadNewsAndAnUnwritableDiary) {
