@@ -54,10 +54,15 @@ std::optional<Preferences::Entries> read_entries(const std::string& path) {
 
 }  // namespace
 
-PreferenceFile::PreferenceFile(std::string folder)
-    : folder_(created(std::move(folder))), lock_(path("lock"), O_RDWR | O_CREAT) {
+PreferenceFile::PreferenceFile(std::string folder) try
+    : folder_(created(folder)), lock_(path("lock"), O_RDWR | O_CREAT) {
     if (!lock_.try_lock())
         throw FolderInUse(format("Ashfall is already running with the saved game in {}", folder_));
+} catch (const FolderInUse&) {
+    throw;
+} catch (const FileError& error) {
+    // Nothing has been read or written yet, so whatever the folder holds is as it was.
+    throw FileError(format("the game cannot be saved in {}, so it will not start: {}", folder, error.what()));
 }
 
 Preferences PreferenceFile::load() {
