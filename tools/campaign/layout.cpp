@@ -190,11 +190,13 @@ void Layout::place_riders() {
 
 void Layout::place_boat() {
     if (!recipe_.boat) return;
-    if (region_.ferry.size() < 3) throw LayoutError("the map has no ferry");
-    const int stern = region_.ferry.front(), bow = region_.ferry.back();
-    persons_.push_back({.start = bow, .heading = 90, .body = ordinary_body()});
+    if (region_.ferry.size() < 3 || region_.launch.empty())
+        throw LayoutError("the map has no ferry and launch");
+    // The bow is within reach of the stern, so the one on the ferry walks an empty deck, while a survivor
+    // rides the launch across the basin from it.
+    persons_.push_back({.start = region_.launch.front(), .heading = 90, .body = ordinary_body()});
     next_walk_ = std::max(next_walk_, recipe_.delay);
-    add_zombie(stern, {stern, bow}, 0.3f);
+    add_zombie(region_.ferry.front(), {region_.ferry.front(), region_.ferry.back()}, 0.3f);
 }
 
 void Layout::place_zombies() {
