@@ -9,13 +9,14 @@
 namespace ashfall {
 namespace {
 
-/// The danger marker's reach: nobody starts this close to a zombie.
+/// Beyond the danger marker's reach of 6.3: nobody starts this close to a zombie.
 constexpr float reach = 7.5f;
 /// How far a zombie's way keeps from humans who are not its target, so that it bites none on the way.
 constexpr float passing = 2.5f;
 /// Of a zombie's way, this share at least is in sight: the more from a helicopter, which is not always there.
 constexpr float least_seen = 0.85f;
 constexpr float least_seen_flying = 0.92f;
+/// Starts tried for each zombie, and twice as many pairs of places for each fleeing human.
 constexpr int tries = 80;
 
 float flat_distance(Vec3 a, Vec3 b) {
@@ -293,7 +294,7 @@ void Layout::place_crowd() {
 void Layout::place_fleeing() {
     for (int count = 0; count < recipe_.fleeing; ++count) {
         bool placed = false;
-        for (int attempt = 0; attempt < tries * 4 && !placed; ++attempt) {
+        for (int attempt = 0; attempt < tries * 2 && !placed; ++attempt) {
             const int start = 1 + static_cast<int>(dice_() % (usable_.size() - 1));
             const int goal = 1 + static_cast<int>(dice_() % (usable_.size() - 1));
             if (!usable_[static_cast<std::size_t>(start)] || !usable_[static_cast<std::size_t>(goal)] ||
