@@ -64,6 +64,15 @@ TEST_F(MainMenu, AResetEndsTheExtremeModeAndLeavesOneRouter) {
     EXPECT_EQ(find_components<AndroidTouchButtons>().size(), 1);
 }
 
+TEST_F(MainMenu, TheFirstWalkthroughLeavesOneLineOnTheFriendsPage) {
+    SaveLoadData::saveInt(save_key::last_unlocked_number, 2);
+    visit();
+    ASSERT_FALSE(is_shown("ui_FACEBOOK"));
+    int lines = 0;
+    for (const char* line : {"login/first", "login/again", "login/offline"}) lines += is_shown(line) ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+}
+
 TEST_F(MainMenu, MissionSelectNeedsANetwork) {
     test_host.facts.network_reachable = false;
     visit();
