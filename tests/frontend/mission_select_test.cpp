@@ -250,6 +250,12 @@ TEST_F(MissionSelect, TheGalleryOpensOnTheDaysSuperzombieAndGoesRound) {
     tap("btn_back");
     step();
     EXPECT_EQ(scene_name(), "missions");
+    tap("btn_superzombie");
+    tap("btn_gallery");
+    step();
+    hit_key(Key::back);
+    step();
+    EXPECT_EQ(scene_name(), "missions") << "the back key leaves the gallery too";
 }
 
 }  // namespace
