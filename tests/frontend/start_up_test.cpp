@@ -18,12 +18,20 @@ protected:
 };
 
 TEST_F(StartUp, ConsentSpeaksTheDevicesLanguageOrEnglish) {
-    for (const auto& [language, accept] :
-         {std::pair("pt", "ACEITAR"), {"ja", "同意する"}, {"ca", "ACCEPT"}}) {
-        test_host.facts.language = language;
+    struct Case {
+        const char* language;
+        const char* accept;
+        const char* policy;
+    };
+    for (const Case& row :
+         {Case{"pt", "ACEITAR", "Nada sai deste aparelho."}, Case{"ja", "同意する", "この端末から"},
+          Case{"ca", "ACCEPT", "Nothing leaves this device."}}) {
+        test_host.facts.language = row.language;
         load_scene("consent");
         step(2);
-        EXPECT_TRUE(sees_text(accept)) << language;
+        EXPECT_TRUE(sees_text(row.accept)) << row.language;
+        tap("btn_privacy");
+        EXPECT_TRUE(sees_text(row.policy)) << row.language;
     }
 }
 
