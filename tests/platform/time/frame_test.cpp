@@ -1,0 +1,96 @@
+#include "platform/input/input.h"
+#include "platform/time/clock.h"
+#include "support/engine_test.h"
+
+namespace ashfall {
+namespace {
+
+using testing::ElementsAre;
+
+/// Notes each stage of a frame that reaches it.
+class Stages : public Component {
+public:
+    std::vector<std::string>* heard = nullptr;
+    int updates = 0;
+    bool doomed = false;
+
+private:
+    void note(const char* stage) {
+        if (heard) heard->emplace_back(stage);
+    }
+
+    void on_fixed_update() override { note("physics"); }
+    void on_update() override {
+        ++updates;
+        note("update");
+        if (doomed) object().destroy();
+    }
+    void on_late_update() override { note("late update"); }
+    void on_destroy() override { note("destroyed"); }
+};
+
+class Frames : public EngineTest {
+protected:
+    Frames() {
+        set_frame_rate(50);  // One physics step a frame.
+        stages.heard = &log;
+        input().finger_down.connect([this](const Finger&) { log.emplace_back("input"); });
+        step();
+        log.clear();
+    }
+
+    Routine resume_next_frame() {
+        co_await next_frame();
+        log.emplace_back("routine");
+    }
+
+    void press() { input().report(TouchEvent{TouchEvent::Kind::down, 0, {10, 10}}); }
+
+    Stages& stages = create_object("stages")->add<Stages>();
+};
+
+TEST_F(Frames, RunInputPhysicsUpdatesTimersRoutinesLateUpdatesAndThenDestruction) {
+    stages.after(0, "timer", [this] { log.emplace_back("timer"); });
+    stages.run(resume_next_frame());
+    stages.doomed = true;
+    press();
+    step();
+    EXPECT_THAT(log,
+                ElementsAre("input", "physics", "update", "timer", "routine", "late update", "destroyed"));
+}
+
+TEST_F(Frames, StoppedTimeKeepsUpdatesAndInputAndOutlivesASceneLoad) {
+    set_time_scale(0);
+    stages.object().keep_across_scenes();
+    load("object elsewhere");
+    EXPECT_EQ(time_scale(), 0);
+
+    const double game_before = engine().clock().game;
+    const double real_before = engine().clock().real;
+    const int updates_before = stages.updates;
+    log.clear();
+    press();
+    step(5);
+    EXPECT_EQ(engine().clock().game, game_before);
+    EXPECT_EQ(delta_time(), 0);
+    EXPECT_GT(engine().clock().real, real_before);
+    EXPECT_EQ(stages.updates, updates_before + 5);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "input"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "physics"), 0);
+}
+
+TEST_F(Frames, TheFirstStepAfterALoadIsShortAndLaterOnesAreBounded) {
+    stages.object().keep_across_scenes();
+    load("object elsewhere");
+    log.clear();
+    engine().step(1.5);  // As if the load had taken that long.
+    EXPECT_FLOAT_EQ(delta_time(), fixed_step_seconds);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "physics"), 1);
+
+    engine().step(1.5);
+    EXPECT_LE(delta_time(), 0.1f) << "a stall must not throw everyone across the map";
+    EXPECT_FLOAT_EQ(real_delta_time(), 1.5f);
+}
+
+}  // namespace
+}  // namespace ashfall
