@@ -33,29 +33,30 @@ class Frames : public EngineTest {
 protected:
     Frames() {
         set_frame_rate(50);  // One physics step a frame.
-        stages.heard = &log;
-        input().finger_down.connect([this](const Finger&) { log.emplace_back("input"); });
+        stages.heard = &heard;
+        input().finger_down.connect([this](const Finger&) { heard.emplace_back("input"); });
         step();
-        log.clear();
+        heard.clear();
     }
 
     Routine resume_next_frame() {
         co_await next_frame();
-        log.emplace_back("routine");
+        heard.emplace_back("routine");
     }
 
     void press() { input().report(TouchEvent{TouchEvent::Kind::down, 0, {10, 10}}); }
 
+    std::vector<std::string> heard;
     Stages& stages = create_object("stages")->add<Stages>();
 };
 
 TEST_F(Frames, RunInputPhysicsUpdatesTimersRoutinesLateUpdatesAndThenDestruction) {
-    stages.after(0, "timer", [this] { log.emplace_back("timer"); });
+    stages.after(0, "timer", [this] { heard.emplace_back("timer"); });
     stages.run(resume_next_frame());
     stages.doomed = true;
     press();
     step();
-    EXPECT_THAT(log,
+    EXPECT_THAT(heard,
                 ElementsAre("input", "physics", "update", "timer", "routine", "late update", "destroyed"));
 }
 
@@ -68,24 +69,24 @@ TEST_F(Frames, StoppedTimeKeepsUpdatesAndInputAndOutlivesASceneLoad) {
     const double game_before = engine().clock().game;
     const double real_before = engine().clock().real;
     const int updates_before = stages.updates;
-    log.clear();
+    heard.clear();
     press();
     step(5);
     EXPECT_EQ(engine().clock().game, game_before);
     EXPECT_EQ(delta_time(), 0);
     EXPECT_GT(engine().clock().real, real_before);
     EXPECT_EQ(stages.updates, updates_before + 5);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "input"), 1);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "physics"), 0);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "input"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "physics"), 0);
 }
 
 TEST_F(Frames, TheFirstStepAfterALoadIsShortAndLaterOnesAreBounded) {
     stages.object().keep_across_scenes();
     load("object elsewhere");
-    log.clear();
+    heard.clear();
     engine().step(1.5);  // As if the load had taken that long.
     EXPECT_FLOAT_EQ(delta_time(), fixed_step_seconds);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "physics"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "physics"), 1);
 
     engine().step(1.5);
     EXPECT_LE(delta_time(), 0.1f) << "a stall must not throw everyone across the map";
