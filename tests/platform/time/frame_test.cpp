@@ -7,17 +7,17 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Outlives the engine, which may destroy the stages only as it closes.
+std::vector<std::string> heard;
+
 /// Notes each stage of a frame that reaches it.
 class Stages : public Component {
 public:
-    std::vector<std::string>* heard = nullptr;
     int updates = 0;
     bool doomed = false;
 
 private:
-    void note(const char* stage) {
-        if (heard) heard->emplace_back(stage);
-    }
+    static void note(const char* stage) { heard.emplace_back(stage); }
 
     void on_fixed_update() override { note("physics"); }
     void on_update() override {
@@ -33,8 +33,7 @@ class Frames : public EngineTest {
 protected:
     Frames() {
         set_frame_rate(50);  // One physics step a frame.
-        stages.heard = &heard;
-        input().finger_down.connect([this](const Finger&) { heard.emplace_back("input"); });
+        input().finger_down.connect([](const Finger&) { heard.emplace_back("input"); });
         step();
         heard.clear();
     }
@@ -46,12 +45,11 @@ protected:
 
     void press() { input().report(TouchEvent{TouchEvent::Kind::down, 0, {10, 10}}); }
 
-    std::vector<std::string> heard;
     Stages& stages = create_object("stages")->add<Stages>();
 };
 
 TEST_F(Frames, RunInputPhysicsUpdatesTimersRoutinesLateUpdatesAndThenDestruction) {
-    stages.after(0, "timer", [this] { heard.emplace_back("timer"); });
+    stages.after(0, "timer", [] { heard.emplace_back("timer"); });
     stages.run(resume_next_frame());
     stages.doomed = true;
     press();
