@@ -67,12 +67,17 @@ PreferenceFile::PreferenceFile(std::string folder) try
 
 Preferences PreferenceFile::load() {
     damage_report_.clear();
+    set_aside_.clear();
     // A save that was cut short between its two renames leaves only the previous copy: that is no damage.
     std::optional<Preferences::Entries> entries = load_copy(current_copy);
     if (!entries) entries = load_copy(previous_copy);
 
-    if (!damage_report_.empty()) {
-        damage_report_ += entries ? "The previous save was loaded instead." : "A new game was started.";
+    if (!set_aside_.empty()) {
+        damage_report_ =
+            format("{}\n{}",
+                   entries ? "A damaged saved game was set aside. The previous save was loaded instead."
+                           : "A damaged saved game was set aside. A new game was started.",
+                   join(set_aside_, "\n"));
     }
     return entries ? Preferences(std::move(*entries)) : Preferences();
 }
@@ -102,7 +107,7 @@ void PreferenceFile::set_aside(const std::string& damaged) {
         kept = path(format("preferences.damaged-{}.json", number));
     }
     file_operations().rename(damaged, kept);
-    damage_report_ += format("A damaged saved game was set aside as {}. ", kept);
+    set_aside_.push_back(kept);
 }
 
 }  // namespace ashfall
