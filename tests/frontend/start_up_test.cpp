@@ -2,6 +2,7 @@
 #include "core/state/game_state.h"
 #include "drive/eyes.h"
 #include "drive/hands.h"
+#include "platform/render/render_system.h"
 #include "platform/storage/preferences.h"
 #include "support/engine_test.h"
 
@@ -50,6 +51,12 @@ TEST_F(StartUp, BloodStaysOffAndOnlyASensitivityOutOfRangeIsRepaired) {
         EXPECT_EQ(SaveLoadData::loadFloat(save_key::aim_sensitivity), kept);
     }
     EXPECT_FALSE(Cinderwake::show_bloodfx);
+}
+
+TEST_F(StartUp, ChoosesTheCheapSkinningOfPhones) {
+    set_bones_per_point(2);
+    start_up();
+    EXPECT_EQ(bones_per_point(), 1);
 }
 
 TEST_F(StartUp, OnlyANewInstallOnAHighEndDeviceGetsSixtyFrames) {
