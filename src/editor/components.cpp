@@ -1,6 +1,8 @@
 #include "editor/components.h"
 
 #include "editor/browser/components.h"
+#include "editor/local/local_editor.h"
+#include "editor/tutorial/editor_tutorial.h"
 #include "editor/widgets/camera_touch_actions.h"
 #include "editor/widgets/character_row.h"
 #include "editor/widgets/hint_panel.h"
@@ -13,6 +15,7 @@ void register_editor_components() {
     register_browser_components();
     register_components<CameraTouchActions, boxeditorcollider, puntointermedio, EditorCharacter,
                         EditorPanelInfo>();
+    register_components<ModeEditorLocal, TutorialEditor>();
 }
 
 }  // namespace ashfall
