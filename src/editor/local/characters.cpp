@@ -252,6 +252,9 @@ Ref<Object> ModeEditorLocal::make_row(int index, int id, bool zombie) {
 
 void ModeEditorLocal::save_character_line() {
     if (points_selected.empty()) return;
+    // A character saved at once after its first point would otherwise have no model.
+    cancel("create_zombie_character");
+    if (!zombie_character_selected) create_zombie_character();
     creating_new_zombie_state = false;
     set_status(type_status::guardando_zombie);
     activate_bnt_savemission();
@@ -305,6 +308,7 @@ void ModeEditorLocal::save_character_line() {
 }
 
 void ModeEditorLocal::clean_temp() {
+    cancel("create_zombie_character");
     spawn_container->set_active(false);
     activate_collider_boxplayers();
     colour_path_boxes(BoxColorDefault);
