@@ -64,6 +64,25 @@ TEST_F(PlayersEditor, APathTakesFivePointsAndRenumbersWhenOneIsTakenAway) {
     EXPECT_EQ(editor().status, type_status::otrospuntos);
 }
 
+TEST_F(PlayersEditor, AButtonThatHidesItselfPlacesNoPointUnderIt) {
+    open_new();
+    run(1);
+    for (const std::string_view button : {"btn_addhuman", "btn_addzombie"}) {
+        // The view is moved so that a spawn box lies under the button.
+        const Camera& eye = *find_object("MODE_EDITOR/CameraEditor/eye")->component<Camera>();
+        const Ray ray = eye.screen_ray(spot_of(button));
+        const Vec3 under = ray.at((-5 - ray.origin.y) / ray.direction.y);
+        const Vec3 box = find_object(format("MODE_EDITOR/spawn_container/{}", middle))->position();
+        editor().CamEditorTBPan->TeleportTo(find_object("MODE_EDITOR/CameraEditor")->position() + box -
+                                            under);
+        run(0.5);
+        tap(button);
+        EXPECT_TRUE(editor().creating_new_zombie_state);
+        EXPECT_TRUE(editor().points_selected.empty()) << button;
+        editor().cancelar_change_character_line();
+    }
+}
+
 TEST_F(PlayersEditor, ASavedPathKeepsItsEndsAndAMovingZombieItsDefaults) {
     open_new();
     add(true, {west, middle, east});

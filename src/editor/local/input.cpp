@@ -19,11 +19,15 @@ void ModeEditorLocal::on_finger_down(const Finger& finger) {
     const Ref<Object> object = touched(finger);
     if (!object) return;
     log_debug("e.selection:{}", object->layer());
-    if (object->layer() == Layer::interface && mytouchactions) mytouchactions->set_enabled(false);
+    if (object->layer() != Layer::interface) return;
+    if (mytouchactions) mytouchactions->set_enabled(false);
+    fingers_on_interface.insert(finger.index);
 }
 
 void ModeEditorLocal::on_finger_up(const Finger& finger) {
     if (mytouchactions) mytouchactions->set_enabled(true);
+    // A button that it pressed may have hidden itself by now, and must not let the lift through to the map.
+    if (fingers_on_interface.erase(finger.index) > 0) return;
     const Ref<Object> object = touched(finger);
     if (!object) return;
     log_debug("e.selection:{}", object->layer());

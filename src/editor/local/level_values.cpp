@@ -23,7 +23,7 @@ constexpr int helicopter_vertices = 50;
 constexpr float helicopter_sample = 0.02f;
 constexpr int long_flight = 40, longest_flight = 140, shortest_flight = 10;
 constexpr int long_step = 10, short_step = 5;
-constexpr float first_spawn_distance = 40;  // The first spawn's roof hides the map close by.
+constexpr float first_spawn_distance = 40;  // The first spawn stands at the map's south edge.
 
 float up_to_tenths(float value) {
     return std::ceil(value * 10) / 10;
@@ -196,7 +196,7 @@ void ModeEditorLocal::updateRotationPlayer() {
 void ModeEditorLocal::moveCamToPlayer() {
     if (!mytouchactions) return;
     Vec3 target = boxPlayerEditor->position();
-    if (PlayerPosId == 0) target.z += first_spawn_distance;
+    if (PlayerPosId == 0) target.z -= first_spawn_distance;
     mytouchactions->FlyTo(target);
 }
 

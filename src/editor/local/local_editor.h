@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,7 @@ private:
     bool ui_player_parameters_visible = false;
     bool ui_menu_character_replegado = true;
     int counter = 0;
+    std::set<int> fingers_on_interface;
 };
 
 }  // namespace ashfall

@@ -79,7 +79,8 @@ void ModeEditorLocal::fold_list_and_toggle() {
 }
 
 void ModeEditorLocal::update_list_ui_character() {
-    ui_middleleft_menu_container->set_active(true);
+    // An empty list would be a dark box over the map.
+    ui_middleleft_menu_container->set_active(!characters.empty());
     for (std::size_t index = 0; index < characters.size(); ++index) {
         const Ref<Object>& row = characters[index].row;
         row->set_local_position({0, -row_height * static_cast<float>(index), 0});
