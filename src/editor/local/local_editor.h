@@ -80,6 +80,8 @@ public:
     void delete_character(int unique_idlist) override;
     /// A tap on a spawn box while a path is being drawn.
     void tap_spawn(int spawn);
+    void colour_box(int spawn, Color color);
+    Color box_colour() const { return BoxColorDefault; }
 
     // character_values.cpp
     void change_body_up();
@@ -199,7 +201,6 @@ private:
     void remove_labels(int unique_id, const std::vector<int>& path);
     /// Takes the labels of the path being drawn off its markers.
     void unlabel_path();
-    void colour_box(int spawn, Color color);
     void colour_path_boxes(Color color);
     void update_line_renderer_selected();
     void draw_line(Line& line, const std::vector<int>& path, bool zombie, Color color) const;
