@@ -54,7 +54,7 @@ void TutorialEditor::on_start() {
     btn_savecharacter = myeditor->btn_savecharacter;
     for (const Ref<Object>& hidden :
          {btn_addzombie, btn_addhuman, myeditor->btn_savemission, myeditor->btn_back, myeditor->ui_infopanel,
-          myeditor->ui_player_parameters, myeditor->ui_zombielist_parameters})
+          panels_of(myeditor->ui_player_parameters), panels_of(myeditor->ui_zombielist_parameters)})
         show(hidden, false);
     show(step0a, true);
     for (const Ref<Object>& step : steps_tutorial) show(step, false);
