@@ -177,6 +177,7 @@ private:
 
     void on_create() override;
     void on_start() override;
+    void on_late_update() override;
 
     // set_up.cpp
     void clear_characters();
