@@ -264,6 +264,7 @@ private:
     Ref<Text> loading_text;
     Ref<Text> text_zombies_objetive, text_humans_permitted, text_weather, text_helicopter,
         text_helicopter_time, text_spawn, text_offset, text_pitch, text_yaw;
+    Ref<Sprite> icon_weather;
 
     Color BoxColorDefault{1, 1, 1, 1};
     Color BoxColorZombie{1, 0, 0, 1};
