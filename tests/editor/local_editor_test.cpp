@@ -47,6 +47,42 @@ protected:
     }
 };
 
+TEST_F(PlayersEditor, AnEmptyLevelOffersTheTutorialOnlyInTheFirstRegionAndOnlyOnce) {
+    struct Case {
+        int region;
+        int hidden;
+        bool offered;
+    };
+    for (const Case& each : {Case{2, 0, false}, Case{1, 1, false}, Case{1, 0, true}}) {
+        preferences().set_int(level_key::tutorial_hidden, each.hidden);
+        ServerMaps::create_empty_local_mision("001abcde", "abcde", "Mine", each.region, 100, 0);
+        Cinderwake::MODE_LEVEL_LOCAL_EDITOR = true;
+        load_scene(LoadMission::scenename);
+        step();  // The scene before goes.
+        ASSERT_TRUE(run_until([] { return editor_ready(); }));
+        EXPECT_EQ(editor().status, type_status::nuevamision);
+        EXPECT_EQ(static_cast<bool>(find_object("TUTORIAL_EDITOR")), each.offered) << each.region;
+    }
+    EXPECT_EQ(preferences().get_int(level_key::tutorial_hidden), 1);
+}
+
+TEST_F(PlayersEditor, AnOpenedLevelNumbersItsCharactersInFileOrder) {
+    preferences().set_int(level_key::tutorial_hidden, 0);
+    ServerMaps::getFilesfromLocalFolder();
+    ServerMaps::local_map_selected = ServerMaps::get_local_mission_info("ztemplate2");
+    ServerMaps::newemptymission = false;
+    Cinderwake::MODE_LEVEL_LOCAL_EDITOR = true;
+    load_scene("room");
+    ASSERT_TRUE(run_until([] { return editor_ready(); }));
+    EXPECT_EQ(editor().status, type_status::inicio);
+    EXPECT_FALSE(find_object("TUTORIAL_EDITOR"));
+    std::vector<int> ids;
+    for (const ModeEditorLocal::Character& character : editor().characters) ids.push_back(character.uniqueID);
+    EXPECT_THAT(ids, ElementsAre(1, 2, 3, 4, 5, 6, 7));
+    EXPECT_EQ(editor().characters.at(2).person.start, 193);
+    EXPECT_EQ(editor().helicopter, 3);
+}
+
 TEST_F(PlayersEditor, APathTakesFivePointsAndRenumbersWhenOneIsTakenAway) {
     open_new();
     editor().new_zombie_line();
