@@ -83,6 +83,16 @@ TEST_F(PlayersEditor, AnOpenedLevelNumbersItsCharactersInFileOrder) {
     EXPECT_EQ(editor().helicopter, 3);
 }
 
+TEST_F(PlayersEditor, ALevelThatCannotBeReadGoesBackToTheBrowser) {
+    write_file(ServerMaps::file_of("short"), "file;short;id_user;abcde\n");
+    ServerMaps::local_map_selected = ServerMaps::mapainfo{.path = "short"};
+    ServerMaps::newemptymission = false;
+    Cinderwake::MODE_LEVEL_LOCAL_EDITOR = true;
+    load_scene("room");
+    EXPECT_TRUE(run_until([] { return scene_name() == "ServerMaps"; }));
+    EXPECT_TRUE(was_logged("error al cargar la mission"));
+}
+
 TEST_F(PlayersEditor, APathTakesFivePointsAndRenumbersWhenOneIsTakenAway) {
     open_new();
     editor().new_zombie_line();
