@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/storage/file_operations.h"
 #include "platform/storage/files.h"
+#include "platform/ui/text.h"
 #include "support/upper_menu_test.h"
 
 namespace ashfall {
@@ -46,6 +47,19 @@ protected:
         return found ? found->component<puntointermedio>()->shown() : "";
     }
 };
+
+TEST_F(PlayersEditor, AMarkerKeepsEachLabelOnceInItsKindsColour) {
+    load("object marker\n  puntointermedio mytext=./words\n  object words\n    Text inline_colors");
+    puntointermedio& marker = *find_object("marker")->component<puntointermedio>();
+    marker.addtexto("3B", true);
+    marker.addtexto("4C", false);
+    marker.addtexto("4C", false);
+    marker.addtexto("5D", true);
+    marker.deletetexto("5D", true);
+    marker.deletetexto("9Z", true);
+    EXPECT_EQ(marker.shown(), "^cf33f3B ^c5f5f4C ");
+    EXPECT_EQ(find_object("marker/words")->component<Text>()->text(), marker.shown());
+}
 
 TEST_F(PlayersEditor, AnEmptyLevelOffersTheTutorialOnlyInTheFirstRegionAndOnlyOnce) {
     struct Case {
