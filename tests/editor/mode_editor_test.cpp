@@ -1,0 +1,109 @@
+#include "editor/developer/mode_editor.h"
+
+#include "core/missions/mission_files.h"
+#include "core/missions/mission_record.h"
+#include "core/state/game_state.h"
+#include "platform/base/text.h"
+#include "platform/scene/scene.h"
+#include "support/upper_menu_test.h"
+
+namespace ashfall {
+namespace {
+
+/// The developers' editor over the crossroads, on the missions of one type.
+class DeveloperEditor : public UpperMenuTest {
+protected:
+    ModeEditor& open_editor(int type) {
+        SaveMissions::copy_built_in_missions_once();
+        LoadMission::carga_mision("", 1, type, 1);
+        Cinderwake::MODE_LEVEL_EDITOR = true;
+        load_scene("room");
+        step(3);
+        return *find_component<ModeEditor>();
+    }
+
+    /// All that a mission file says, as the record holds it.
+    static std::string record() {
+        std::string people;
+        for (int i = 0; i < LoadMission::person_count(); ++i) {
+            const MissionPerson person = LoadMission::person(i);
+            people += format("{} {} {} {} {} {} {} {} {} {} {} {} {} {};", person.start, person.target,
+                             person.waypoints[0], person.waypoints[2], person.rotation, person.kind,
+                             person.is_objective, person.body, person.speed, person.rise_delay,
+                             person.walk_delay, person.waits[0], person.waits[1], person.waits[2]);
+        }
+        return format(
+            "{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}|{}",
+            LoadMission::mission_map, LoadMission::mission_type, LoadMission::mission_daytext,
+            LoadMission::mission_description, LoadMission::mission_reward,
+            LoadMission::mission_recomended_power, LoadMission::mission_recomended_stability,
+            LoadMission::mission_recomended_zoom, LoadMission::mission_recomended_capacity,
+            LoadMission::mission_recomended_infrared, LoadMission::aumento_rank,
+            LoadMission::mission_recomended_obligatorio, LoadMission::mission_zombies_objetive,
+            LoadMission::human_died_permitted, LoadMission::unblock_next_type, LoadMission::unblock_next_map,
+            LoadMission::scenename, LoadMission::weather, LoadMission::helicopter,
+            LoadMission::helicopterTime, LoadMission::CarPathId, LoadMission::initialposXoffset,
+            LoadMission::initialrotation.x, LoadMission::initialrotation.y, LoadMission::SpawnPlayerID,
+            LoadMission::armamento_especifico, LoadMission::temporal_arma_cedida_id,
+            LoadMission::temporal_level_zoom_arma_cedida, people);
+    }
+    static std::string record_of(std::string_view file, int type) {
+        LoadMission::carga_mision(file, 1, type, 0);
+        return record();
+    }
+};
+
+// Extreme players meet harder missions, and special missions grow with each round; none of that may
+// reach the file.
+TEST_F(DeveloperEditor, AMissionSavedUnchangedReadsBackEqualWhateverTheModes) {
+    Cinderwake::MODE_EXTREME = true;
+    for (const int type : {MissionType::campaign, MissionType::special, MissionType::daily}) {
+        ModeEditor& editor = open_editor(type);
+        const std::string file = SaveMissions::filesFromPath[0];
+        const std::string written = record_of(file, type);
+        editor.select_mission_file(file, {});
+        editor.open_mission_selected();
+        editor.create_mission_file();
+        EXPECT_EQ(record_of(file, type), written) << file;
+    }
+}
+
+TEST_F(DeveloperEditor, ANewMissionBelongsToTheSceneAndGoingBackLeavesTheEditor) {
+    LoadMission::scenename.clear();
+    ModeEditor& editor = open_editor(MissionType::campaign);
+    editor.create_new_mission();
+    EXPECT_EQ(editor.scenename, "room");
+    EXPECT_EQ(editor.mapa_id, 1);
+    editor.back();
+    EXPECT_TRUE(editor.object().is_active_self());
+    editor.back();
+    step(2);
+    EXPECT_EQ(scene_name(), "missions");
+    EXPECT_FALSE(Cinderwake::MODE_LEVEL_EDITOR);
+}
+
+TEST_F(DeveloperEditor, TheRecommendationsStepAsTheDevelopersHaveThem) {
+    ModeEditor& editor = open_editor(MissionType::campaign);
+    editor.rec_power = 0;
+    editor.change_rec_power_up();
+    EXPECT_EQ(editor.rec_power, 20);
+    editor.change_rec_power_up();
+    EXPECT_EQ(editor.rec_power, 25);
+    editor.change_rec_power_down();
+    editor.change_rec_power_down();
+    EXPECT_EQ(editor.rec_power, 0);
+    editor.rec_stability = 0;
+    editor.change_rec_stability_up();
+    EXPECT_EQ(editor.rec_stability, 60);
+    editor.change_rec_stability_down();
+    EXPECT_EQ(editor.rec_stability, 0);
+    editor.type_mission_id = 1;
+    editor.change_type_map_down();
+    EXPECT_EQ(editor.type_mission_id, 3);
+    editor.type_mission_id = 4;
+    editor.change_type_map_up();
+    EXPECT_EQ(editor.type_mission_id, 1);
+}
+
+}  // namespace
+}  // namespace ashfall
