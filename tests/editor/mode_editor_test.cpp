@@ -1,5 +1,7 @@
 #include "editor/developer/mode_editor.h"
 
+#include <set>
+
 #include "core/missions/mission_files.h"
 #include "core/missions/mission_record.h"
 #include "core/state/game_state.h"
@@ -103,6 +105,94 @@ TEST_F(DeveloperEditor, TheRecommendationsStepAsTheDevelopersHaveThem) {
     editor.type_mission_id = 4;
     editor.change_type_map_up();
     EXPECT_EQ(editor.type_mission_id, 1);
+}
+
+// Developers reach bodies 9 to 12, which players cannot, and every superzombie.
+TEST_F(DeveloperEditor, TheBodyButtonsCycleAsTheDevelopersHaveThem) {
+    ModeEditor& editor = open_editor(MissionType::campaign);
+    editor.create_new_mission();
+    struct Case {
+        bool zombie;
+        int from;
+        bool up;
+        int to;
+    };
+    for (const Case& c : {Case{true, 11, true, 12}, Case{true, 12, true, 21}, Case{false, 12, true, 2},
+                          Case{true, 37, true, 38}, Case{true, 38, true, 2}, Case{true, 15, true, 15},
+                          Case{true, 2, false, 38}, Case{false, 2, false, 8}, Case{true, 21, false, 8},
+                          Case{true, 9, false, 8}}) {
+        editor.iszombie = c.zombie;
+        editor.selected_person.body = c.from;
+        c.up ? editor.change_body_up() : editor.change_body_down();
+        EXPECT_EQ(editor.selected_person.body, c.to) << c.from << (c.up ? " up" : " down");
+    }
+}
+
+TEST_F(DeveloperEditor, APathKeepsItsStartTakesFivePointsAndIsSavedAsStartWaypointsAndEnd) {
+    ModeEditor& editor = open_editor(MissionType::campaign);
+    editor.create_new_mission();
+    editor.new_zombie_line();
+    for (const int spawn : {10, 11, 12, 13, 14, 15}) editor.tap_spawn(spawn);
+    EXPECT_EQ(editor.points_selected, (std::vector<int>{10, 11, 12, 13, 14}));
+    editor.tap_spawn(10);
+    editor.tap_spawn(12);
+    EXPECT_EQ(editor.points_selected, (std::vector<int>{10, 11, 13, 14}));
+    EXPECT_EQ(editor.status, ModeEditor::otrospuntos);
+    editor.save_character_line();
+    ASSERT_EQ(editor.characters.size(), 1U);
+    const MissionPerson& person = editor.characters[0].person;
+    EXPECT_EQ(person.start, 10);
+    EXPECT_EQ(person.waypoints, (std::array<int, 3>{11, 13, 0}));
+    EXPECT_EQ(person.target, 14);
+    EXPECT_EQ(person.kind, PersonKind::zombie);
+    EXPECT_EQ(person.speed, 0.5f);
+    EXPECT_EQ(editor.zombies_objetive, 1);
+}
+
+TEST_F(DeveloperEditor, DeletingTheCharacterBeingEditedLeavesTheEditorReadyForANewOne) {
+    ModeEditor& editor = open_editor(MissionType::campaign);
+    editor.create_new_mission();
+    editor.new_human_line();
+    editor.tap_spawn(3);
+    editor.save_character_line();
+    editor.select_character(editor.characters[0].uniqueID, false);
+    ASSERT_TRUE(editor.creating_new_zombie_state);
+    editor.delete_character(editor.characters[0].uniqueID);
+    EXPECT_TRUE(editor.characters.empty());
+    EXPECT_FALSE(editor.creating_new_zombie_state);
+    EXPECT_FALSE(editor.zombie_character_selected);
+    editor.new_zombie_line();
+    editor.tap_spawn(4);
+    editor.save_character_line();
+    EXPECT_EQ(editor.characters.size(), 1U);
+}
+
+TEST_F(DeveloperEditor, TheRandomHumanMayStartOnAnySpawnIncludingTheFirst) {
+    ModeEditor& editor = open_editor(MissionType::campaign);
+    editor.create_new_mission();
+    std::set<int> starts;
+    for (int i = 0; i < 2000 && !starts.contains(0); ++i) {
+        editor.new_human_random_line();
+        ASSERT_EQ(editor.points_selected.size(), 1U);
+        starts.insert(editor.points_selected[0]);
+        EXPECT_EQ(editor.selected_person.kind, PersonKind::human);
+        EXPECT_EQ(editor.status, ModeEditor::puntoinicial);
+    }
+    EXPECT_TRUE(starts.contains(0));
+    EXPECT_GT(starts.size(), 50U);
+}
+
+TEST_F(DeveloperEditor, TheLentWeaponLevelsGoRoundFromOneToFour) {
+    ModeEditor& editor = open_editor(MissionType::daily);
+    editor.stability_status_arma_cedida = 4;
+    editor.change_status_stability_up();
+    EXPECT_EQ(editor.stability_status_arma_cedida, 1);
+    editor.zoom_status_arma_cedida = 1;
+    editor.change_status_zoom_down();
+    EXPECT_EQ(editor.zoom_status_arma_cedida, 4);
+    editor.capacity_status_arma_cedida = 2;
+    editor.change_status_capacity_up();
+    EXPECT_EQ(editor.capacity_status_arma_cedida, 3);
 }
 
 }  // namespace

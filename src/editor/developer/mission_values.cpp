@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "core/missions/mission_record.h"
 #include "core/state/game_state.h"
@@ -267,12 +268,18 @@ void ModeEditor::refresh_texts() {
     weather_text->set_text(weather);
     helicopter_text->set_number(helicopter);
     helicopter_time_text->set_text(format("{}s", helicoptertime));
-    spawn_text->set_text(format("{}  {}  {},{}", posplayerid, posOffset, rotation.x, rotation.y));
-    characters_text->set_number(static_cast<int>(characters.size()));
+    spawn_text->set_number(posplayerid);
+    offset_text->set_text(format("{}", std::round(posOffset * 10) / 10));
+    pitch_text->set_text(format("{}", std::round(rotation.x * 10) / 10));
+    yaw_text->set_text(format("{}", std::round(rotation.y * 10) / 10));
     const bool known = arma_cedida_id >= 0 && arma_cedida_id < WeaponsManager::arma_name.count();
     weapon_text->set_text(known ? WeaponsManager::arma_name[arma_cedida_id] : "");
-    weapon_levels_text->set_text(format("{} {} {} {}", power_status_arma_cedida, stability_status_arma_cedida,
-                                        zoom_status_arma_cedida, capacity_status_arma_cedida));
+    if (const Ref<Object> tab = ui_panel_tabs->find("tab_weapon"))
+        tab->set_active(type_mission_id == MissionType::daily);
+    power_level_text->set_number(power_status_arma_cedida);
+    stability_level_text->set_number(stability_status_arma_cedida);
+    zoom_level_text->set_number(zoom_status_arma_cedida);
+    capacity_level_text->set_number(capacity_status_arma_cedida);
 }
 
 }  // namespace ashfall

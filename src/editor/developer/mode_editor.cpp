@@ -8,23 +8,26 @@
 #include "core/missions/mission_record.h"
 #include "core/state/game_state.h"
 #include "editor/developer/file_row.h"
+#include "editor/widgets/camera_touch_actions.h"
 #include "mission/controller/scene_controller.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/line.h"
 #include "platform/scene/scene.h"
 #include "platform/time/clock.h"
 #include "platform/ui/scroll_area.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
+#include "weapon/controller/player_spawn.h"
 
 namespace ashfall {
 namespace {
 
 constexpr float row_step = 8;
 constexpr float zoom_step = 20, zoom_seconds = 1;
-constexpr float camera_height = 80;
 constexpr Color chosen_row{1, 1, 1, 1}, other_row{0.25f, 0.25f, 0.25f, 1};
 
 std::string mission_file_name(int region, int type, int number) {
@@ -41,6 +44,57 @@ float rank_as_written(float aumento_rank) {
 
 void ModeEditor::describe(Schema& schema) {
     schema.field("CamEditor", &ModeEditor::CamEditor);
+    schema.field("CamEditorTBPan", &ModeEditor::CamEditorTBPan);
+    schema.field("CamCharacter", &ModeEditor::CamCharacter);
+    schema.field("boxPlayerEditor", &ModeEditor::boxPlayerEditor);
+    schema.field("boxspawn", &ModeEditor::boxspawn);
+    schema.field("boxspawn_character", &ModeEditor::boxspawn_character);
+    schema.field("spawn_container", &ModeEditor::spawn_container);
+    schema.field("box_initials_spawn_container", &ModeEditor::box_initials_spawn_container);
+    schema.field("lineRenderer_container", &ModeEditor::lineRenderer_container);
+    schema.field("lineRendererTemplate", &ModeEditor::lineRendererTemplate);
+    schema.field("ui_character_parameters", &ModeEditor::ui_character_parameters);
+    schema.field("ui_zombielist_parameters", &ModeEditor::ui_zombielist_parameters);
+    schema.field("ui_middleleft_menu_container", &ModeEditor::ui_middleleft_menu_container);
+    schema.field("ui_character_created_container", &ModeEditor::ui_character_created_container);
+    schema.field("ui_character_created_template", &ModeEditor::ui_character_created_template);
+    schema.field("ui_contentzombies_scrollArea", &ModeEditor::ui_contentzombies_scrollArea);
+    schema.field("ui_upper_left_ref", &ModeEditor::ui_upper_left_ref);
+    schema.field("ui_panel_tabs", &ModeEditor::ui_panel_tabs);
+    schema.field("ui_btn_newhuman", &ModeEditor::ui_btn_newhuman);
+    schema.field("ui_btn_newzombie", &ModeEditor::ui_btn_newzombie);
+    schema.field("ui_btn_newzombierandom", &ModeEditor::ui_btn_newzombierandom);
+    schema.field("ui_btn_savecharacter", &ModeEditor::ui_btn_savecharacter);
+    schema.field("ui_touchfirstbutton", &ModeEditor::ui_touchfirstbutton);
+    schema.field("ui_touchfirst_text", &ModeEditor::ui_touchfirst_text);
+    schema.field("ui_character_zombiestatus", &ModeEditor::ui_character_zombiestatus);
+    schema.field("ui_character_initialspeed", &ModeEditor::ui_character_initialspeed);
+    schema.field("ui_character_initialwaittime", &ModeEditor::ui_character_initialwaittime);
+    schema.field("ui_character_waittime1", &ModeEditor::ui_character_waittime1);
+    schema.field("ui_character_waittime2", &ModeEditor::ui_character_waittime2);
+    schema.field("ui_character_waittime3", &ModeEditor::ui_character_waittime3);
+    schema.field("ui_character_starttoup", &ModeEditor::ui_character_starttoup);
+    schema.field("ui_character_zombiestatus_text", &ModeEditor::ui_character_zombiestatus_text);
+    schema.field("ui_character_initialspeed_text", &ModeEditor::ui_character_initialspeed_text);
+    schema.field("ui_character_initialwaittime_text", &ModeEditor::ui_character_initialwaittime_text);
+    schema.field("ui_character_waittime1_text", &ModeEditor::ui_character_waittime1_text);
+    schema.field("ui_character_waittime2_text", &ModeEditor::ui_character_waittime2_text);
+    schema.field("ui_character_waittime3_text", &ModeEditor::ui_character_waittime3_text);
+    schema.field("ui_character_starttoup_text", &ModeEditor::ui_character_starttoup_text);
+    schema.field("ui_character_body_text", &ModeEditor::ui_character_body_text);
+    schema.field("ui_character_rotation_text", &ModeEditor::ui_character_rotation_text);
+    schema.field("offset_text", &ModeEditor::offset_text);
+    schema.field("pitch_text", &ModeEditor::pitch_text);
+    schema.field("yaw_text", &ModeEditor::yaw_text);
+    schema.field("power_level_text", &ModeEditor::power_level_text);
+    schema.field("stability_level_text", &ModeEditor::stability_level_text);
+    schema.field("zoom_level_text", &ModeEditor::zoom_level_text);
+    schema.field("capacity_level_text", &ModeEditor::capacity_level_text);
+    schema.field("BoxColorDefault", &ModeEditor::BoxColorDefault);
+    schema.field("BoxColorZombie", &ModeEditor::BoxColorZombie);
+    schema.field("BoxColorZombieSelected", &ModeEditor::BoxColorZombieSelected);
+    schema.field("BoxColorHuman", &ModeEditor::BoxColorHuman);
+    schema.field("BoxColorHumanSelected", &ModeEditor::BoxColorHumanSelected);
     schema.field("ui_panel_filemenu", &ModeEditor::ui_panel_filemenu);
     schema.field("contentbrowser", &ModeEditor::contentbrowser);
     schema.field("btn_filename_template", &ModeEditor::btn_filename_template);
@@ -65,9 +119,7 @@ void ModeEditor::describe(Schema& schema) {
     schema.field("helicopter_text", &ModeEditor::helicopter_text);
     schema.field("helicopter_time_text", &ModeEditor::helicopter_time_text);
     schema.field("spawn_text", &ModeEditor::spawn_text);
-    schema.field("characters_text", &ModeEditor::characters_text);
     schema.field("weapon_text", &ModeEditor::weapon_text);
-    schema.field("weapon_levels_text", &ModeEditor::weapon_levels_text);
     schema.field("file_text", &ModeEditor::file_text);
 
     schema.message("open_mission_selected", &ModeEditor::open_mission_selected);
@@ -118,7 +170,50 @@ void ModeEditor::describe(Schema& schema) {
              {"change_status_zoom_up", &E::change_status_zoom_up},
              {"change_status_zoom_down", &E::change_status_zoom_down},
              {"change_status_capacity_up", &E::change_status_capacity_up},
-             {"change_status_capacity_down", &E::change_status_capacity_down}}) {
+             {"change_status_capacity_down", &E::change_status_capacity_down},
+             {"new_zombie_line", &E::new_zombie_line},
+             {"new_human_line", &E::new_human_line},
+             {"new_human_random_line", &E::new_human_random_line},
+             {"save_character_line", &E::save_character_line},
+             {"show_hide_characters_list", &E::show_hide_characters_list},
+             {"change_body_up", &E::change_body_up},
+             {"change_body_down", &E::change_body_down},
+             {"change_zombie_status_up", &E::change_zombie_status_up},
+             {"change_zombie_status_down", &E::change_zombie_status_down},
+             {"change_rotation_up", &E::change_rotation_up},
+             {"change_rotation_down", &E::change_rotation_down},
+             {"change_initial_speed_up", &E::change_initial_speed_up},
+             {"change_initial_speed_down", &E::change_initial_speed_down},
+             {"change_initial_waittime_up", &E::change_initial_waittime_up},
+             {"change_initial_waittime_down", &E::change_initial_waittime_down},
+             {"change_waittime1_up", &E::change_waittime1_up},
+             {"change_waittime1_down", &E::change_waittime1_down},
+             {"change_waittime2_up", &E::change_waittime2_up},
+             {"change_waittime2_down", &E::change_waittime2_down},
+             {"change_waittime3_up", &E::change_waittime3_up},
+             {"change_waittime3_down", &E::change_waittime3_down},
+             {"change_timeup_up", &E::change_timeup_up},
+             {"change_timeup_down", &E::change_timeup_down},
+             {"change_posID_up", &E::change_posID_up},
+             {"change_posID_down", &E::change_posID_down},
+             {"change_Offset_up", &E::change_Offset_up},
+             {"change_Offset_down", &E::change_Offset_down},
+             {"change_rotation_x_up", &E::change_rotation_x_up},
+             {"change_rotation_x_down", &E::change_rotation_x_down},
+             {"change_rotation_y_up", &E::change_rotation_y_up},
+             {"change_rotation_y_down", &E::change_rotation_y_down},
+             {"show_hide_general_parameters", &E::show_hide_general_parameters},
+             {"show_ui_general_parameters", &E::show_ui_general_parameters},
+             {"hide_ui_general_parameters", &E::hide_ui_general_parameters},
+             {"show_hide_ui_player_parameters", &E::show_hide_ui_player_parameters},
+             {"show_ui_player_parameters", &E::show_ui_player_parameters},
+             {"hide_ui_player_parameters", &E::hide_ui_player_parameters},
+             {"show_hide_ui_arma_parameters", &E::show_hide_ui_arma_parameters},
+             {"show_ui_arma_parameters", &E::show_ui_arma_parameters},
+             {"hide_ui_arma_parameters", &E::hide_ui_arma_parameters},
+             {"show_hide_ui_character_parameters", &E::show_hide_ui_character_parameters},
+             {"create_secretbox", &E::create_secretbox},
+             {"delete_secretbox", &E::delete_secretbox}}) {
         schema.message(name, method);
     }
 }
@@ -128,12 +223,38 @@ void ModeEditor::on_create() {
     status = inicio;
     Cinderwake::MODE_LEVEL_EDITOR = true;
     if (const Ref<Object> limits = find_object("CameraEditorLimits")) {
-        CamEditor->object().set_position(limits->position() + axis::up * camera_height);
+        CamEditorTBPan->moveArea = limits->component<BoxCollider>();
+        CamEditorTBPan->TeleportTo(limits->position());
     }
+    boxPlayerEditor->set_parent({});
+    create_spawns();
     change_weather();
 }
 
+void ModeEditor::create_spawns() {
+    // The boxes stay shown throughout: the developers read the map by them.
+    spawns.clear();
+    if (const Ref<Object> points = find_object("spawns")) {
+        for (const Ref<Object>& point : points->children()) {
+            const Ref<Object> box = duplicate(*boxspawn, spawn_container);
+            box->set_position(point->position());
+            box->set_rotation(point->rotation());
+            box->set_name(point->name());
+            box->set_active(true);
+            const Vec3 at = point->position();
+            log_debug("spawn:{} pos:{},{},{}", spawns.size(), at.x, at.y, at.z);
+            spawns.push_back(box);
+        }
+    }
+    boxspawn->set_active(false);
+    boxspawn_character->set_active(false);
+    ui_character_created_template->set_active(false);
+}
+
 void ModeEditor::on_start() {
+    input().finger_down.connect(*this, &ModeEditor::on_finger_down);
+    input().finger_up.connect(*this, &ModeEditor::on_finger_up);
+    if (find_object("SpawnsPlayer")) spawnplayervalues = SpawnPlayerValues::all();
     ResetAll();
     type_mission_id = std::clamp(LoadMission::mission_type, MissionType::campaign, MissionType::daily);
     number_mission = LoadMission::number_mission + 1;
@@ -142,14 +263,27 @@ void ModeEditor::on_start() {
 }
 
 void ModeEditor::ResetAll() {
-    characters.clear();
+    clear_characters();
     show_editing(false);
+    CamCharacter->set_position({1000, 1000, 1000});
     OnUpdateZoom(max_zoom);
     zoom_elapsed = zoom_seconds;
     take_region_of_scene();
     create_content_files();
+    update_list_ui_character();
+    place_marker();
     refresh_texts();
     status = inicio;
+}
+
+void ModeEditor::place_marker() {
+    // The marker shows the view that the file holds; only the buttons bring it within the spawn's limits.
+    const float offset = posOffset;
+    const Vec3 view = rotation;
+    update_posPlayer();
+    updateRotationPlayer();
+    posOffset = offset;
+    rotation = view;
 }
 
 void ModeEditor::take_region_of_scene() {
@@ -162,10 +296,18 @@ void ModeEditor::take_region_of_scene() {
 
 void ModeEditor::show_editing(bool editing) {
     ui_panel_filemenu->set_active(!editing);
-    ui_general_parameters->set_active(editing);
-    ui_player_parameters->set_active(editing);
-    ui_arma_parameters->set_active(editing && type_mission_id == MissionType::daily);
+    show_only_panel(editing ? ui_general_parameters : Ref<Object>());
+    ui_zombielist_parameters->set_active(editing);
+    ui_panel_tabs->set_active(editing);
+    show_new_character_buttons(editing);
+    ui_btn_savecharacter->set_active(false);
+    ui_touchfirstbutton->set_active(false);
     ui_btn_savemission->set_active(editing);
+}
+
+void ModeEditor::show_new_character_buttons(bool shown) {
+    for (const Ref<Object>& button : {ui_btn_newhuman, ui_btn_newzombie, ui_btn_newzombierandom})
+        button->set_active(shown);
 }
 
 void ModeEditor::create_content_files() {
@@ -220,6 +362,8 @@ void ModeEditor::open_mission_selected() {
     if (const Ref<createmutantes> scene = find_component<createmutantes>()) scene->change_lightmap();
     show_editing(true);
     status = esperandonuevozombie;
+    update_list_ui_character();
+    place_marker();
     refresh_texts();
 }
 
@@ -256,17 +400,19 @@ void ModeEditor::take_values_of_record() {
         stability_status_arma_cedida = LoadMission::temporal_level_stability_arma_cedida;
         zoom_status_arma_cedida = LoadMission::temporal_level_zoom_arma_cedida;
     }
-    characters.clear();
-    for (int i = 0; i < LoadMission::person_count(); ++i) characters.push_back(LoadMission::person(i));
+    clear_characters();
+    for (int i = 0; i < LoadMission::person_count(); ++i) add_opened_character(LoadMission::person(i));
 }
 
 void ModeEditor::create_new_mission() {
     status = nuevamision;
     opened_as = {};
     take_region_of_scene();
-    characters.clear();
+    clear_characters();
     show_editing(true);
+    show_only_panel({});
     status = esperandonuevozombie;
+    update_list_ui_character();
     refresh_texts();
 }
 
@@ -305,7 +451,7 @@ void ModeEditor::create_mission_file() {
     } else {
         SaveMissions::add_line_3(posOffset, rotation.x, rotation.y, rotation.z, posplayerid);
     }
-    for (const MissionPerson& person : characters) SaveMissions::add_line_zombie(person);
+    for (const Character& character : characters) SaveMissions::add_line_zombie(character.person);
     try {
         SaveMissions::save_mission(mission_file_name(mapa_id, type_mission_id, number_mission));
     } catch (const std::runtime_error& error) {
@@ -327,6 +473,7 @@ std::string ModeEditor::kept_description() const {
 }
 
 void ModeEditor::back() {
+    if (creating_new_zombie_state) return clean_temp();
     if (!ui_panel_filemenu->is_active_self()) return ResetAll();
     Cinderwake::MODE_LEVEL_EDITOR = false;
     load_scene("missions");
@@ -357,6 +504,8 @@ void ModeEditor::on_update() {
 void ModeEditor::OnUpdateZoom(float newzoom) {
     actual_zoom = newzoom;
     CamEditor->field_of_view = newzoom;
+    // The rig sets the view each frame; it is kept from pinching, so its widest view is this zoom.
+    CamEditorTBPan->maxCamFOV = newzoom;
 }
 
 }  // namespace ashfall
