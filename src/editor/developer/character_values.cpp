@@ -4,7 +4,12 @@
 #include "core/state/game_state.h"
 #include "editor/developer/mode_editor.h"
 #include "platform/base/text.h"
+#include "platform/host/host.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/picking.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 
 namespace ashfall {
 namespace {
@@ -75,9 +80,22 @@ void ModeEditor::check_ui_character() {
     if (zombie_character_selected) {
         CamCharacter->set_position(zombie_character_selected->position() + character_camera_offset);
         CamCharacter->look_at(zombie_character_selected->position() + axis::up);
+        frame_character();
     } else {
         CamCharacter->set_position({1000, 1000, 1000});
     }
+}
+
+void ModeEditor::frame_character() {
+    // The panel is laid out for each screen, so the camera's viewport follows its frame.
+    const Rect frame = character_frame->rect();
+    const auto corner_a = screen_point(character_frame->object(), {frame.min, frame.min});
+    const auto corner_b = screen_point(character_frame->object(), {frame.max, frame.max});
+    if (!corner_a || !corner_b) return;
+    const Vec2 screen(host().screen_size().width, host().screen_size().height);
+    const Vec2 low = glm::min(*corner_a, *corner_b) / screen;
+    const Vec2 high = glm::max(*corner_a, *corner_b) / screen;
+    CamCharacter->component<Camera>()->viewport = {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 void ModeEditor::turn_preview() {

@@ -329,7 +329,7 @@ void ModeEditor::clean_temp() {
         ui_touchfirstbutton->set_active(false);
         ui_btn_savecharacter->set_active(false);
         show_new_character_buttons(true);
-        status = nuevamision;
+        status = esperandonuevozombie;
     }
     creating_new_zombie_state = false;
 }

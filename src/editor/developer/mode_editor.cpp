@@ -46,6 +46,7 @@ void ModeEditor::describe(Schema& schema) {
     schema.field("CamEditor", &ModeEditor::CamEditor);
     schema.field("CamEditorTBPan", &ModeEditor::CamEditorTBPan);
     schema.field("CamCharacter", &ModeEditor::CamCharacter);
+    schema.field("character_frame", &ModeEditor::character_frame);
     schema.field("boxPlayerEditor", &ModeEditor::boxPlayerEditor);
     schema.field("boxspawn", &ModeEditor::boxspawn);
     schema.field("boxspawn_character", &ModeEditor::boxspawn_character);

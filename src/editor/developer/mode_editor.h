@@ -19,6 +19,7 @@ class Line;
 class ScrollArea;
 class SpawnPlayerValues;
 class Text;
+class Widget;
 
 /// The developers' editor of the official mission files, over the scene of the missions that it edits:
 /// it lists the files of a region and type, opens one as it is written, changes its mission-wide values
@@ -262,6 +263,7 @@ private:
     void change_wait(int which, int direction);
     void show_row(const Ref<Object>& row, const Ref<Text>& text, bool shown, const std::string& value);
     void turn_preview();
+    void frame_character();
 
     // player.cpp
     void change_spawn(int step);
@@ -276,6 +278,7 @@ private:
     Ref<Camera> CamEditor;
     Ref<CameraTouchActions> CamEditorTBPan;
     Ref<Object> CamCharacter, boxPlayerEditor;
+    Ref<Widget> character_frame;  ///< Where the character panel shows the character.
     std::vector<Ref<SpawnPlayerValues>> spawnplayervalues;
     Ref<Object> boxspawn, boxspawn_character, spawn_container, box_initials_spawn_container,
         lineRenderer_container;
