@@ -6,6 +6,7 @@
 #include "core/missions/mission_record.h"
 #include "core/state/game_state.h"
 #include "platform/base/text.h"
+#include "platform/render/line.h"
 #include "platform/scene/scene.h"
 #include "support/upper_menu_test.h"
 
@@ -165,6 +166,25 @@ TEST_F(DeveloperEditor, DeletingTheCharacterBeingEditedLeavesTheEditorReadyForAN
     editor.tap_spawn(4);
     editor.save_character_line();
     EXPECT_EQ(editor.characters.size(), 1U);
+}
+
+TEST_F(DeveloperEditor, GoingBackFromAnEditLeavesTheSavedCharacterAsItWas) {
+    ModeEditor& editor = open_editor(MissionType::campaign);
+    editor.select_mission_file(SaveMissions::filesFromPath[0], {});
+    editor.open_mission_selected();
+    const ModeEditor::Character saved = editor.characters[0];
+    editor.select_character(saved.uniqueID, saved.person.kind != PersonKind::human);
+    editor.change_body_up();
+    editor.change_rotation_up();
+    editor.tap_spawn(saved.person.start + 1);
+    step(2);
+    editor.back();
+    step(2);
+    EXPECT_EQ(editor.characters[0].person, saved.person);
+    ASSERT_TRUE(editor.characters[0].model);
+    EXPECT_TRUE(editor.characters[0].model->is_active_self());
+    EXPECT_TRUE(editor.characters[0].line->object().is_active_self());
+    EXPECT_FALSE(editor.creating_new_zombie_state);
 }
 
 TEST_F(DeveloperEditor, TheRandomHumanMayStartOnAnySpawnIncludingTheFirst) {

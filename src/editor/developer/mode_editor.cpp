@@ -245,6 +245,7 @@ void ModeEditor::create_spawns() {
             const Vec3 at = point->position();
             log_debug("spawn:{} pos:{},{},{}", spawns.size(), at.x, at.y, at.z);
             spawns.push_back(box);
+            colour_box(static_cast<int>(spawns.size()) - 1, BoxColorDefault);
         }
     }
     boxspawn->set_active(false);
