@@ -25,7 +25,7 @@ constexpr float line_lift = 0.5f;
 constexpr float start_box_lift = 0.5f;
 constexpr float reset_facing = 180;
 constexpr float row_step = 8;
-constexpr float list_fold = 70;
+const Vec3 list_folded{120, 0, 0};  ///< Off the right edge, under its tab.
 
 /// The bodies that have a model to show; 12 to 20 have none.
 bool has_template(int body) {
@@ -393,7 +393,7 @@ void ModeEditor::update_list_ui_character() {
 }
 
 void ModeEditor::show_hide_characters_list() {
-    const Vec3 folded = ui_menu_character_replegado ? Vec3(-list_fold, 0, 0) : Vec3();
+    const Vec3 folded = ui_menu_character_replegado ? list_folded : Vec3();
     ui_middleleft_menu_container->set_local_position(ui_upper_left_ref->local_position() + folded);
     ui_menu_character_replegado = !ui_menu_character_replegado;
 }
