@@ -224,6 +224,24 @@ TEST_F(PlayersEditor, ALevelThatCannotBeWrittenStaysOpen) {
     take_faults();
 }
 
+TEST_F(PlayersEditor, ADragMovesTheMapUnlessItStartsOnAPanelAndPlacesNoPoint) {
+    open_new();
+    run(1);
+    editor().new_zombie_line();
+    const Object& rig = *find_object("MODE_EDITOR/CameraEditor");
+    const Vec3 before = rig.position();
+    drag(spot_of("UI/level/panel/body/back"), {0, 300});
+    drag(spot_of("UI/level/panel/tab"), {0, -150});
+    run(1);
+    EXPECT_LT(length(rig.position() - before), 0.01f);
+
+    const Vec2 box = spot_of(format("MODE_EDITOR/spawn_container/{}", middle));
+    drag(box + Vec2(0, 200), {0, -200});  // It ends on a spawn box.
+    run(1);
+    EXPECT_GT(length(rig.position() - before), 1);
+    EXPECT_TRUE(editor().points_selected.empty());
+}
+
 TEST_F(PlayersEditor, TheCameraZoomsWithinItsLimitsAndStopsAtTheMapsEdge) {
     open_new();
     CameraTouchActions& camera = *editor().CamEditorTBPan;

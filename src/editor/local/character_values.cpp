@@ -83,7 +83,6 @@ void ModeEditorLocal::check_ui_character() {
     if (ui_character_rotation_text) ui_character_rotation_text->set_text(decimal(person.rotation));
 
     if (zombie_character_selected) {
-        CamCharacter->set_active(true);
         CamCharacter->set_position(zombie_character_selected->position() + character_camera_offset);
         CamCharacter->look_at(zombie_character_selected->position() + axis::up);
         frame_character();
@@ -92,9 +91,15 @@ void ModeEditorLocal::check_ui_character() {
     }
 }
 
+void ModeEditorLocal::on_late_update() {
+    if (zombie_character_selected) frame_character();
+}
+
 void ModeEditorLocal::frame_character() {
-    // The panel is laid out for each screen, so the camera's viewport follows its frame.
-    if (!character_frame) return;
+    // The panel is laid out for each screen, so the camera's viewport follows its frame, and goes with it.
+    const bool is_framed = character_frame && character_frame->object().is_active();
+    CamCharacter->set_active(is_framed);
+    if (!is_framed) return;
     const Rect frame = character_frame->rect();
     const auto corner_a = screen_point(character_frame->object(), {frame.min, frame.min});
     const auto corner_b = screen_point(character_frame->object(), {frame.max, frame.max});

@@ -303,7 +303,7 @@ void ModeEditorLocal::save_character_line() {
     update_list_ui_character();
     update_zombies_objetive_and_humans(iszombie);
     hide_ui_character_parameters();
-    ui_btn_savemission->set_active(true);
+    if (characters.size() >= 2) ui_btn_savemission->set_active(true);
     clean_temp();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/render/line.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_input.h"
 #include "weapon/controller/player_spawn.h"
@@ -204,6 +205,8 @@ void ModeEditorLocal::update_ui_player_parameters() {
     text_zombies_objetive->set_number(zombies_objetive);
     text_humans_permitted->set_number(humans_permitted);
     text_weather->set_text(LoadLanguage::gettext(weather));
+    const bool is_known = weather == Weather::night || weather == Weather::rain;
+    if (icon_weather) icon_weather->set_image(format("icon/weather_{}", is_known ? weather : Weather::sunny));
     text_helicopter->set_number(helicopter);
     text_helicopter_time->set_text(format("{}s", helicopterTime));
     posOffset = std::ceil(posOffset * 100) / 100;

@@ -62,6 +62,7 @@ void ModeEditorLocal::describe(Schema& schema) {
     schema.field("text_zombies_objetive", &Self::text_zombies_objetive);
     schema.field("text_humans_permitted", &Self::text_humans_permitted);
     schema.field("text_weather", &Self::text_weather);
+    schema.field("icon_weather", &Self::icon_weather);
     schema.field("text_helicopter", &Self::text_helicopter);
     schema.field("text_helicopter_time", &Self::text_helicopter_time);
     schema.field("text_spawn", &Self::text_spawn);

@@ -80,6 +80,8 @@ public:
     void delete_character(int unique_idlist) override;
     /// A tap on a spawn box while a path is being drawn.
     void tap_spawn(int spawn);
+    void colour_box(int spawn, Color color);
+    Color box_colour() const { return BoxColorDefault; }
 
     // character_values.cpp
     void change_body_up();
@@ -175,6 +177,7 @@ private:
 
     void on_create() override;
     void on_start() override;
+    void on_late_update() override;
 
     // set_up.cpp
     void clear_characters();
@@ -199,7 +202,6 @@ private:
     void remove_labels(int unique_id, const std::vector<int>& path);
     /// Takes the labels of the path being drawn off its markers.
     void unlabel_path();
-    void colour_box(int spawn, Color color);
     void colour_path_boxes(Color color);
     void update_line_renderer_selected();
     void draw_line(Line& line, const std::vector<int>& path, bool zombie, Color color) const;
@@ -262,6 +264,7 @@ private:
     Ref<Text> loading_text;
     Ref<Text> text_zombies_objetive, text_humans_permitted, text_weather, text_helicopter,
         text_helicopter_time, text_spawn, text_offset, text_pitch, text_yaw;
+    Ref<Sprite> icon_weather;
 
     Color BoxColorDefault{1, 1, 1, 1};
     Color BoxColorZombie{1, 0, 0, 1};

@@ -7,6 +7,7 @@
 #include "editor/widgets/camera_touch_actions.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "platform/math/color.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
@@ -20,9 +21,18 @@ constexpr int zombie_start = 219;
 constexpr int zombie_turn = 26;
 constexpr float poll = 0.1f;
 const Vec3 zombie_view{-13, 0, 10};
+constexpr Color asked_for{0.96f, 0.76f, 0.24f, 1};
+constexpr float faded = 0.3f;
+constexpr float asked_scale = 1.6f;
 
 void show(const Ref<Object>& object, bool shown) {
     if (object) object->set_active(shown);
+}
+
+/// What holds a panel of the editor. The editor shows and hides the panel as it goes, so the tutorial
+/// keeps it out of sight one step further up.
+Ref<Object> panels_of(const Ref<Object>& panel) {
+    return panel ? panel->parent() : Ref<Object>();
 }
 
 }  // namespace
@@ -44,7 +54,7 @@ void TutorialEditor::on_start() {
     btn_savecharacter = myeditor->btn_savecharacter;
     for (const Ref<Object>& hidden :
          {btn_addzombie, btn_addhuman, myeditor->btn_savemission, myeditor->btn_back, myeditor->ui_infopanel,
-          myeditor->ui_player_parameters, myeditor->ui_zombielist_parameters})
+          panels_of(myeditor->ui_player_parameters), panels_of(myeditor->ui_zombielist_parameters)})
         show(hidden, false);
     show(step0a, true);
     for (const Ref<Object>& step : steps_tutorial) show(step, false);
@@ -73,20 +83,26 @@ void TutorialEditor::wait_for_point(int spawn, std::string_view name, void (Tuto
     });
 }
 
-void TutorialEditor::set_tappable(const std::function<bool(int)>& is_tappable) {
+void TutorialEditor::set_tappable(const std::function<bool(int)>& is_tappable, bool marked) {
+    const Color plain = myeditor->box_colour();
     for (const Ref<Object>& box : myeditor->spawn_container->children()) {
-        const bool on = is_tappable(parse_int(box->name()).value_or(-1));
+        const int spawn = parse_int(box->name()).value_or(-1);
+        const bool on = is_tappable(spawn);
         for (const Ref<Collider>& collider : box->components_in_children<Collider>(true))
             collider->set_enabled(on);
+        // The point that the step asks for stands out, and the path drawn so far keeps its colour.
+        box->set_local_scale(Vec3(marked && on ? asked_scale : 1));
+        if (std::ranges::count(myeditor->points_selected, spawn) > 0) continue;
+        myeditor->colour_box(spawn, !marked ? plain : on ? asked_for : plain.with_alpha(plain.a * faded));
     }
 }
 
 void TutorialEditor::desactivarSpawnsMenos(int activarspawn) {
-    set_tappable([activarspawn](int spawn) { return spawn == activarspawn; });
+    set_tappable([activarspawn](int spawn) { return spawn == activarspawn; }, true);
 }
 
 void TutorialEditor::activarSpawns() {
-    set_tappable([](int) { return true; });
+    set_tappable([](int) { return true; }, false);
 }
 
 void TutorialEditor::tutorial_1() {
@@ -157,8 +173,8 @@ void TutorialEditor::tutorial_9() {
     if (const Ref<Button> cancel_button =
             myeditor->btn_cancelsavecharacter->component_in_children<Button>(true))
         cancel_button->set_enabled(true);
-    show(myeditor->ui_player_parameters, true);
-    show(myeditor->ui_zombielist_parameters, true);
+    show(panels_of(myeditor->ui_player_parameters), true);
+    show(panels_of(myeditor->ui_zombielist_parameters), true);
 }
 
 void TutorialEditor::tutorial_10() {

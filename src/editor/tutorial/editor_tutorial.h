@@ -39,7 +39,8 @@ private:
     void show_step(int hidden, int shown);
     void wait_for_release(const Ref<Object>& button, void (TutorialEditor::*next)());
     void wait_for_point(int spawn, std::string_view name, void (TutorialEditor::*next)());
-    void set_tappable(const std::function<bool(int)>& is_tappable);
+    /// `marked` shows which boxes take taps.
+    void set_tappable(const std::function<bool(int)>& is_tappable, bool marked);
 
     Ref<Object> btn_addzombie, btn_addhuman, btn_savecharacter;
     Ref<ModeEditorLocal> myeditor;
