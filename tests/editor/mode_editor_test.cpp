@@ -150,6 +150,30 @@ TEST_F(DeveloperEditor, APathKeepsItsStartTakesFivePointsAndIsSavedAsStartWaypoi
     EXPECT_EQ(editor.zombies_objetive, 1);
 }
 
+// The objective stays within 1 and the zombies, the deaths within 1 and the humans.
+TEST_F(DeveloperEditor, TheCountButtonsKeepToTheCharacters) {
+    ModeEditor& editor = open_editor(MissionType::campaign);
+    editor.create_new_mission();
+    for (const bool zombie : {true, true, true, false, false}) {
+        editor.iszombie = zombie;
+        editor.new_character_line();
+        editor.tap_spawn(static_cast<int>(editor.characters.size()) + 1);
+        editor.save_character_line();
+    }
+    EXPECT_EQ(editor.zombies_objetive, 3);
+    editor.change_zombiesobjetive_up();
+    EXPECT_EQ(editor.zombies_objetive, 3);
+    editor.zombies_objetive = 1;
+    editor.change_zombiesobjetive_down();
+    EXPECT_EQ(editor.zombies_objetive, 3);
+    editor.humans_permitted = 1;
+    editor.change_human_permitted_down();
+    EXPECT_EQ(editor.humans_permitted, 1);
+    editor.humans_permitted = 2;
+    editor.change_human_permitted_up();
+    EXPECT_EQ(editor.humans_permitted, 2);
+}
+
 TEST_F(DeveloperEditor, DeletingTheCharacterBeingEditedLeavesTheEditorReadyForANewOne) {
     ModeEditor& editor = open_editor(MissionType::campaign);
     editor.create_new_mission();

@@ -13,6 +13,7 @@ void ModeEditor::on_finger_down(const Finger& finger) {
         object_under(finger.position, LayerMask::of(Layer::editor_spawn, Layer::editor_character));
     if (!object) return;
     log_debug("touch:{}", object->name());
+    selected = object;
     if (object->layer() == Layer::interface) {
         CamEditorTBPan->set_enabled(false);
         return;

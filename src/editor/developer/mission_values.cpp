@@ -169,22 +169,22 @@ void ModeEditor::change_helicopter_time_no() {
 
 void ModeEditor::change_zombiesobjetive_up() {
     ++zombies_objetive;
-    refresh_texts();
+    recount_objectives(false);
 }
 
 void ModeEditor::change_zombiesobjetive_down() {
-    zombies_objetive = std::max(0, zombies_objetive - 1);
-    refresh_texts();
+    --zombies_objetive;
+    recount_objectives(false);
 }
 
 void ModeEditor::change_human_permitted_up() {
     ++humans_permitted;
-    refresh_texts();
+    recount_objectives(false);
 }
 
 void ModeEditor::change_human_permitted_down() {
-    humans_permitted = std::max(0, humans_permitted - 1);
-    refresh_texts();
+    --humans_permitted;
+    recount_objectives(false);
 }
 
 void ModeEditor::change_weather() {

@@ -221,6 +221,7 @@ public:
     bool iszombie = true;
     MissionPerson selected_person;  ///< Its path is `points_selected`.
     Ref<Object> zombie_character_selected;
+    Ref<Object> selected;  ///< The object that the last finger landed on.
 
 private:
     void on_create() override;
