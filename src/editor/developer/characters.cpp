@@ -381,6 +381,8 @@ void ModeEditor::delete_at(std::size_t index) {
 }
 
 void ModeEditor::update_list_ui_character() {
+    // An empty list would be a dark box over the map.
+    ui_middleleft_menu_container->set_active(!characters.empty());
     for (std::size_t i = 0; i < characters.size(); ++i) {
         if (!characters[i].row) continue;
         characters[i].row->set_local_position(-axis::up * row_step * static_cast<float>(i));
