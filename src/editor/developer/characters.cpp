@@ -93,6 +93,22 @@ void ModeEditor::add_opened_character(const MissionPerson& person) {
     characters.push_back(std::move(character));
 }
 
+void ModeEditor::create_zombies_times() const {
+    constexpr float pace = 1.1f, never = 1000, turning_time = 2.5f;
+    for (int index = 0; index < std::ssize(characters); ++index) {
+        const MissionPerson& person = characters[index].person;
+        if (person.kind == PersonKind::human) continue;
+        const std::vector<int> path = path_of(person);
+        float distance = 0;
+        for (std::size_t leg = 1; leg < path.size(); ++leg)
+            distance += length(box_position(path[leg]) - box_position(path[leg - 1]));
+        float time = person.speed == 0 ? never : distance / (person.speed * pace);
+        time += person.waits[0] + person.waits[1] + person.waits[2] + person.rise_delay + person.walk_delay;
+        if (person.kind == PersonKind::turning) time += turning_time;
+        log_debug("zombie{} distancia: {} tiempo: {}", index, distance, time);
+    }
+}
+
 void ModeEditor::new_zombie_line() {
     iszombie = true;
     new_character_line();

@@ -367,6 +367,7 @@ void ModeEditor::open_mission_selected() {
     update_list_ui_character();
     place_marker();
     refresh_texts();
+    create_zombies_times();
 }
 
 void ModeEditor::take_values_of_record() {

@@ -242,6 +242,8 @@ private:
     // characters.cpp
     void clear_characters();
     void add_opened_character(const MissionPerson& person);
+    /// Writes to the debug log how long each zombie takes to walk its path.
+    void create_zombies_times() const;
     void add_point(int spawn);
     void remove_point(std::size_t position);
     void colour_box(int spawn, Color color);
