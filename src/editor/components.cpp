@@ -5,6 +5,7 @@
 #include "editor/tutorial/editor_tutorial.h"
 #include "editor/widgets/camera_touch_actions.h"
 #include "editor/widgets/character_row.h"
+#include "editor/widgets/file_row.h"
 #include "editor/widgets/hint_panel.h"
 #include "editor/widgets/path_marker.h"
 #include "editor/widgets/spawn_box.h"
@@ -15,6 +16,7 @@ void register_editor_components() {
     register_browser_components();
     register_components<CameraTouchActions, boxeditorcollider, puntointermedio, EditorCharacter,
                         EditorPanelInfo>();
+    register_components<EditorFilename, drawgizmo, drawgizmocar>();
     register_components<ModeEditorLocal, TutorialEditor>();
 }
 

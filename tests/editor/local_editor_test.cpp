@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/storage/file_operations.h"
 #include "platform/storage/files.h"
+#include "platform/ui/text.h"
 #include "support/upper_menu_test.h"
 
 namespace ashfall {
@@ -46,6 +47,65 @@ protected:
         return found ? found->component<puntointermedio>()->shown() : "";
     }
 };
+
+TEST_F(PlayersEditor, AMarkerKeepsEachLabelOnceInItsKindsColour) {
+    load("object marker\n  puntointermedio mytext=./words\n  object words\n    Text inline_colors");
+    puntointermedio& marker = *find_object("marker")->component<puntointermedio>();
+    marker.addtexto("3B", true);
+    marker.addtexto("4C", false);
+    marker.addtexto("4C", false);
+    marker.addtexto("5D", true);
+    marker.deletetexto("5D", true);
+    marker.deletetexto("9Z", true);
+    EXPECT_EQ(marker.shown(), "^cf33f3B ^c5f5f4C ");
+    EXPECT_EQ(find_object("marker/words")->component<Text>()->text(), marker.shown());
+}
+
+TEST_F(PlayersEditor, AnEmptyLevelOffersTheTutorialOnlyInTheFirstRegionAndOnlyOnce) {
+    struct Case {
+        int region;
+        int hidden;
+        bool offered;
+    };
+    for (const Case& each : {Case{2, 0, false}, Case{1, 1, false}, Case{1, 0, true}}) {
+        preferences().set_int(level_key::tutorial_hidden, each.hidden);
+        ServerMaps::create_empty_local_mision("001abcde", "abcde", "Mine", each.region, 100, 0);
+        Cinderwake::MODE_LEVEL_LOCAL_EDITOR = true;
+        load_scene(LoadMission::scenename);
+        step();  // The scene before goes.
+        ASSERT_TRUE(run_until([] { return editor_ready(); }));
+        EXPECT_EQ(editor().status, type_status::nuevamision);
+        EXPECT_EQ(static_cast<bool>(find_object("TUTORIAL_EDITOR")), each.offered) << each.region;
+    }
+    EXPECT_EQ(preferences().get_int(level_key::tutorial_hidden), 1);
+}
+
+TEST_F(PlayersEditor, AnOpenedLevelNumbersItsCharactersInFileOrder) {
+    preferences().set_int(level_key::tutorial_hidden, 0);
+    ServerMaps::getFilesfromLocalFolder();
+    ServerMaps::local_map_selected = ServerMaps::get_local_mission_info("ztemplate2");
+    ServerMaps::newemptymission = false;
+    Cinderwake::MODE_LEVEL_LOCAL_EDITOR = true;
+    load_scene("room");
+    ASSERT_TRUE(run_until([] { return editor_ready(); }));
+    EXPECT_EQ(editor().status, type_status::inicio);
+    EXPECT_FALSE(find_object("TUTORIAL_EDITOR"));
+    std::vector<int> ids;
+    for (const ModeEditorLocal::Character& character : editor().characters) ids.push_back(character.uniqueID);
+    EXPECT_THAT(ids, ElementsAre(1, 2, 3, 4, 5, 6, 7));
+    EXPECT_EQ(editor().characters.at(2).person.start, 193);
+    EXPECT_EQ(editor().helicopter, 3);
+}
+
+TEST_F(PlayersEditor, ALevelThatCannotBeReadGoesBackToTheBrowser) {
+    write_file(ServerMaps::file_of("short"), "file;short;id_user;abcde\n");
+    ServerMaps::local_map_selected = ServerMaps::mapainfo{.path = "short"};
+    ServerMaps::newemptymission = false;
+    Cinderwake::MODE_LEVEL_LOCAL_EDITOR = true;
+    load_scene("room");
+    EXPECT_TRUE(run_until([] { return scene_name() == "ServerMaps"; }));
+    EXPECT_TRUE(was_logged("error al cargar la mission"));
+}
 
 TEST_F(PlayersEditor, APathTakesFivePointsAndRenumbersWhenOneIsTakenAway) {
     open_new();

@@ -78,6 +78,7 @@ public:
     void cancelar_change_character_line();
     void select_character(int unique_idlist, bool iszombielist) override;
     void delete_character(int unique_idlist) override;
+    bool is_players_editor() const override { return true; }
     /// A tap on a spawn box while a path is being drawn.
     void tap_spawn(int spawn);
     void colour_box(int spawn, Color color);

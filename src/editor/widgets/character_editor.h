@@ -8,6 +8,8 @@ public:
     virtual ~CharacterEditor() = default;
     virtual void select_character(int unique_idlist, bool iszombielist) = 0;
     virtual void delete_character(int unique_idlist) = 0;
+    /// Where both editors are loaded, the rows call the players'.
+    virtual bool is_players_editor() const { return false; }
 };
 
 }  // namespace ashfall

@@ -21,10 +21,13 @@ void EditorCharacter::on_start() {
 
 CharacterEditor* EditorCharacter::editor() const {
     // The players' editor comes first where both are loaded.
+    CharacterEditor* found = nullptr;
     for (const Ref<Component>& component : find_components<Component>()) {
-        if (auto* found = dynamic_cast<CharacterEditor*>(component.get())) return found;
+        auto* editor = dynamic_cast<CharacterEditor*>(component.get());
+        if (editor && editor->is_players_editor()) return editor;
+        if (editor && !found) found = editor;
     }
-    return nullptr;
+    return found;
 }
 
 void EditorCharacter::update_text() {
