@@ -64,7 +64,7 @@ TEST_F(DeveloperEditor, AMissionSavedUnchangedReadsBackEqualWhateverTheModes) {
         ModeEditor& editor = open_editor(type);
         const std::string file = SaveMissions::filesFromPath[0];
         const std::string written = record_of(file, type);
-        editor.select_mission_file(file, {});
+        editor.select_mission_file(file, editor.object());
         editor.open_mission_selected();
         editor.create_mission_file();
         EXPECT_EQ(record_of(file, type), written) << file;
@@ -194,7 +194,7 @@ TEST_F(DeveloperEditor, DeletingTheCharacterBeingEditedLeavesTheEditorReadyForAN
 
 TEST_F(DeveloperEditor, GoingBackFromAnEditLeavesTheSavedCharacterAsItWas) {
     ModeEditor& editor = open_editor(MissionType::campaign);
-    editor.select_mission_file(SaveMissions::filesFromPath[0], {});
+    editor.select_mission_file(SaveMissions::filesFromPath[0], editor.object());
     editor.open_mission_selected();
     const ModeEditor::Character saved = editor.characters[0];
     editor.select_character(saved.uniqueID, saved.person.kind != PersonKind::human);

@@ -4,7 +4,6 @@
 #include "editor/browser/level_browser.h"
 #include "editor/browser/level_row.h"
 #include "editor/browser/sharing.h"
-#include "editor/developer/file_row.h"
 #include "editor/developer/mode_editor.h"
 
 namespace ashfall {
@@ -12,7 +11,7 @@ namespace ashfall {
 void register_browser_components() {
     register_components<ServerMapsRequest, localmission_info>();
     register_components<ui_create_level, ui_download_level, ui_share_level, URLManager>();
-    register_components<ModeEditor, EditorFilename>();
+    register_components<ModeEditor>();
 }
 
 }  // namespace ashfall

@@ -7,8 +7,8 @@
 #include "core/missions/mission_files.h"
 #include "core/missions/mission_record.h"
 #include "core/state/game_state.h"
-#include "editor/developer/file_row.h"
 #include "editor/widgets/camera_touch_actions.h"
+#include "editor/widgets/file_row.h"
 #include "mission/controller/scene_controller.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
@@ -332,7 +332,6 @@ void ModeEditor::create_content_files() {
         row->set_local_position(btn_filename_template->local_position() - axis::up * row_step * float(i));
         row->set_name("file_" + std::to_string(i));
         EditorFilename& file = *row->component<EditorFilename>();
-        file.modeeditor = this;
         file.filename = SaveMissions::filesFromPath[i];
         file.updatetext();
         content_filenames_obj.push_back(row);
@@ -345,11 +344,11 @@ void ModeEditor::create_content_files() {
     file_text->set_text("");
 }
 
-void ModeEditor::select_mission_file(const std::string& filename, const Ref<Object>& thisbtn) {
+void ModeEditor::select_mission_file(const std::string& filename, Object& row) {
     log_debug("select file:{}", filename);
     filename_selected = filename;
-    for (const Ref<Object>& row : content_filenames_obj)
-        row->component<Sprite>()->color = row == thisbtn ? chosen_row : other_row;
+    for (const Ref<Object>& each : content_filenames_obj)
+        each->component<Sprite>()->color = each.get() == &row ? chosen_row : other_row;
     file_text->set_text(filename);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/missions/mission_person.h"
 #include "editor/widgets/character_editor.h"
+#include "editor/widgets/file_row.h"
 #include "platform/input/finger.h"
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
@@ -29,7 +30,7 @@ class Widget;
 /// mode_editor.cpp has the file browser and saving, mission_values.cpp the mission-wide values,
 /// characters.cpp and character_values.cpp the characters, player.cpp the player's spawn, and input.cpp
 /// the fingers and the panels.
-class ModeEditor : public Component, public CharacterEditor {
+class ModeEditor : public Component, public CharacterEditor, public MissionFileEditor {
 public:
     /// Recorded as the editor goes; nothing shows it.
     enum type_status {
@@ -63,7 +64,7 @@ public:
 
     // File browser.
     void create_content_files();
-    void select_mission_file(const std::string& filename, const Ref<Object>& thisbtn);
+    void select_mission_file(const std::string& filename, Object& row) override;
     void open_mission_selected();
     void create_new_mission();
     void test_mission_file();
