@@ -43,7 +43,7 @@ constexpr double first_clock_step = 60;
 constexpr double longest_clock_step = 3600;
 
 /// What closes a box or takes what it gives, best first: continuing, collecting and agreeing, never a
-/// video.
+/// video. Paths are in small letters, captions in capitals.
 constexpr std::array answers{"btn_rank_continue", "btn_got_it", "btn_exit",  "btn_ok",    "btn_dismiss",
                              "btn_continue",      "btn_close",  "COLLECT",   "OK",        "DECLINE",
                              "CONTINUE",          "NO",         "NO THANKS", "btn_expire"};
