@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
+#include "drive/career.h"
 #include "drive/conditions.h"
 #include "drive/eyes.h"
 #include "drive/marksman.h"
@@ -193,6 +195,11 @@ const std::vector<Command> commands{
     {"push", "GIFT", once_started, [](Session&, Words& words) { push_gift(words.take_text()); }},
     {"aim", "PERSON head|chest|belly|limb | PATH", once_started, aim},
     {"autoplay", "", once_started, [](Session&, Words&) { autoplay(); }},
+    {"career", "[MISSIONS]", once_started,
+     [](Session& session, Words& words) {
+         career(session,
+                words.is_empty() ? std::numeric_limits<int>::max() : round_to_int(words.take_number()));
+     }},
     {"monkey", "ACTIONS", once_started,
      [](Session& session, Words& words) { monkey(session, round_to_int(words.take_number())); }},
     {"print", "prefs | texts | buttons | PATH", any_time, print},

@@ -83,6 +83,12 @@ bool can_tap(std::string_view path) {
     return std::ranges::any_of(shown_objects(path), is_reached);
 }
 
+bool tap_if_possible(std::string_view path) {
+    const bool possible = can_tap(path);
+    if (possible) tap(path);
+    return possible;
+}
+
 Vec2 screen_center() {
     return Vec2(host().screen_size().width, host().screen_size().height) / 2.0f;
 }

@@ -40,6 +40,8 @@ inline void tap(std::string_view path) {
 inline void tap_text(std::string_view words) {
     tap_at(spot_of_text(words));
 }
+/// Taps it when a finger can reach it; false otherwise.
+bool tap_if_possible(std::string_view path);
 
 /// Comes to rest before it lifts, so it is neither a swipe nor a fling.
 void drag(Vec2 from, Vec2 pixels);

@@ -1,5 +1,6 @@
 #include "drive/marksman.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "drive/eyes.h"
 #include "drive/hands.h"
 #include "frontend/tutorial/pointer.h"
+#include "mission/boxes/secret_box.h"
 #include "mission/controller/scene_controller.h"
 #include "mission/person/body_zone.h"
 #include "mission/person/person.h"
@@ -34,12 +36,6 @@ AutoFireCS& sniper() {
 
 void pass_time(float seconds) {
     for (const float end = real_time() + seconds; real_time() < end;) play_frame();
-}
-
-bool tap_if_possible(std::string_view path) {
-    const bool possible = can_tap(path);
-    if (possible) tap(path);
-    return possible;
 }
 
 Vec3 middle_of(const Object& object) {
@@ -143,15 +139,6 @@ bool is_in_control() {
            sniper().camaraUI->is_live();
 }
 
-/// The control that a lesson is pointing at, if a finger can reach it.
-Ref<Object> prompted_control() {
-    for (const Ref<TutorialPointer>& pointer : find_components<TutorialPointer>()) {
-        const Ref<Object> control = pointer->shown_target();
-        if (control && can_tap(control->path())) return control;
-    }
-    return {};
-}
-
 /// A prompt to fire is answered by aiming first, like any other shot.
 bool is_prompted() {
     const Ref<Object> control = prompted_control();
@@ -172,22 +159,35 @@ void follow_prompt() {
     play_frame();
 }
 
-/// Until the zombie is dead or out of sight, or it is time to look round again.
-void engage(const Target& target) {
+/// Until the part is hit enough, or out of sight, or it is time to look round again.
+void engage(Object& part, const std::function<bool()>& is_wanted) {
     constexpr float patience_seconds = 4;
     constexpr float zoom_within_degrees = 3;
     pass_time(reaction_seconds);
     AimingThumb thumb;
     for (const float end = game_time() + patience_seconds;
-         game_time() < end && is_in_control() && !target.zombie->isdead;) {
-        if (Cinderwake::is_ui_window_opened || is_prompted() || !exposed_part(*target.zombie)) return;
-        const float error = thumb.steer_to(middle_of(*target.part));
+         game_time() < end && is_in_control() && is_wanted();) {
+        if (Cinderwake::is_ui_window_opened || is_prompted()) return;
+        const float error = thumb.steer_to(middle_of(part));
         if (!Cinderwake::iszoom) {
             if (error < zoom_within_degrees) tap_if_possible("btn_zoom");
-        } else if (const Ref<Object> met = under_crosshair(); met && met->is_within(*target.part)) {
+        } else if (const Ref<Object> met = under_crosshair(); met && met->is_within(part)) {
             tap_if_possible("btn_fire");
         }
     }
+}
+
+void engage(const Target& target) {
+    engage(*target.part, [&] { return !target.zombie->isdead && exposed_part(*target.zombie); });
+}
+
+/// A secret box that has not been shot and that a shot could reach.
+Ref<boxhelp> box_in_sight() {
+    for (const Ref<boxhelp>& box : find_components<boxhelp>()) {
+        const Ref<Object> met = box->isActive ? first_towards(middle_of(box->object())) : nullptr;
+        if (met && met->is_within(box->object())) return box;
+    }
+    return {};
 }
 
 /// With nobody in view it walks to one side, and the next time to the other.
@@ -201,6 +201,14 @@ void look_elsewhere(int attempt) {
 }
 
 }  // namespace
+
+Ref<Object> prompted_control() {
+    for (const Ref<TutorialPointer>& pointer : find_components<TutorialPointer>()) {
+        const Ref<Object> control = pointer->shown_target();
+        if (control && can_tap(control->path())) return control;
+    }
+    return {};
+}
 
 void aim_at(Object& target, std::string_view zone) {
     const std::map<std::string_view, int> zones{{"head", BodyZone::head},
@@ -220,17 +228,20 @@ void aim_at(Object& target, std::string_view zone) {
     throw std::runtime_error(format("the crosshair cannot be brought onto {}", part->path()));
 }
 
-void autoplay(double limit_seconds) {
+void autoplay(double limit_seconds, bool opens_boxes) {
     int fruitless_looks = 0;
     for (const double end = real_time() + limit_seconds; Cinderwake::status_game != GameStatus::over;) {
         if (real_time() > end) throw std::runtime_error("the mission does not end");
         if (!is_in_control() || Cinderwake::is_ui_window_opened) {
-            if (!tap_if_possible("btn_start")) tap_if_possible("btn_close");
+            const bool opened = opens_boxes && (tap_if_possible("btn_open") || tap_if_possible("btn_ok"));
+            if (!opened && !tap_if_possible("btn_start")) tap_if_possible("btn_close");
             play_frame();
         } else if (is_prompted()) {
             follow_prompt();
         } else if (const std::optional<Target> target = choose_target()) {
             engage(*target);
+        } else if (const Ref<boxhelp> box = opens_boxes ? box_in_sight() : nullptr) {
+            engage(box->object(), [&] { return box->isActive; });
         } else {
             look_elsewhere(fruitless_looks++);
         }

@@ -1,5 +1,6 @@
 #include "drive/monkey.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "core/save/save_keys.h"
 #include "core/state/game_state.h"
+#include "drive/buttons.h"
 #include "drive/eyes.h"
 #include "drive/hands.h"
 #include "drive/session.h"
@@ -18,7 +20,6 @@
 #include "platform/sdk/ad_service.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
-#include "platform/ui/picking.h"
 
 namespace ashfall {
 namespace {
@@ -32,53 +33,6 @@ constexpr std::string_view heartbeat_key = "monkey_heartbeat";
 constexpr std::array balances{
     save_key::money,          save_key::gold,        preference_key::hearts, save_key::slow_motion,
     save_key::hollow_bullets, save_key::radar_cells, save_key::missiles,     save_key::dogs};
-
-// What a button's click does that leads back towards the main menu.
-constexpr std::array ways_out{"menuprincipal",
-                              "go_to_main_menu",
-                              "salir",
-                              "button_back",
-                              "go_back",
-                              "Atras",
-                              "atras",
-                              "regresar",
-                              "close",
-                              "cerrar",
-                              "close_box",
-                              "close_panel",
-                              "close_opened_window",
-                              "Press_close",
-                              "TryToCloseStore",
-                              "CloseRequireInternet",
-                              "close_purchase_question",
-                              "hide",
-                              "dismiss",
-                              "decline",
-                              "rechazar_oferta",
-                              "RemindLater",
-                              "keep_game",
-                              "load_main_scene",
-                              "cancel_delete",
-                              "saltar_intro",
-                              "TryToContinue"};
-
-std::vector<Ref<Button>> reachable_buttons() {
-    std::vector<Ref<Button>> buttons;
-    for (const Ref<Button>& button : find_components<Button>()) {
-        if (is_reachable(*button)) buttons.push_back(button);
-    }
-    return buttons;
-}
-
-/// Taps the button if a finger can reach it now; false if something covers it.
-bool try_tap(const Button& button) {
-    try {
-        tap(button.object().path());
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
 
 Vec2 anywhere(Random& chance) {
     const Vec2 size = screen_center() * 2.0f;
@@ -133,9 +87,8 @@ void find_the_main_menu(Session& session, Random& chance, int action) {
     for (int step = 0; step < steps_to_find_the_menu; ++step) {
         if (scene_name() == "main" && !Cinderwake::is_ui_window_opened) return;
         const std::vector<Ref<Button>> buttons = reachable_buttons();
-        const auto way_out = std::ranges::find_if(buttons, [](const Ref<Button>& button) {
-            return std::ranges::find(ways_out, button->click_message) != ways_out.end();
-        });
+        const auto way_out =
+            std::ranges::find_if(buttons, [](const Ref<Button>& button) { return is_way_out(*button); });
         if (way_out != buttons.end() && try_tap(**way_out)) {
         } else if (step % 2 == 0 || buttons.empty()) {
             hit_key(Key::back);
