@@ -237,6 +237,7 @@ TEST_F(Maps, EveryMapHasFlightsKillCamerasAPreviewAndARadarPicture) {
         SCOPED_TRACE(map_of(region));
         open(region);
         EXPECT_GE(helicopter->helicopter_path.size(), 3u);
+        EXPECT_TRUE(find_object("PathSpawnsCameras/PathCameraHelicopter"));
 
         // A kill camera looks at its spawn point from close by, with nothing in between.
         const Ref<TriggerBulletCam> kill_cameras = find_component<TriggerBulletCam>();
