@@ -15,3 +15,14 @@ foreach(script ${play_scripts})
     string(REGEX REPLACE "\\.[a-z]+$" "" name ${script})
     add_test(NAME Play.${name} COMMAND drive ${CMAKE_SOURCE_DIR}/tests/play/${script})
 endforeach()
+
+# The campaign builder, which lays missions out from recipes on the maps themselves.
+ashfall_sources(campaign_sources tools/campaign)
+list(FILTER campaign_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(ashfall_campaign STATIC ${campaign_sources})
+target_include_directories(ashfall_campaign PUBLIC tools)
+target_link_libraries(ashfall_campaign PUBLIC ashfall_game)
+target_precompile_headers(ashfall_campaign REUSE_FROM ashfall_game)
+
+add_executable(campaign tools/campaign/main.cpp)
+target_link_libraries(campaign PRIVATE ashfall_campaign CLI11::CLI11)

@@ -1,5 +1,8 @@
+#include <optional>
 #include <set>
 
+#include "campaign/map_survey.h"
+#include "core/missions/map_plan.h"
 #include "core/missions/mission_record.h"
 #include "core/state/constants.h"
 #include "core/state/game_state.h"
@@ -24,28 +27,25 @@
 namespace ashfall {
 namespace {
 
-constexpr LayerMask walls = LayerMask::of(Layer::scenery, Layer::glass, Layer::concrete, Layer::alarmed);
-const Vec3 knee{0, 0.6f, 0};
-const Vec3 chest{0, 1.3f, 0};
+constexpr LayerMask walls = MapSurvey::walls;
+const Vec3 knee = MapSurvey::knee;
+const Vec3 chest = MapSurvey::chest;
 // What a car's body fills above a road at y = -5: it rides over kerbs, not over posts or walls.
 const Vec3 car_body{0, -3.9f, 0};
 
-using Route = std::vector<int>;
+using Route = MapSurvey::Route;
 
 bool is_clear(Vec3 from, Vec3 to) {
-    return !raycast({from, normalized(to - from)}, distance(from, to), walls);
+    return MapSurvey::is_clear(from, to);
 }
 
-/// Places along a straight line, half a unit apart, both ends included.
 std::vector<Vec3> steps_between(Vec3 from, Vec3 to) {
-    std::vector<Vec3> steps{from};
-    while (steps.back() != to) steps.push_back(move_towards(steps.back(), to, 0.5f));
-    return steps;
+    return MapSurvey::steps_between(from, to);
 }
 
 class Maps : public EngineTest {
 protected:
-    static std::string map_of(int region) { return region == 1 ? "room" : format("room{}", region); }
+    static std::string map_of(int region) { return region_scene(region); }
 
     static std::vector<int> regions() {
         std::vector<int> built;
@@ -55,45 +55,21 @@ protected:
 
     /// The map alone, with no mission set up in it.
     void open(int region) {
-        engine().world().unload(true);
-        auto roots = ObjectBuilder::build_scene(map_of(region));
-        std::erase_if(roots, [](const auto& root) { return root->name() == "SceneController"; });
-        engine().world().adopt(roots);
-        spawns.clear();
+        survey.emplace(region);
+        spawns = survey->spawns();
+        // The car's master is hidden until a mission drives it, so it is looked for among all the roots.
         car = nullptr;
-        for (const Ref<Object>& spawn : find_object("spawns")->children())
-            spawns.push_back(spawn->position());
-        for (const auto& root : roots) {
-            if (const auto found = root->component<HelicopterController>()) helicopter = found;
+        for (const auto& root : engine().world().roots()) {
             if (root->name() == "CarControllerMaster") car = root.get();
         }
     }
 
-    /// Where the sniper can stand at a player spawn: both ends of the slide and some way along.
-    static std::vector<Vec3> stands_at(int player_spawn) {
-        const Object& spawn = find_object("SpawnsPlayer")->child(player_spawn);
-        const SpawnPlayerValues& limits = *spawn.component<SpawnPlayerValues>();
-        const Vec3 at = spawn.position();
-        if (limits.offsetX_max != 0)
-            return steps_between({limits.offsetX_min, at.y, at.z}, {limits.offsetX_max, at.y, at.z});
-        return steps_between({at.x, at.y, limits.offsetZ_min}, {at.x, at.y, limits.offsetZ_max});
-    }
-
-    std::vector<Vec3> flight(int path) const {
-        std::vector<Vec3> places;
-        for (int i = 0; i < 100; ++i)
-            places.push_back(
-                helicopter->helicopter_path.at(path - 1)->position_at(static_cast<float>(i) / 100));
-        return places;
-    }
+    std::vector<Vec3> stands_at(int player_spawn) const { return survey->stands_at(player_spawn); }
+    std::vector<Vec3> flight(int path) const { return survey->flight(path); }
 
     void expect_walkable(const Route& route) const {
         for (std::size_t leg = 1; leg < route.size(); ++leg) {
-            const Vec3 from = spawns.at(route[leg - 1]) + knee;
-            const Vec3 to = spawns.at(route[leg]) + knee;
-            const auto hit =
-                from != to ? sphere_cast({from, normalized(to - from)}, 0.25f, distance(from, to), walls)
-                           : std::nullopt;
+            const auto hit = survey->blocker({route[leg - 1], route[leg]});
             EXPECT_FALSE(hit) << "something stands between spawns " << route[leg - 1] << " and " << route[leg]
                               << (hit ? format(": {} at {}, {}", hit->object->name(), hit->point.x,
                                                hit->point.z)
@@ -101,17 +77,8 @@ protected:
         }
     }
 
-    /// The share of a route on which a walker's chest can be seen from one of the places.
     float share_seen(const Route& route, const std::vector<Vec3>& eyes) const {
-        std::vector<Vec3> way{spawns.at(route.front())};
-        for (const int point : route) {
-            const std::vector<Vec3> leg = steps_between(way.back(), spawns.at(point));
-            way.insert(way.end(), leg.begin(), leg.end());
-        }
-        const auto seen = std::ranges::count_if(way, [&](Vec3 place) {
-            return std::ranges::any_of(eyes, [&](Vec3 eye) { return is_clear(eye, place + chest); });
-        });
-        return static_cast<float>(seen) / static_cast<float>(way.size());
+        return survey->share_seen(route, eyes);
     }
 
     /// Each place takes one person at the start of a mission, which must be a spawn point of the map.
@@ -134,8 +101,8 @@ protected:
         return route;
     }
 
+    std::optional<MapSurvey> survey;
     std::vector<Vec3> spawns;
-    Ref<HelicopterController> helicopter;
     Ref<Object> car;
 };
 
@@ -177,7 +144,7 @@ TEST_F(Maps, SnipersAndCamerasHaveRoomAndSeeMostOfTheMap) {
             for (int i = 0; i <= 50; ++i)
                 courses[fly_in->object().name()].push_back(fly_in->position_at(static_cast<float>(i) / 50));
         }
-        for (int path = 1; path <= std::ssize(helicopter->helicopter_path); ++path)
+        for (int path = 1; path <= survey->helicopter_paths(); ++path)
             courses[format("helicopter path {}", path)] = flight(path);
 
         for (const auto& [name, places] : courses) {
@@ -236,7 +203,7 @@ TEST_F(Maps, EveryMapHasFlightsKillCamerasAPreviewAndARadarPicture) {
     for (const int region : regions()) {
         SCOPED_TRACE(map_of(region));
         open(region);
-        EXPECT_GE(helicopter->helicopter_path.size(), 3u);
+        EXPECT_GE(survey->helicopter_paths(), 3);
         EXPECT_TRUE(find_object("PathSpawnsCameras/PathCameraHelicopter"));
 
         // A kill camera looks at its spawn point from close by, with nothing in between.

@@ -3,7 +3,7 @@
 #include "core/components.h"
 #include "core/state/game_state.h"
 #include "economy/components.h"
-#include "editor/browser/components.h"
+#include "editor/components.h"
 #include "frontend/components.h"
 #include "frontend/widgets/notice.h"
 #include "mission/components.h"
@@ -23,7 +23,7 @@ void register_all_components() {
     register_frontend_components();
     register_economy_components();
     register_services_components();
-    register_browser_components();
+    register_editor_components();
 }
 
 void launch_game() {

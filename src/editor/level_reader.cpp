@@ -79,8 +79,10 @@ void assign_tag(mapainfo& info) {
     info.tagtype = LevelTag::downloaded;
     const auto known = std::ranges::find(FBParameters::userListIDs, info.id_fb);
     if (info.id_fb == "0" || known == FBParameters::userListIDs.end()) return;
+    const auto place = known - FBParameters::userListIDs.begin();
+    if (place >= std::ssize(FBParameters::userListNames)) return;
     info.tagtype = LevelTag::friends;
-    info.fb_friendname = FBParameters::userListNames.at(known - FBParameters::userListIDs.begin());
+    info.fb_friendname = FBParameters::userListNames[place];
 }
 
 void begin_level(std::string_view name, std::string_view author, std::string_view title, int region,

@@ -98,6 +98,14 @@ std::string ServerMaps::next_level_name() {
     }
 }
 
+bool ServerMaps::is_own_level_name(std::string_view name) {
+    constexpr std::size_t least_digits = 3;
+    const std::string author = author_id();
+    if (name.size() < least_digits + author.size() || !name.ends_with(author)) return false;
+    const std::string_view number = name.substr(0, name.size() - author.size());
+    return std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
 std::string ServerMaps::modefrommission(int power) {
     switch (power) {
         case 1 * difficulty_step: return LoadLanguage::gettext("EASY");

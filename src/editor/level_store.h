@@ -68,6 +68,8 @@ struct ServerMaps {
     static std::string author_id();
     /// Counts on to a name that no level has.
     static std::string next_level_name();
+    /// Whether it is a name that `next_level_name` gives out on this device.
+    static bool is_own_level_name(std::string_view name);
     /// Empty for a difficulty that has no name.
     static std::string modefrommission(int power);
     static std::vector<int> list_zombies_permitted();

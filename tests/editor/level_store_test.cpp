@@ -4,7 +4,9 @@
 #include "economy/energy_bar.h"
 #include "editor/browser/level_browser.h"
 #include "platform/base/text.h"
+#include "platform/storage/file_operations.h"
 #include "platform/storage/files.h"
+#include "platform/ui/text_input.h"
 #include "services/social/social_record.h"
 #include "support/upper_menu_test.h"
 
@@ -103,6 +105,23 @@ TEST_F(Levels, ABadFileOrNameChangesNothing) {
     EXPECT_EQ(LoadMission::mission_description, "before");
 }
 
+/// A disk on which nothing can be put in place.
+class FullDisk : public FileOperations {
+public:
+    void rename(const std::string& /*from*/, const std::string& /*to*/) override {
+        throw FileError("the disk is full");
+    }
+};
+
+TEST_F(Levels, AFailedSaveSaysSoAndKeepsTheOldFile) {
+    ASSERT_TRUE(save("mine", "Old"));
+    const std::string old = text_of("mine");
+    FullDisk disk;
+    const ReplacedFileOperations replaced(disk);
+    EXPECT_FALSE(save("mine", "New"));
+    EXPECT_EQ(text_of("mine"), old);
+}
+
 TEST_F(Levels, ANewLevelNeverTakesAnOldOnesName) {
     const std::string author = ServerMaps::author_id();
     save("001" + author);
@@ -136,6 +155,51 @@ TEST_F(Levels, OpeningByCodeWithNoEnergyLeavesThePopupModalAndTheChoiceAlone) {
     find_component<ServerMapsRequest>()->edit_local_mission();
     EXPECT_EQ(ServerMaps::local_map_selected->path, "ztemplate3");
     EXPECT_EQ(LoadMission::localfilename, "ztemplate3");
+}
+
+TEST_F(Levels, ANewLevelStartsOnTheFirstMapWithATitleThatTheFileCanHold) {
+    browse();
+    tap("btn_create");
+    run(0.5);
+    find_component<TextInput>()->set_focus(true);
+    type_text("a;b");
+    tap("window/panel/btn_create");
+    EXPECT_EQ(LoadMission::mission_map, 1);
+    EXPECT_EQ(LoadMission::scenename, "room");
+    EXPECT_EQ(LoadMission::mission_description, "ab");
+    EXPECT_EQ(LoadMission::localfilename, "001" + ServerMaps::author_id());
+}
+
+TEST_F(Levels, PlayingCostsOneHeartHoweverOftenItIsPressed) {
+    browse();
+    tap("level_ztemplate3");
+    tap("btn_play");
+    tap("btn_play");
+    run(0.2);
+    EXPECT_EQ(hearts(), 2);
+    EXPECT_TRUE(Cinderwake::MODE_TEST_LOCALMISSION);
+}
+
+TEST_F(Levels, AnUnknownCodeLeavesTheDialogOpenToMendIt) {
+    browse();
+    for (const char* code : {"", "ztemplate", "../myLocalScenes/ztemplate1"}) {
+        open_by_code(code);
+        EXPECT_TRUE(is_shown("btn_open")) << code;
+        tap("window/panel/btn_close");
+    }
+    EXPECT_EQ(hearts(), 3);
+    EXPECT_FALSE(Cinderwake::is_ui_window_opened);
+}
+
+TEST_F(Levels, TheShareDialogTakesNoneOfTheGamesOwnValuesForACode) {
+    save("money");
+    browse();
+    tap("level_money");
+    tap("btn_share");
+    run(0.5);
+    EXPECT_TRUE(is_shown("btn_test"));
+    EXPECT_FALSE(is_shown("window/code"));
+    EXPECT_EQ(money(), 500);
 }
 
 TEST_F(Levels, TheFilterAndTheBinRebuildTheCards) {

@@ -5,6 +5,7 @@
 #include "core/weapons/weapon_table.h"
 #include "frontend/back_key.h"
 #include "frontend/menu/avatar.h"
+#include "frontend/menu/model_pool.h"
 #include "frontend/startup/first_install.h"
 #include "platform/sdk/games_service.h"
 #include "services/achievements.h"
@@ -54,7 +55,7 @@ TEST_F(MainMenu, OnlyADragThatStartsOnTheAvatarTurnsHerAndAFastOneSpinsOn) {
     EXPECT_EQ(avatar->currentAngular, 0);
 }
 
-TEST_F(MainMenu, AResetEndsTheExtremeModeAndLeavesOneRouter) {
+TEST_F(MainMenu, AResetEndsTheExtremeModeAndLeavesOneRouterAndOnePool) {
     SaveLoadData::saveInt(save_key::extreme_mode, 2);
     visit();
     EXPECT_EQ(SaveLoadData::loadInt("weapon_26_unlocked"), 1);
@@ -62,6 +63,16 @@ TEST_F(MainMenu, AResetEndsTheExtremeModeAndLeavesOneRouter) {
     run(0.3);
     EXPECT_FALSE(Cinderwake::MODE_EXTREME || Cinderwake::MODE_EXTREMEv2 || Cinderwake::is_ui_window_opened);
     EXPECT_EQ(find_components<AndroidTouchButtons>().size(), 1);
+    EXPECT_EQ(find_components<AllocateObjects>().size(), 1);
+}
+
+TEST_F(MainMenu, TheFirstWalkthroughLeavesOneLineOnTheFriendsPage) {
+    SaveLoadData::saveInt(save_key::last_unlocked_number, 2);
+    visit();
+    ASSERT_FALSE(is_shown("ui_FACEBOOK"));
+    int lines = 0;
+    for (const char* line : {"login/first", "login/again", "login/offline"}) lines += is_shown(line) ? 1 : 0;
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(MainMenu, MissionSelectNeedsANetwork) {

@@ -159,6 +159,18 @@ TEST_F(MissionSelect, AFinishedTypeHandsOverToTheNext) {
     }
 }
 
+TEST_F(MissionSelect, AFinishedCampaignWithNothingOpenAfterItOffersNoMission) {
+    set(save_key::last_unlocked_mission(1, MissionType::campaign), Cinderwake::nivel_id_completado);
+    preferences().set_int("note_1_check", 1);
+    enter();
+    ASSERT_EQ(screen().region, 1);
+    EXPECT_FALSE(is_shown("button_fire"));
+    screen().play();
+    run(1);
+    EXPECT_EQ(scene_name(), "missions");
+    EXPECT_EQ(hearts(), 3);
+}
+
 TEST_F(MissionSelect, TheDailyMissionComesBackAfterSevenOthers) {
     set(save_key::last_unlocked_mission(1, MissionType::daily), 1);
     set(save_key::daily_mission_ready(1), 1);
@@ -250,6 +262,12 @@ TEST_F(MissionSelect, TheGalleryOpensOnTheDaysSuperzombieAndGoesRound) {
     tap("btn_back");
     step();
     EXPECT_EQ(scene_name(), "missions");
+    tap("btn_superzombie");
+    tap("btn_gallery");
+    step();
+    hit_key(Key::back);
+    step();
+    EXPECT_EQ(scene_name(), "missions") << "the back key leaves the gallery too";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/state/game_state.h"
 #include "drive/eyes.h"
 #include "drive/hands.h"
+#include "platform/render/render_system.h"
 #include "platform/storage/preferences.h"
 #include "support/engine_test.h"
 
@@ -18,12 +19,20 @@ protected:
 };
 
 TEST_F(StartUp, ConsentSpeaksTheDevicesLanguageOrEnglish) {
-    for (const auto& [language, accept] :
-         {std::pair("pt", "ACEITAR"), {"ja", "同意する"}, {"ca", "ACCEPT"}}) {
-        test_host.facts.language = language;
+    struct Case {
+        const char* language;
+        const char* accept;
+        const char* policy;
+    };
+    for (const Case& row :
+         {Case{"pt", "ACEITAR", "Nada sai deste aparelho."}, Case{"ja", "同意する", "この端末から"},
+          Case{"ca", "ACCEPT", "Nothing leaves this device."}}) {
+        test_host.facts.language = row.language;
         load_scene("consent");
         step(2);
-        EXPECT_TRUE(sees_text(accept)) << language;
+        EXPECT_TRUE(sees_text(row.accept)) << row.language;
+        tap("btn_privacy");
+        EXPECT_TRUE(sees_text(row.policy)) << row.language;
     }
 }
 
@@ -42,6 +51,12 @@ TEST_F(StartUp, BloodStaysOffAndOnlyASensitivityOutOfRangeIsRepaired) {
         EXPECT_EQ(SaveLoadData::loadFloat(save_key::aim_sensitivity), kept);
     }
     EXPECT_FALSE(Cinderwake::show_bloodfx);
+}
+
+TEST_F(StartUp, ChoosesTheCheapSkinningOfPhones) {
+    set_bones_per_point(2);
+    start_up();
+    EXPECT_EQ(bones_per_point(), 1);
 }
 
 TEST_F(StartUp, OnlyANewInstallOnAHighEndDeviceGetsSixtyFrames) {

@@ -3,6 +3,7 @@
 
 #include "platform/base/text.h"
 #include "platform/data/assets.h"
+#include "platform/host/scratch_folder.h"
 #include "support/engine_test.h"
 
 namespace ashfall {
@@ -15,11 +16,16 @@ struct Outcome {
     std::string output;
 };
 
-/// Runs one of the built programs with no display, and feeds it `input`.
-Outcome run_program(std::string_view name_and_flags, std::string_view input = {}) {
+std::filesystem::path built_programs() {
+    return share_folder() / "../../bin";
+}
+
+/// Runs one of the programs in `folder` with no display, and feeds it `input`.
+Outcome run_program(std::string_view name_and_flags, std::string_view input = {},
+                    const std::filesystem::path& folder = built_programs()) {
     const std::string command =
-        format("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR '{}'/../../bin/{} 2>&1 <<'END'\n{}\nEND",
-               share_folder().string(), name_and_flags, input);
+        format("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR '{}'/{} 2>&1 <<'END'\n{}\nEND",
+               folder.string(), name_and_flags, input);
     FILE* pipe = popen(command.c_str(), "r");
     Outcome outcome;
     for (std::array<char, 256> line{}; std::fgets(line.data(), line.size(), pipe);)
@@ -35,6 +41,13 @@ TEST(Programs, TheGameSaysInOneLineWhyItCannotRun) {
         EXPECT_FALSE(outcome.succeeded);
         EXPECT_THAT(split_lines(outcome.output), testing::ElementsAre(HasSubstr(reason)));
     }
+
+    const ScratchFolder installation;
+    std::filesystem::create_directories(installation.path() / "bin");
+    std::filesystem::copy_file(built_programs() / "ashfall", installation.path() / "bin/ashfall");
+    const Outcome bare = run_program("ashfall", {}, installation.path() / "bin");
+    EXPECT_FALSE(bare.succeeded);
+    EXPECT_THAT(split_lines(bare.output), testing::ElementsAre(HasSubstr("assets are missing")));
 }
 
 TEST(Programs, AFailedCommandOfTheDriverNamesItsLine) {

@@ -138,8 +138,9 @@ void shot(Session& session, Words& words) {
 
 void mission(Session&, Words& words) {
     const Vec2 region_and_type = take_pair(words);
-    open_mission(round_to_int(region_and_type.x), round_to_int(region_and_type.y),
-                 round_to_int(words.take_number()));
+    const int number = round_to_int(words.take_number());
+    open_mission(round_to_int(region_and_type.x), round_to_int(region_and_type.y), number,
+                 words.skip("equipped"));
 }
 
 void mode(Session&, Words& words) {
@@ -187,7 +188,7 @@ const std::vector<Command> commands{
     {"background", "", once_started, go_to_background},
     {"foreground", "", once_started, come_to_foreground},
     {"ads", "complete|close|fail|none", any_time, ads},
-    {"mission", "REGION TYPE NUMBER", once_started, mission},
+    {"mission", "REGION TYPE NUMBER [equipped]", once_started, mission},
     {"mode", "cutscene | trailer | bonus | preview [REGION] | zombie [REGION]", once_started, mode},
     {"push", "GIFT", once_started, [](Session&, Words& words) { push_gift(words.take_text()); }},
     {"aim", "PERSON head|chest|belly|limb | PATH", once_started, aim},

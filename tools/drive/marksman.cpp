@@ -184,7 +184,7 @@ void engage(const Target& target) {
         const float error = thumb.steer_to(middle_of(*target.part));
         if (!Cinderwake::iszoom) {
             if (error < zoom_within_degrees) tap_if_possible("btn_zoom");
-        } else if (under_crosshair() == target.part) {
+        } else if (const Ref<Object> met = under_crosshair(); met && met->is_within(*target.part)) {
             tap_if_possible("btn_fire");
         }
     }

@@ -7,6 +7,7 @@
 #include "core/state/game_state.h"
 #include "core/text/language.h"
 #include "drive/hands.h"
+#include "drive/outfitter.h"
 #include "frontend/startup/first_install.h"
 #include "platform/base/text.h"
 #include "platform/scene/scene.h"
@@ -22,7 +23,7 @@ void install_game() {
     for (const auto& [key, value] : set_by_script) preferences().set(key, value);
 }
 
-void open_mission(int region, int type, int number) {
+void open_mission(int region, int type, int number, bool equipped) {
     install_game();
     LoadMission::load_regions_names();
     LoadMission::busca_misiones_existentes(region);
@@ -31,6 +32,7 @@ void open_mission(int region, int type, int number) {
     LoadMission::last_mission_number_selected = LoadMission::last_unlocked_of_type(type) = number;
     if (!LoadMission::carga_mision("", region, type, number))
         throw std::runtime_error("there is no such mission");
+    if (equipped) equip_as_recommended();
     load_scene(LoadMission::scenename);
     play_frame();
 }

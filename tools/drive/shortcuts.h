@@ -9,8 +9,9 @@ void install_game();
 
 // Ways into a mission scene that skip the menus, for scripts that are about the mission itself.
 
-/// As mission select would, but costing no energy and whatever is unlocked.
-void open_mission(int region, int type, int number);
+/// As mission select would, but costing no energy and whatever is unlocked. Equipped, the sniper carries
+/// what the mission recommends; otherwise whatever the save holds.
+void open_mission(int region, int type, int number, bool equipped = false);
 
 /// "cutscene", "trailer", "bonus", "preview" or "zombie". The last two take a region.
 void open_mode(std::string_view mode, int region);

@@ -15,9 +15,10 @@ class SaveMissions {
 public:
     // The writer collects a mission line by line, then saves it.
     static void reset_Values();
+    /// The description key is made of the three numbers unless one is given.
     static void add_line_1(int region, int type, int mission_number, int reward, float rec_power,
                            float rec_stability, float rec_zoom, float rec_capacity, float rec_infrared,
-                           float rank, int rec_obligatorio);
+                           float rank, int rec_obligatorio, std::string_view description = {});
     static void add_line_2(int zombies_objective, int humans_permitted, int unlock_nexttype,
                            int unlock_nextmap, std::string_view scenename, std::string_view weather);
     static void add_line_2(int zombies_objective, int humans_permitted, int unlock_nexttype,

@@ -34,10 +34,11 @@ std::optional<std::string> find_text(std::string_view file_name, int region, int
     return find_mission_text(region, type, number);
 }
 
-/// Players' own levels are played as they were made.
+/// Players' own levels are played as they were made, and the developers' editor opens a mission as it is
+/// written, or saving it would write the bonuses in.
 bool is_extreme() {
     return Cinderwake::extreme_in(LoadMission::mission_map) && !Cinderwake::MODE_TEST_LOCALMISSION &&
-           !Cinderwake::MODE_LEVEL_LOCAL_EDITOR;
+           !Cinderwake::MODE_LEVEL_LOCAL_EDITOR && !Cinderwake::MODE_LEVEL_EDITOR;
 }
 
 void read_header(const Fields& line) {
@@ -140,7 +141,7 @@ void read_lines(const std::string& text) {
 void raise_recommended_power() {
     if (is_extreme() && LoadMission::person_count() > 0)
         LoadMission::mission_recomended_power += extreme_extra_power;
-    if (LoadMission::mission_type != MissionType::special) return;
+    if (LoadMission::mission_type != MissionType::special || Cinderwake::MODE_LEVEL_EDITOR) return;
     const int day = parse_int(LoadMission::mission_daytext).value_or(0);
     const int laps = preferences().get_int(preference_key::special_laps(LoadMission::mission_map));
     LoadMission::mission_recomended_power += day * special_power_per_day + laps * special_power_per_lap;

@@ -14,12 +14,14 @@ void SaveMissions::reset_Values() {
 
 void SaveMissions::add_line_1(int region, int type, int mission_number, int reward, float rec_power,
                               float rec_stability, float rec_zoom, float rec_capacity, float rec_infrared,
-                              float rank, int rec_obligatorio) {
-    const std::string description = format("mission_{}_{}_{}_description", region, type, mission_number);
-    header_line = join_fields("id", region, "type", type, mission_number, description, "reward", reward,
-                              "rec_power", rec_power, "rec_stability", rec_stability, "rec_zoom", rec_zoom,
-                              "rec_capacity", rec_capacity, "rec_infrared", rec_infrared, "rank", rank,
-                              "rec_obligatorio", rec_obligatorio);
+                              float rank, int rec_obligatorio, std::string_view description) {
+    const std::string key = description.empty()
+                                ? format("mission_{}_{}_{}_description", region, type, mission_number)
+                                : std::string(description);
+    header_line =
+        join_fields("id", region, "type", type, mission_number, key, "reward", reward, "rec_power", rec_power,
+                    "rec_stability", rec_stability, "rec_zoom", rec_zoom, "rec_capacity", rec_capacity,
+                    "rec_infrared", rec_infrared, "rank", rank, "rec_obligatorio", rec_obligatorio);
 }
 
 void SaveMissions::add_line_2(int zombies_objective, int humans_permitted, int unlock_nexttype,

@@ -23,14 +23,13 @@ void count_special_lap(int region) {
 /// Goes on from the last unlocked mission, not from the one just won.
 void advance(int region, int type) {
     const CheckedList<int>& missions = LoadMission::missions_of_type(type);
-    // With no mission of this type in the catalogue there is nothing to go on to.
-    if (missions.empty()) return;
-
     const int next = missions.index_of(LoadMission::last_unlocked_of_type(type)) + 1;
     int number = Cinderwake::nivel_id_completado;
     if (missions.has_index(next)) {
         number = missions[next];
     } else if (starts_over_when_finished(type)) {
+        // With no mission of this type in the catalogue there is no first one to start over from.
+        if (missions.empty()) return;
         number = missions[0];
         if (type == MissionType::special) count_special_lap(region);
     }

@@ -52,6 +52,13 @@ Levels saved_levels(int id) {
             level(WeaponStat::capacity)};
 }
 
+/// A lent weapon's zoom takes a share of its span first, so it can differ from `zoom_at` in the last bit.
+float lent_zoom_at(int id, int level) {
+    const float share =
+        (Table::zoom_max[id] - Table::zoom_min[id]) / static_cast<float>(Cinderwake::num_max_status);
+    return Table::zoom_min[id] + share * static_cast<float>(level);
+}
+
 void set_selected_values(int id, Levels levels) {
     Table::selected_status_upgrade_power = levels.power;
     Table::selected_status_upgrade_stability = levels.stability;
@@ -124,6 +131,7 @@ void WeaponsManager::update_parameters_arma_cedida() {
                                            .stability = LoadMission::temporal_level_stability_arma_cedida,
                                            .zoom = LoadMission::temporal_level_zoom_arma_cedida,
                                            .capacity = LoadMission::temporal_level_capacity_arma_cedida});
+    selected_actual_zoom = lent_zoom_at(id_arma_selected, selected_status_upgrade_zoom);
 }
 
 void WeaponsManager::update_parameters_shop(int idweapon) {

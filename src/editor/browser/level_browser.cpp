@@ -182,11 +182,12 @@ void ServerMapsRequest::play_external_mission() {
 
 bool ServerMapsRequest::play(const ServerMaps::mapainfo& level) {
     HeartsControl& energy = *find_component<HeartsControl>();
-    if (energy.presstoplay || pressplay || !take_up(level)) return false;
+    if (energy.presstoplay || !take_up(level)) return false;
     if (energy.actual_hearts <= 0) {
         energy.show_more_energy();
         return false;
     }
+    if (pressplay) return false;
     pressplay = energy.presstoplay = true;
     energy.delete_heart();
     after(play_delay, "play_local_mission", &Browser::play_local_mission);

@@ -24,6 +24,7 @@ void ui_download_level::describe(Schema& schema) {
     BrowserDialog::describe(schema);
     schema.field("textinput", &ui_download_level::textinput);
     schema.field("ui_downloading_text", &ui_download_level::ui_downloading_text);
+    schema.field("btn_download", &ui_download_level::btn_download);
     schema.message("update_codename", &ui_download_level::update_codename);
     schema.message("play_downloadedlevel", &ui_download_level::play_downloadedlevel);
     schema.message("getRandomCode", &ui_download_level::getRandomCode);
@@ -36,18 +37,22 @@ void ui_download_level::on_start() {
 
 void ui_download_level::update_codename() {
     codename = textinput->text();
+    btn_download->set_active(true);
     ui_downloading_text->object().set_active(false);
 }
 
 void ui_download_level::play_downloadedlevel() {
+    // An unknown code changes nothing, so that the player can mend it.
     const std::optional<ServerMaps::mapainfo> level = ServerMaps::get_local_mission_info(codename);
-    if (!level) return ui_downloading_text->object().set_active(true);
+    if (!level) return;
+    ui_downloading_text->set_text(LoadLanguage::gettext("LOADING") + "...");
     // First, because playing, or the popup that offers energy, sets the modal flag anew.
     close();
     browser->play(*level);
 }
 
 void ui_download_level::getRandomCode() {
+    btn_download->set_active(true);
     ui_downloading_text->object().set_active(false);
     // Codes would be drawn from a list of the best levels, which nothing supplies.
     log_debug("has BUSCADO DEMASIADO!");
@@ -79,8 +84,10 @@ void ui_share_level::on_start() {
 }
 
 void ui_share_level::show_code() {
-    const bool is_uploaded = preferences().has(localfilename);
-    finalfileName = preferences().get_text(localfilename);
+    // The code is kept under the level's bare name, which a file from elsewhere may share with one of the
+    // game's own values; only the names that this device gives out can have been uploaded from here.
+    const bool is_uploaded = ServerMaps::is_own_level_name(localfilename) && preferences().has(localfilename);
+    finalfileName = is_uploaded ? preferences().get_text(localfilename) : "";
     code_uploaded_level_text->set_text(finalfileName);
     ui_share->set_active(is_uploaded);
     btn_upload_level->object().set_active(!is_uploaded);

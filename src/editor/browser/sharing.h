@@ -22,7 +22,8 @@ private:
     void on_start() override;
 
     Ref<TextInput> textinput;
-    Ref<Text> ui_downloading_text;
+    Ref<Text> ui_downloading_text;  ///< Says that the level is loading; it stays hidden.
+    Ref<Object> btn_download;
     std::string codename;
 };
 

@@ -40,7 +40,7 @@ void count_mission_start() {
 }  // namespace
 
 void MissionControl::play() {
-    if (Cinderwake::is_ui_window_opened || !is_region_open()) return;
+    if (Cinderwake::is_ui_window_opened || !is_region_open() || !has_mission) return;
     const Ref<HeartsControl> heartscontrol = find_component<HeartsControl>();
     if (heartscontrol->presstoplay) return;
     if (heartscontrol->actual_hearts < 1) {

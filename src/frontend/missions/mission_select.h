@@ -146,6 +146,7 @@ private:
     std::shared_ptr<SceneLoad> async;  // Only when there is no loading overlay.
     Ref<Object> armamento_prefab;      // The lent weapon's model.
     Ref<Object> WEAPON26;              // The extreme mode's prize.
+    bool has_mission = false;          ///< The page shows a mission that may be played.
     bool pressplay = false;
     bool loadinggame = false;
 };

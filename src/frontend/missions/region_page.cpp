@@ -48,9 +48,13 @@ void MissionControl::update_mission() {
     see_place->set_active(type != MissionType::superzombie);
     mission_selected_id = LoadMission::last_unlocked_of_type(type);
     LoadMission::last_mission_number_selected = mission_selected_id;
-    LoadMission::carga_mision("", region, type, mission_selected_id);
+    const bool is_loaded = LoadMission::carga_mision("", region, type, mission_selected_id);
 
     update_type_buttons();
+    // A finished campaign hands over to the superzombie days even before they open: nothing is playable then.
+    has_mission = is_loaded && is_region_open() && !button_of(type).button_blocked;
+    details->set_active(has_mission);
+    play_button->object().set_active(has_mission);
     if (!is_region_open()) show_locked_page();
     show_objective();
     show_equipment();
@@ -142,6 +146,7 @@ void MissionControl::show_extreme_page() {
     previous_arrow->set_active(true);
     next_arrow->set_active(false);
     show_missions(false);
+    has_mission = false;
     locked_panel->set_active(false);
     showcase->set_active(true);
     region = LoadMission::available_regions.count();

@@ -5,6 +5,7 @@
 
 #include "core/save/save_store.h"
 #include "core/state/game_state.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
 
@@ -52,6 +53,7 @@ void choose_quality() {
     const bool is_small = host().screen_size().width <= widest_small_screen;
     Cinderwake::resolucion = is_small ? calidad::minimal : calidad::normal;
     if (is_small) Cinderwake::show_GLOW_EFFECTS = false;
+    set_bones_per_point(1);
     Cinderwake::multiplier_cam_size_aditional = 0.7f;
     Cinderwake::show_SpecialEffectsFX = false;
     for (const FlagSetting& costly : {player_setting::shadows, player_setting::field_of_view})

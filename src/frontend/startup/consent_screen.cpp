@@ -1,5 +1,8 @@
 #include "frontend/startup/consent_screen.h"
 
+#include <optional>
+#include <string>
+
 #include "core/text/text_asset.h"
 #include "frontend/links.h"
 #include "platform/base/text.h"
@@ -90,8 +93,11 @@ void introPrivacy::OpenTermsofService() {
 }
 
 void introPrivacy::show_document(const std::string& title, std::string_view name) {
+    // In the language of the link that opened it, or else in English.
+    const std::optional<std::string> translated =
+        find_text_asset(format("{}_{}", name, host().device().language));
     document_title->set_text(title);
-    document_text->set_text(trim(text_asset(name)));
+    document_text->set_text(trim(translated ? *translated : text_asset(name)));
     document->set_active(true);
 }
 

@@ -210,6 +210,8 @@ void ModeTutorial::point_to_side(std::string_view button) {
 void ModeTutorial::finish_move(std::string_view button) {
     show({hud::pause, hud::zoom});
     show_panel(Panel::move, false);
+    leftmovemark->set_active(false);
+    rightmovemark->set_active(false);
     tween_scale_to(control(button)->child(0), Vec3(1), {.time = beckoning_seconds});
 }
 

@@ -1,5 +1,7 @@
 #include "frontend/widgets/notice.h"
 
+#include <algorithm>
+
 #include "core/text/language.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
@@ -15,7 +17,10 @@ void Notice::show(const std::string& message) {
     LoadLanguage::check_language();
     const Ref<Object> notice = instantiate("Prefabs/notice");
     notice->keep_across_scenes();
-    notice->component<Notice>()->message_text->set_text(message);
+    const std::size_t sentence_end = std::min(message.find('\n'), message.size());
+    notice->component<Notice>()->message_text->set_text(
+        LoadLanguage::gettext(std::string_view(message).substr(0, sentence_end)) +
+        message.substr(sentence_end));
 }
 
 }  // namespace ashfall

@@ -35,13 +35,22 @@ fs::path user_data_folder() {
     throw std::runtime_error("there is no home folder to save in; name one with --data-dir");
 }
 
+std::string language_of(const std::string& locale) {
+    return locale.substr(0, locale.find_first_of("_.:@"));
+}
+
+/// As the system's own translations find it: the first locale variable that is set decides, and LANGUAGE may
+/// put another language first, though not over the plain "C" locale.
 std::string user_language() {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const std::string locale = environment(name);
-        const std::string code = locale.substr(0, locale.find_first_of("_.:@"));
-        if (code.size() == 2) return code;
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = environment(name);
+        if (!locale.empty()) break;
     }
-    return "en";
+    const std::string code = language_of(locale);
+    if (code.size() != 2) return "en";
+    const std::string preferred = language_of(environment("LANGUAGE"));
+    return preferred.size() == 2 ? preferred : code;
 }
 
 /// Parts of it end up in the names of shared levels, so it must not give the machine's own id away.
@@ -55,17 +64,17 @@ std::string device_id() {
     return format("{:08x}{:08x}", words[0], words[1]);
 }
 
-DeviceFacts facts_from(const HostOptions& options) {
+}  // namespace
+
+DeviceFacts desktop_device_facts(const HostOptions& options) {
     return {.id = device_id(),
             .language = options.language.empty() ? user_language() : options.language,
             .developer = options.developer};
 }
 
-}  // namespace
-
 DesktopHost::DesktopHost(const HostOptions& options)
     : folder_(options.data_folder.empty() ? user_data_folder() : options.data_folder),
-      facts_(facts_from(options)),
+      facts_(desktop_device_facts(options)),
       window_(options.size) {}
 
 void DesktopHost::run(Engine& engine) {

@@ -8,6 +8,10 @@ namespace ashfall {
 
 class Engine;
 
+/// What a desktop says of itself: a current phone, with an id that stays with this user on this machine and
+/// the language of the user's locale, unless the flags name another.
+DeviceFacts desktop_device_facts(const HostOptions& options);
+
 /// The host that players meet: a window, the system's clock and the user's data folder.
 class DesktopHost : public Host {
 public:

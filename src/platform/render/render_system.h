@@ -55,4 +55,9 @@ inline RenderSystem& render_system() {
     return engine().system<RenderSystem>();
 }
 
+/// How many bones move each point of a skinned model: two blend the joints, one is the cheap
+/// quality of small devices. It holds for the models prepared after it is set.
+void set_bones_per_point(int bones);
+int bones_per_point();
+
 }  // namespace ashfall

@@ -54,20 +54,30 @@ std::optional<Preferences::Entries> read_entries(const std::string& path) {
 
 }  // namespace
 
-PreferenceFile::PreferenceFile(std::string folder)
-    : folder_(created(std::move(folder))), lock_(path("lock"), O_RDWR | O_CREAT) {
+PreferenceFile::PreferenceFile(std::string folder) try
+    : folder_(created(folder)), lock_(path("lock"), O_RDWR | O_CREAT) {
     if (!lock_.try_lock())
         throw FolderInUse(format("Ashfall is already running with the saved game in {}", folder_));
+} catch (const FolderInUse&) {
+    throw;
+} catch (const FileError& error) {
+    // Nothing has been read or written yet, so whatever the folder holds is as it was.
+    throw FileError(format("the game cannot be saved in {}, so it will not start: {}", folder, error.what()));
 }
 
 Preferences PreferenceFile::load() {
     damage_report_.clear();
+    set_aside_.clear();
     // A save that was cut short between its two renames leaves only the previous copy: that is no damage.
     std::optional<Preferences::Entries> entries = load_copy(current_copy);
     if (!entries) entries = load_copy(previous_copy);
 
-    if (!damage_report_.empty()) {
-        damage_report_ += entries ? "The previous save was loaded instead." : "A new game was started.";
+    if (!set_aside_.empty()) {
+        damage_report_ =
+            format("{}\n{}",
+                   entries ? "A damaged saved game was set aside. The previous save was loaded instead."
+                           : "A damaged saved game was set aside. A new game was started.",
+                   join(set_aside_, "\n"));
     }
     return entries ? Preferences(std::move(*entries)) : Preferences();
 }
@@ -97,7 +107,7 @@ void PreferenceFile::set_aside(const std::string& damaged) {
         kept = path(format("preferences.damaged-{}.json", number));
     }
     file_operations().rename(damaged, kept);
-    damage_report_ += format("A damaged saved game was set aside as {}. ", kept);
+    set_aside_.push_back(kept);
 }
 
 }  // namespace ashfall

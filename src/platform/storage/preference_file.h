@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/storage/file_operations.h"
 #include "platform/storage/open_file.h"
@@ -25,7 +26,8 @@ public:
 
     /// The newest sound copy; empty in a new folder. A damaged copy is set aside, never deleted.
     Preferences load();
-    /// What the player should be told about the last load; empty when nothing was damaged.
+    /// What the player should be told about the last load, as `PreferenceKeeper::trouble` tells it; empty
+    /// when nothing was damaged.
     const std::string& damage_report() const { return damage_report_; }
 
     /// After a FileError, or a crash at any point, a load finds the entries of the last save or these.
@@ -39,6 +41,7 @@ private:
     std::string folder_;
     OpenFile lock_;
     std::string damage_report_;
+    std::vector<std::string> set_aside_;
 };
 
 }  // namespace ashfall

@@ -73,7 +73,7 @@ void PreferenceKeeper::note_outcome() {
     next_save_time_ = engine().clock().real + pause_after_failure;
     if (!was_failing) {
         tell_player(
-            format("The game cannot be saved ({}). Your earlier progress is safe, and it will keep trying.",
+            format("The game cannot be saved. Your earlier progress is safe, and it will keep trying.\n{}",
                    outcome->reason));
     }
 }

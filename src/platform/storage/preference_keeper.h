@@ -23,7 +23,9 @@ public:
     void finish_saving();
 
     /// Something to tell the player: the saved game was damaged, or cannot be written. It is emitted at the
-    /// end of a frame, and once for a run of failures.
+    /// end of a frame, and once for a run of failures. The first line is a sentence of the game's language
+    /// tables; the lines after it are details that no table translates, such as a file or the system's
+    /// reason.
     Signal<const std::string&> trouble;
 
     void end_frame() override;

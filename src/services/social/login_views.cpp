@@ -31,16 +31,17 @@ void FBPanelUI::on_start() {
     fbManager = find_component<CWFacebook>();
     fb_reward->set_active(false);
     fb_invite->set_active(false);
+    // One line of the three, even while the menu's walkthrough keeps the friends panel away.
+    if (CWFacebook::HasConnection())
+        invite_to_log_in();
+    else
+        fb_login->ShowNotConnectedUI(true);
     if (!fbManager) return;
 
     fbManager->OnLogin.connect(*this, &FBPanelUI::FB_OnLogin);
     fbManager->OnRewardClaimed.connect(*this, &FBPanelUI::FB_OnRewardClaimed);
     fbManager->OnNewReward.connect(*this, &FBPanelUI::FB_OnNewReward);
     fbManager->OnEnabled.connect(*this, &FBPanelUI::FB_OnEnabled);
-    if (CWFacebook::HasConnection())
-        invite_to_log_in();
-    else
-        fb_login->ShowNotConnectedUI(true);
 }
 
 void FBPanelUI::FB_OnLogin(bool success) {

@@ -104,6 +104,12 @@ object wall at=0,0,10
     step();
     EXPECT_THAT(seen_at(0.9f, 0.5f), IsAbout(0, 0, 0));
     EXPECT_THAT(seen_at(0.5f, 0.5f), IsAbout(1, 1, 1));
+
+    find_object("hands")->destroy();
+    find_object("interface")->destroy();
+    step();
+    EXPECT_THAT(seen_at(0.5f, 0.5f), IsAbout(0, 0, 0)) << "with no camera at all the screen is black";
+    EXPECT_THAT(seen_at(0.1f, 0.5f), IsAbout(0, 0, 0));
 }
 
 TEST_F(Drawing, BlendedThingsGoFromBackToFrontAndSolidOnesHideThem) {

@@ -252,5 +252,17 @@ TEST_F(SavedPreferences, AFolderServesOneGameAtATime) {
     EXPECT_THROW(PreferenceFile{test_host.folder}, FolderInUse);
 }
 
+TEST_F(SavedPreferences, AFolderThatCannotBeWrittenIsNamedAndLeftAsItWas) {
+    const std::string blocked = data_path("blocked");
+    write_file(blocked, "a file, where the folder should be");
+    try {
+        const PreferenceFile refused(blocked + "/saves");
+        ADD_FAILURE() << "a folder below a file was taken";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("cannot be saved in " + blocked + "/saves"));
+    }
+    EXPECT_EQ(read_file(blocked), "a file, where the folder should be");
+}
+
 }  // namespace
 }  // namespace ashfall

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ashfall {
+
+void register_editor_components();
+
+}  // namespace ashfall

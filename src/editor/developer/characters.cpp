@@ -1,0 +1,419 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/state/game_state.h"
+#include "core/text/language.h"
+#include "editor/developer/mode_editor.h"
+#include "editor/widgets/camera_touch_actions.h"
+#include "editor/widgets/character_row.h"
+#include "mission/person/bodies.h"
+#include "mission/person/person.h"
+#include "platform/base/log.h"
+#include "platform/base/text.h"
+#include "platform/math/random.h"
+#include "platform/render/line.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/scroll_area.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
+
+namespace ashfall {
+namespace {
+
+constexpr int longest_path = 5;
+constexpr float line_lift = 0.5f;
+constexpr float start_box_lift = 0.5f;
+constexpr float reset_facing = 180;
+constexpr float row_step = 8;
+const Vec3 list_folded{120, 0, 0};  ///< Off the right edge, under its tab.
+
+/// The bodies that have a model to show; 12 to 20 have none.
+bool has_template(int body) {
+    return (body >= 0 && body <= 11) ||
+           (body > last_ordinary_body && body <= Cinderwake::ultimo_id_superzombie);
+}
+
+void colour_sprites(Object& object, Color color) {
+    for (const Ref<Sprite>& sprite : object.components_in_children<Sprite>(true)) sprite->color = color;
+}
+
+void destroy_all(const ModeEditor::Character& character) {
+    for (const Ref<Object>& made : {Ref<Object>(character.line ? &character.line->object() : nullptr),
+                                    character.model, character.start_box, character.row}) {
+        if (made) made->destroy();
+    }
+}
+
+}  // namespace
+
+std::vector<int> ModeEditor::path_of(const MissionPerson& person) {
+    std::vector<int> path{person.start};
+    for (const int point : person.waypoints) {
+        if (point != 0) path.push_back(point);
+    }
+    if (person.target != 0) path.push_back(person.target);
+    return path;
+}
+
+std::size_t ModeEditor::index_of(int unique_id) const {
+    const auto found = std::ranges::find(characters, unique_id, &Character::uniqueID);
+    return static_cast<std::size_t>(found - characters.begin());
+}
+
+Vec3 ModeEditor::box_position(int spawn) const {
+    return spawn >= 0 && spawn < std::ssize(spawns) ? spawns[spawn]->position() : Vec3();
+}
+
+Color ModeEditor::path_colour(bool zombie, bool chosen) const {
+    if (zombie) return chosen ? BoxColorZombieSelected : BoxColorZombie;
+    return chosen ? BoxColorHumanSelected : BoxColorHuman;
+}
+
+void ModeEditor::clear_characters() {
+    clean_temp();
+    for (const Character& character : characters) destroy_all(character);
+    characters.clear();
+    counter = 0;
+}
+
+void ModeEditor::add_opened_character(const MissionPerson& person) {
+    const int id = ++counter;
+    const bool zombie = person.kind != PersonKind::human;
+    Character character{.uniqueID = id, .person = person};
+    // A mission file may name a spawn that this map lacks: the character is kept as it was read.
+    const std::vector<int> path = path_of(person);
+    const bool on_map =
+        std::ranges::all_of(path, [&](int spawn) { return spawn >= 0 && spawn < std::ssize(spawns); });
+    if (on_map) {
+        character.line = new_line(path, path_colour(zombie, true));
+        character.model = make_preview(person);
+        character.start_box = make_start_box(id, person.start, zombie);
+    }
+    character.row = make_row(static_cast<int>(characters.size()), id, zombie);
+    characters.push_back(std::move(character));
+}
+
+void ModeEditor::create_zombies_times() const {
+    constexpr float pace = 1.1f, never = 1000, turning_time = 2.5f;
+    for (int index = 0; index < std::ssize(characters); ++index) {
+        const MissionPerson& person = characters[index].person;
+        if (person.kind == PersonKind::human) continue;
+        const std::vector<int> path = path_of(person);
+        float distance = 0;
+        for (std::size_t leg = 1; leg < path.size(); ++leg)
+            distance += length(box_position(path[leg]) - box_position(path[leg - 1]));
+        float time = person.speed == 0 ? never : distance / (person.speed * pace);
+        time += person.waits[0] + person.waits[1] + person.waits[2] + person.rise_delay + person.walk_delay;
+        if (person.kind == PersonKind::turning) time += turning_time;
+        log_debug("zombie{} distancia: {} tiempo: {}", index, distance, time);
+    }
+}
+
+void ModeEditor::new_zombie_line() {
+    iszombie = true;
+    new_character_line();
+}
+
+void ModeEditor::new_human_line() {
+    iszombie = false;
+    new_character_line();
+}
+
+void ModeEditor::new_character_line() {
+    const bool zombie = iszombie;
+    clean_temp();
+    iszombie = zombie;
+    status = nuevozombie;
+    show_new_character_buttons(false);
+    // The whole map is wanted for the path.
+    show_only_panel({});
+    ui_panel_tabs->set_active(false);
+    ui_touchfirstbutton->set_active(true);
+    ui_touchfirst_text->set_text(LoadLanguage::gettext(iszombie ? "INDICA UN PUNTO PARA CREAR AL ZOMBIE"
+                                                                : "INDICA UN PUNTO PARA CREAR AL HUMANO"));
+    creating_new_zombie_state = true;
+    uniqueID_selected = counter + 1;
+    editing_index = -1;
+    selected_person =
+        MissionPerson{.rotation = reset_facing, .kind = iszombie ? PersonKind::zombie : PersonKind::human};
+    lineRendererSelected = new_line({}, path_colour(iszombie, true));
+    check_ui_character();
+}
+
+void ModeEditor::new_human_random_line() {
+    if (spawns.empty()) return;
+    new_human_line();
+    const int spawn = random_int(0, static_cast<int>(spawns.size()));
+    tap_spawn(spawn);
+    CamEditorTBPan->FlyTo(box_position(spawn));
+}
+
+void ModeEditor::tap_spawn(int spawn) {
+    if (!creating_new_zombie_state || spawn < 0 || spawn >= std::ssize(spawns)) return;
+    const auto found = std::ranges::find(points_selected, spawn);
+    if (found != points_selected.end()) {
+        if (found == points_selected.begin()) return;  // The start goes only with the whole character.
+        remove_point(static_cast<std::size_t>(found - points_selected.begin()));
+        return check_ui_character();
+    }
+    if (std::ssize(points_selected) >= longest_path) return check_ui_character();
+    add_point(spawn);
+    if (points_selected.size() == 1) {
+        status = puntoinicial;
+        ui_touchfirstbutton->set_active(false);
+        show_ui_character_parameters();
+        ui_btn_savecharacter->set_active(true);
+        constexpr int first_body = 2, last_body = 8;
+        selected_person.body = random_int(first_body, last_body + 1);
+        create_zombie_character();
+    } else {
+        status = otrospuntos;
+        face_first_leg();
+    }
+    check_ui_character();
+}
+
+void ModeEditor::add_point(int spawn) {
+    colour_box(spawn, path_colour(iszombie, true));
+    points_selected.push_back(spawn);
+    draw_line(*lineRendererSelected, points_selected, path_colour(iszombie, true));
+}
+
+void ModeEditor::remove_point(std::size_t position) {
+    colour_box(points_selected[position], BoxColorDefault);
+    points_selected.erase(points_selected.begin() + static_cast<std::ptrdiff_t>(position));
+    draw_line(*lineRendererSelected, points_selected, path_colour(iszombie, true));
+    status = points_selected.size() == 1 ? puntoinicial : otrospuntos;
+}
+
+void ModeEditor::colour_box(int spawn, Color color) {
+    if (spawn >= 0 && spawn < std::ssize(spawns)) colour_sprites(*spawns[spawn], color);
+}
+
+void ModeEditor::draw_line(Line& line, const std::vector<int>& path, Color color) const {
+    line.points.clear();
+    for (const int spawn : path) line.points.push_back(box_position(spawn) + axis::up * line_lift);
+    line.color = line.end_color = color;
+}
+
+Ref<Line> ModeEditor::new_line(const std::vector<int>& path, Color color) {
+    const Ref<Object> made = duplicate(lineRendererTemplate->object(), lineRenderer_container);
+    made->set_active(true);
+    const Ref<Line> line = made->component<Line>();
+    draw_line(*line, path, color);
+    return line;
+}
+
+void ModeEditor::face_first_leg() {
+    const Vec3 leg = box_position(points_selected[1]) - box_position(points_selected[0]);
+    selected_person.rotation = std::ceil(wrap_angle(degrees(std::atan2(leg.x, leg.z))));
+    turn_preview();
+}
+
+Ref<Object> ModeEditor::make_preview(const MissionPerson& person) const {
+    if (!has_template(person.body) || person.start < 0 || person.start >= std::ssize(spawns)) return {};
+    const Body body(person.body);
+    const Ref<Object> model =
+        instantiate(body.template_path, box_position(person.start), turn_about(axis::up, person.rotation));
+    if (!model) return {};
+    if (const Ref<PersonControl2> control = model->component<PersonControl2>()) {
+        control->person_actual_type = person.kind;
+        control->isobjetive = person.kind != PersonKind::human ? 1 : 0;
+        control->cuerpo_id = person.body <= last_ordinary_body ? body.index : 0;
+    }
+    return model;
+}
+
+void ModeEditor::create_zombie_character() {
+    if (points_selected.empty()) return;
+    if (zombie_character_selected) zombie_character_selected->destroy();
+    selected_person.start = points_selected.front();
+    zombie_character_selected = make_preview(selected_person);
+    log_debug("creat_charcter_body:{}", selected_person.body);
+    selected_person.is_objective = selected_person.kind != PersonKind::human ? 1 : 0;
+}
+
+Ref<Object> ModeEditor::make_start_box(int id, int spawn, bool zombie) {
+    const Ref<Object> box = duplicate(*boxspawn_character, box_initials_spawn_container);
+    box->set_position(box_position(spawn) + axis::up * start_box_lift);
+    box->set_name(format("character{}", id));
+    box->set_active(true);
+    colour_sprites(*box, path_colour(zombie, false));
+    if (const Ref<Text> number = box->component_in_children<Text>(true)) number->set_text(std::to_string(id));
+    return box;
+}
+
+Ref<Object> ModeEditor::make_row(int index, int id, bool zombie) {
+    const Ref<Object> row = duplicate(*ui_character_created_template, ui_character_created_container);
+    row->set_name(format("character{}", id));
+    row->set_active(true);
+    EditorCharacter& entry = *row->component<EditorCharacter>();
+    entry.idfromlist = index;
+    entry.iszombie = zombie;
+    entry.uniqueID = id;
+    entry.update_text();
+    return row;
+}
+
+void ModeEditor::save_character_line() {
+    if (!creating_new_zombie_state || points_selected.empty()) return;
+    status = guardando_zombie;
+    MissionPerson person = selected_person;
+    const std::size_t count = points_selected.size();
+    person.start = points_selected[0];
+    person.target = count >= 2 ? points_selected.back() : 0;
+    for (std::size_t i = 0; i < person.waypoints.size(); ++i)
+        person.waypoints[i] = count >= i + 3 ? points_selected[i + 1] : 0;
+    person.is_objective = person.kind != PersonKind::human ? 1 : 0;
+    person.animation = 0;
+    if (count >= 2) {
+        if (person.speed == 0) person.speed = 0.5f;
+        if (person.walk_delay == 0) person.walk_delay = 0.1f;
+    }
+    if ((person.kind == PersonKind::underground || person.kind == PersonKind::lying) &&
+        person.rise_delay == 0)
+        person.rise_delay = 0.1f;
+
+    const bool zombie = person.kind != PersonKind::human;
+    const bool is_new = editing_index < 0;
+    draw_line(*lineRendererSelected, points_selected, path_colour(zombie, false));
+    if (!is_new) {
+        log_debug("reemplaza zombie existente");
+        Character& character = characters[editing_index];
+        if (character.line) character.line->object().destroy();
+        if (character.model) character.model->destroy();
+        character.person = person;
+        character.line = lineRendererSelected;
+        character.model = zombie_character_selected;
+        if (!character.start_box)
+            character.start_box = make_start_box(character.uniqueID, person.start, zombie);
+        character.start_box->set_position(box_position(person.start) + axis::up * start_box_lift);
+        colour_sprites(*character.start_box, path_colour(zombie, false));
+    } else {
+        ++counter;
+        Character character{.uniqueID = uniqueID_selected, .person = person};
+        character.line = lineRendererSelected;
+        character.model = zombie_character_selected;
+        character.start_box = make_start_box(uniqueID_selected, person.start, zombie);
+        character.row = make_row(static_cast<int>(characters.size()), uniqueID_selected, zombie);
+        characters.push_back(std::move(character));
+    }
+    lineRendererSelected = {};
+    zombie_character_selected = {};
+    editing_index = -1;
+
+    update_list_ui_character();
+    recount_objectives(iszombie);
+    show_new_character_buttons(true);
+    ui_btn_savecharacter->set_active(false);
+    hide_ui_character_parameters();
+    if (is_new && characters.size() >= 2) ui_btn_savemission->set_active(true);
+    clean_temp();
+}
+
+void ModeEditor::recount_objectives(bool newzombie) {
+    const int zombies = static_cast<int>(std::ranges::count_if(
+        characters, [](const Character& c) { return c.person.kind != PersonKind::human; }));
+    const int humans = static_cast<int>(characters.size()) - zombies;
+    if (newzombie) zombies_objetive = zombies;
+    if (zombies_objetive > zombies || zombies_objetive <= 0) zombies_objetive = zombies;
+    if (humans_permitted <= 0) humans_permitted = 1;
+    humans_permitted = std::min(humans_permitted, humans);
+    refresh_texts();
+}
+
+void ModeEditor::clean_temp() {
+    for (const int spawn : points_selected) colour_box(spawn, BoxColorDefault);
+    if (editing_index >= 0) {
+        // An edit that is dropped leaves the saved character as it was.
+        const Character& character = characters[editing_index];
+        if (character.line) character.line->object().set_active(true);
+        if (character.model) character.model->set_active(true);
+    }
+    if (lineRendererSelected) lineRendererSelected->object().destroy();
+    if (zombie_character_selected) zombie_character_selected->destroy();
+    lineRendererSelected = {};
+    zombie_character_selected = {};
+    points_selected.clear();
+    editing_index = -1;
+    iszombie = false;
+    selected_person = MissionPerson{.rotation = reset_facing};
+    CamCharacter->set_position({1000, 1000, 1000});
+    CamCharacter->set_active(false);
+    if (creating_new_zombie_state) {
+        hide_ui_character_parameters();
+        ui_touchfirstbutton->set_active(false);
+        ui_btn_savecharacter->set_active(false);
+        show_new_character_buttons(true);
+        status = esperandonuevozombie;
+    }
+    creating_new_zombie_state = false;
+}
+
+void ModeEditor::select_character(int unique_idlist, bool iszombielist) {
+    const std::size_t index = index_of(unique_idlist);
+    if (index >= characters.size()) return;
+    clean_temp();
+    status = zombie_seleccionado;
+    log_debug("select character:{}", unique_idlist);
+    Character& character = characters[index];
+    editing_index = static_cast<int>(index);
+    uniqueID_selected = unique_idlist;
+    iszombie = iszombielist;
+    selected_person = character.person;
+    points_selected = path_of(character.person);
+    std::erase_if(points_selected, [&](int spawn) { return spawn < 0 || spawn >= std::ssize(spawns); });
+    // The edit works on copies, so that going back leaves the saved character whole.
+    if (character.line) character.line->object().set_active(false);
+    if (character.model) character.model->set_active(false);
+    lineRendererSelected = new_line(points_selected, path_colour(iszombie, true));
+    zombie_character_selected = make_preview(selected_person);
+    for (const int spawn : points_selected) colour_box(spawn, path_colour(iszombie, true));
+    show_new_character_buttons(false);
+    ui_btn_savecharacter->set_active(true);
+    CamEditorTBPan->FlyTo(box_position(character.person.start));
+    creating_new_zombie_state = true;
+    show_ui_character_parameters();
+    check_ui_character();
+}
+
+void ModeEditor::delete_character(int unique_idlist) {
+    const std::size_t index = index_of(unique_idlist);
+    if (index >= characters.size()) return;
+    status = zombie_eliminado;
+    delete_at(index);
+    update_list_ui_character();
+    recount_objectives(false);
+    show_new_character_buttons(true);
+    ui_btn_savecharacter->set_active(false);
+}
+
+void ModeEditor::delete_at(std::size_t index) {
+    // Whatever was being edited ends first, so that no copy outlives its character.
+    clean_temp();
+    destroy_all(characters[index]);
+    characters.erase(characters.begin() + static_cast<std::ptrdiff_t>(index));
+    for (const Ref<Object>& box : spawns) colour_sprites(*box, BoxColorDefault);
+}
+
+void ModeEditor::update_list_ui_character() {
+    // An empty list would be a dark box over the map.
+    ui_middleleft_menu_container->set_active(!characters.empty());
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (!characters[i].row) continue;
+        characters[i].row->set_local_position(-axis::up * row_step * static_cast<float>(i));
+        characters[i].row->set_active(true);
+        characters[i].row->component<EditorCharacter>()->idfromlist = static_cast<int>(i);
+    }
+    ui_contentzombies_scrollArea->set_content_length(static_cast<float>(characters.size()) * row_step *
+                                                     1.02f);
+    ui_character_created_template->set_active(false);
+}
+
+void ModeEditor::show_hide_characters_list() {
+    const Vec3 folded = ui_menu_character_replegado ? list_folded : Vec3();
+    ui_middleleft_menu_container->set_local_position(ui_upper_left_ref->local_position() + folded);
+    ui_menu_character_replegado = !ui_menu_character_replegado;
+}
+
+}  // namespace ashfall
