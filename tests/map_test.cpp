@@ -5,6 +5,9 @@
 #include "core/missions/map_plan.h"
 #include "core/missions/mission_record.h"
 #include "core/state/constants.h"
+#include "core/state/game_state.h"
+#include "mission/cameras/kill_cameras.h"
+#include "mission/person/links.h"
 #include "mission/vehicles/helicopter.h"
 #include "platform/animation/path_animator.h"
 #include "platform/base/text.h"
@@ -15,7 +18,9 @@
 #include "platform/render/render_system.h"
 #include "platform/render/scenery/scenery.h"
 #include "platform/scene/object_builder.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/world.h"
+#include "platform/ui/sprite.h"
 #include "support/engine_test.h"
 #include "weapon/controller/player_spawn.h"
 
@@ -25,6 +30,8 @@ namespace {
 constexpr LayerMask walls = MapSurvey::walls;
 const Vec3 knee = MapSurvey::knee;
 const Vec3 chest = MapSurvey::chest;
+// What a car's body fills above a road at y = -5: it rides over kerbs, not over posts or walls.
+const Vec3 car_body{0, -3.9f, 0};
 
 using Route = MapSurvey::Route;
 
@@ -50,6 +57,11 @@ protected:
     void open(int region) {
         survey.emplace(region);
         spawns = survey->spawns();
+        // The car's master is hidden until a mission drives it, so it is looked for among all the roots.
+        car = nullptr;
+        for (const auto& root : engine().world().roots()) {
+            if (root->name() == "CarControllerMaster") car = root.get();
+        }
     }
 
     std::vector<Vec3> stands_at(int player_spawn) const { return survey->stands_at(player_spawn); }
@@ -57,8 +69,11 @@ protected:
 
     void expect_walkable(const Route& route) const {
         for (std::size_t leg = 1; leg < route.size(); ++leg) {
-            EXPECT_TRUE(survey->is_walkable({route[leg - 1], route[leg]}))
-                << "something stands between spawns " << route[leg - 1] << " and " << route[leg];
+            const auto hit = survey->blocker({route[leg - 1], route[leg]});
+            EXPECT_FALSE(hit) << "something stands between spawns " << route[leg - 1] << " and " << route[leg]
+                              << (hit ? format(": {} at {}, {}", hit->object->name(), hit->point.x,
+                                               hit->point.z)
+                                      : "");
         }
     }
 
@@ -66,8 +81,29 @@ protected:
         return survey->share_seen(route, eyes);
     }
 
+    /// Each place takes one person at the start of a mission, which must be a spawn point of the map.
+    void expect_one_person_a_place() const {
+        std::set<int> taken;
+        for (const int place : LoadMission::person_initial_position) {
+            EXPECT_LT(place, std::ssize(spawns));
+            EXPECT_TRUE(taken.insert(place).second) << "two persons start at spawn " << place;
+        }
+    }
+
+    /// Where one person of the mission that was read last walks, from the start to the goal.
+    static Route route_of(int person) {
+        Route route{LoadMission::person_initial_position[person]};
+        for (const int point :
+             {LoadMission::waypoint_intermedio_1[person], LoadMission::waypoint_intermedio_2[person],
+              LoadMission::waypoint_intermedio_3[person], LoadMission::person_objetive_position[person]}) {
+            if (point != 0) route.push_back(point);
+        }
+        return route;
+    }
+
     std::optional<MapSurvey> survey;
     std::vector<Vec3> spawns;
+    Ref<Object> car;
 };
 
 TEST_F(Maps, SpawnPointsAreNumberedLevelApartAndOnOpenGround) {
@@ -130,24 +166,104 @@ TEST_F(Maps, BuiltInMissionsAreWalkedInTheOpenAndInSight) {
             if (!std::filesystem::exists(source_folder() / "assets/text/scenes" / (file + ".txt"))) continue;
             SCOPED_TRACE(file);
             ASSERT_TRUE(LoadMission::carga_mision("", region, std::stoi(parts[2]), std::stoi(parts[3])));
+            EXPECT_EQ(LoadMission::scenename, map_of(region));
             const std::vector<Vec3> eyes = LoadMission::helicopter > 0
                                                ? flight(LoadMission::helicopter)
                                                : stands_at(LoadMission::SpawnPlayerID);
+            expect_one_person_a_place();
             for (int person = 0; person < LoadMission::person_count(); ++person) {
-                Route route{LoadMission::person_initial_position[person]};
-                for (const int point :
-                     {LoadMission::waypoint_intermedio_1[person], LoadMission::waypoint_intermedio_2[person],
-                      LoadMission::waypoint_intermedio_3[person],
-                      LoadMission::person_objetive_position[person]}) {
-                    if (point != 0) route.push_back(point);
-                }
-                expect_walkable(route);
+                expect_walkable(route_of(person));
                 if (LoadMission::is_objetive[person] == 1) {
-                    EXPECT_GT(share_seen(route, eyes), 0.6f) << "person " << person;
+                    EXPECT_GT(share_seen(route_of(person), eyes), 0.6f) << "person " << person;
                 }
             }
         }
     }
+}
+
+// The round in which the player walks a zombie is held in the first two regions.
+TEST_F(Maps, TheZombieRoundsAreWalkedInTheOpen) {
+    Cinderwake::MODE_MULTIPLAYER = Cinderwake::MODE_MULTIPLAYER_ISZOMBIE = true;
+    for (const auto& [region, rounds] : {std::pair{1, 8}, std::pair{2, 4}}) {
+        open(region);
+        for (int number = 1; number <= rounds; ++number) {
+            SCOPED_TRACE(format("{}, round {}", map_of(region), number));
+            ASSERT_TRUE(LoadMission::carga_mision("", region, 0, number));
+            EXPECT_EQ(LoadMission::scenename, map_of(region));
+            EXPECT_GT(LoadMission::person_count(), 1);
+            expect_one_person_a_place();
+            for (int person = 0; person < LoadMission::person_count(); ++person)
+                expect_walkable(route_of(person));
+        }
+    }
+    Cinderwake::MODE_MULTIPLAYER = Cinderwake::MODE_MULTIPLAYER_ISZOMBIE = false;
+}
+
+TEST_F(Maps, EveryMapHasFlightsKillCamerasAPreviewAndARadarPicture) {
+    for (const int region : regions()) {
+        SCOPED_TRACE(map_of(region));
+        open(region);
+        EXPECT_GE(survey->helicopter_paths(), 3);
+        EXPECT_TRUE(find_object("PathSpawnsCameras/PathCameraHelicopter"));
+
+        // A kill camera looks at its spawn point from close by, with nothing in between.
+        const Ref<TriggerBulletCam> kill_cameras = find_component<TriggerBulletCam>();
+        ASSERT_TRUE(kill_cameras);
+        int watched = 0;
+        for (std::size_t spawn = 0; spawn < spawns.size(); ++spawn) {
+            const Ref<Camera> camera = kill_cameras->CameraFromSpawn(static_cast<int>(spawn));
+            if (!camera) continue;
+            ++watched;
+            const Vec3 eye = camera->object().position();
+            const Vec3 target = spawns[spawn] + chest;
+            EXPECT_TRUE(is_clear(eye, target)) << "the kill camera of spawn " << spawn;
+            EXPECT_GT(dot(camera->object().forward(), normalized(target - eye)), std::cos(radians(15.0f)))
+                << "the kill camera of spawn " << spawn;
+        }
+        EXPECT_GE(watched, 6);
+
+        EXPECT_TRUE(template_exists(format("Prefabs/SCENEPREVIEW{}", region)));
+        ASSERT_TRUE(LoadMission::carga_mision("", region, 99, 1));
+        EXPECT_EQ(LoadMission::scenename, map_of(region));
+
+        if (region <= 4) {
+            const auto radar = ObjectBuilder::build_template("Prefabs/radarcells_game");
+            const Ref<Object> picture = radar->find_descendant(format("map{}", region));
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->component<Sprite>()->image(), "radar/" + map_of(region));
+            EXPECT_TRUE(asset_exists(format("sprites/radar/{}.svg", map_of(region))));
+        }
+    }
+}
+
+TEST_F(Maps, CarsDriveOnOpenRoadsAndABoatCarriesPersons) {
+    int with_cars = 0, with_boats = 0;
+    for (const int region : regions()) {
+        SCOPED_TRACE(map_of(region));
+        open(region);
+        if (std::ranges::any_of(find_object("spawns")->children(), [](const Ref<Object>& spawn) {
+                return bool(spawn->component<SpawnLinkMove>());
+            }))
+            ++with_boats;
+        if (!car) continue;
+        ++with_cars;
+        for (const Ref<Object>& route : car->children()) {
+            if (!route->name().starts_with("route")) continue;
+            std::vector<Vec3> stops;
+            for (const Ref<Object>& stop : route->children())
+                stops.push_back(stop->position() * Vec3(1, 0, 1));
+            ASSERT_GE(stops.size(), 3u) << route->name();
+            for (std::size_t leg = 1; leg < stops.size(); ++leg) {
+                for (const Vec3& place : steps_between(stops[leg - 1], stops[leg])) {
+                    EXPECT_THAT(overlap_box(place + car_body, {1.2f, 0.8f, 1.2f}, {}, walls),
+                                testing::IsEmpty())
+                        << route->name() << " at " << place.x << ", " << place.z;
+                }
+            }
+        }
+    }
+    EXPECT_GE(with_cars, 2);
+    EXPECT_GE(with_boats, 1);
 }
 
 TEST_F(Maps, TheCrossroadsSuitsTheExampleLevelsAndTheTutorials) {

@@ -56,6 +56,15 @@ std::map<std::string, std::string> needed_keys() {
     }
     Table::Load_armas();
     for (const std::string& key : Table::weapon_description) keys.emplace(key, "the weapon table");
+    LoadMission::load_regions_names();
+    for (const std::string& title : LoadMission::maps_titles) keys.emplace(title, "the region titles");
+    // The briefing and mission select show a mission's description; the modes that have neither do not.
+    for (const std::string& name : list_assets("text/scenes", ".txt")) {
+        const std::vector<std::string> parts = split(name, '_');
+        if (parts.size() != 4 || parts[2] == "99") continue;
+        if (LoadMission::carga_mision("", std::stoi(parts[1]), std::stoi(parts[2]), std::stoi(parts[3])))
+            keys.emplace(LoadMission::mission_description, name);
+    }
     for (const std::string_view code : LoadLanguage::codes) {
         LoadLanguage::load_language(code);
         for (const auto& entry : LoadLanguage::languageText)

@@ -64,15 +64,15 @@ bool MapSurvey::is_clear(Vec3 from, Vec3 to) {
     return !blocked(from, to) && !blocked(to, from);
 }
 
-bool MapSurvey::is_walkable(const Route& route) const {
+std::optional<RayHit> MapSurvey::blocker(const Route& route) const {
     for (std::size_t leg = 1; leg < route.size(); ++leg) {
         const Vec3 from = spawns_.at(static_cast<std::size_t>(route[leg - 1])) + knee;
         const Vec3 to = spawns_.at(static_cast<std::size_t>(route[leg])) + knee;
-        if (from != to &&
-            sphere_cast({from, normalized(to - from)}, walker_radius, distance(from, to), walls))
-            return false;
+        if (from == to) continue;
+        if (auto hit = sphere_cast({from, normalized(to - from)}, walker_radius, distance(from, to), walls))
+            return hit;
     }
-    return true;
+    return std::nullopt;
 }
 
 float MapSurvey::share_seen(const Route& route, const std::vector<Vec3>& eyes) const {

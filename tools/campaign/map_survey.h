@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/state/constants.h"
 #include "platform/math/layer_mask.h"
 #include "platform/math/vector.h"
+#include "platform/physics/queries.h"
 
 namespace ashfall {
 
@@ -35,8 +37,11 @@ public:
     static std::vector<Vec3> steps_between(Vec3 from, Vec3 to);
     /// Nothing solid is met on the way from the one place to the other.
     static bool is_clear(Vec3 from, Vec3 to);
+    /// The first thing that stops a walker of a person's width going straight along the legs of the
+    /// route, so that whoever lays a route can be told what is in the way.
+    std::optional<RayHit> blocker(const Route& route) const;
     /// A walker of a person's width can go straight along each leg of the route.
-    bool is_walkable(const Route& route) const;
+    bool is_walkable(const Route& route) const { return !blocker(route); }
     /// The share of a route on which a walker's chest can be seen from one of the places.
     float share_seen(const Route& route, const std::vector<Vec3>& eyes) const;
     bool is_seen(int spawn, const std::vector<Vec3>& eyes) const;

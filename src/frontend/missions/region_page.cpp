@@ -33,7 +33,8 @@ btn_missionbox& MissionControl::button_of(int type) const {
 void MissionControl::update_mission() {
     const int page = LoadMission::available_regions.index_of(region);
     LoadMission::actual_map_title = LoadMission::maps_titles[page];
-    title->set_text(LoadMission::actual_map_title);
+    // The titles file is the same for everyone; each title is also a key of the language tables.
+    title->set_text(LoadLanguage::gettext(LoadMission::actual_map_title));
     backdrop->set_image(format("missions/region_{}", region));
     previous_arrow->set_active(page != 0);
     next_arrow->set_active(true);

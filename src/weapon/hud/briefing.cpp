@@ -104,7 +104,8 @@ void UIGameInitialControl::show_weather() {
 void UIGameInitialControl::show_reward() {
     const auto& level = ServerMaps::local_map_selected;
     const bool is_players_level = Cinderwake::MODE_TEST_LOCALMISSION && level;
-    title_region->set_text(is_players_level ? level->description : LoadMission::actual_map_title);
+    title_region->set_text(is_players_level ? level->description
+                                            : LoadLanguage::gettext(LoadMission::actual_map_title));
     reward_mission_text->set_number(is_players_level ? level->difficult : LoadMission::mission_reward);
     reward_obj->set_active(!is_players_level || !(level->istestedOK || level->iscreatedbyuser));
 }
