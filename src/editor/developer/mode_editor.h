@@ -258,7 +258,6 @@ private:
     Ref<Object> make_row(int index, int id, bool zombie);
     Ref<Object> make_preview(const MissionPerson& person) const;
     void recount_objectives(bool newzombie);
-    static std::vector<int> path_of(const MissionPerson& person);
     std::size_t index_of(int unique_id) const;
     Vec3 box_position(int spawn) const;
     Color path_colour(bool zombie, bool chosen) const;
