@@ -226,21 +226,7 @@ void ModeEditorLocal::save_character_line() {
     set_status(type_status::guardando_zombie);
     activate_bnt_savemission();
 
-    MissionPerson person = selected_person;
-    const std::size_t count = points_selected.size();
-    person.start = points_selected[0];
-    person.target = count >= 2 ? points_selected.back() : 0;
-    for (std::size_t i = 0; i < person.waypoints.size(); ++i)
-        person.waypoints[i] = count >= i + 3 ? points_selected[i + 1] : 0;
-    person.is_objective = person.kind != PersonKind::human ? 1 : 0;
-    person.animation = 0;
-    if (count >= 2) {
-        if (person.speed == 0) person.speed = 0.5f;
-        if (person.walk_delay == 0) person.walk_delay = 0.1f;
-    }
-    if ((person.kind == PersonKind::underground || person.kind == PersonKind::lying) &&
-        person.rise_delay == 0)
-        person.rise_delay = 0.1f;
+    const MissionPerson person = with_path(selected_person, points_selected);
 
     const bool zombie = person.kind != PersonKind::human;
     lineRendererSelected->color = lineRendererSelected->end_color = zombie ? BoxColorZombie : BoxColorHuman;

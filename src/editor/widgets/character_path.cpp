@@ -13,6 +13,24 @@ std::vector<int> path_of(const MissionPerson& person) {
     return path;
 }
 
+MissionPerson with_path(MissionPerson person, const std::vector<int>& path) {
+    const std::size_t count = path.size();
+    person.start = count >= 1 ? path.front() : 0;
+    person.target = count >= 2 ? path.back() : 0;
+    for (std::size_t i = 0; i < person.waypoints.size(); ++i)
+        person.waypoints[i] = count >= i + 3 ? path[i + 1] : 0;
+    person.is_objective = person.kind != PersonKind::human ? 1 : 0;
+    person.animation = 0;
+    if (count >= 2) {
+        if (person.speed == 0) person.speed = 0.5f;
+        if (person.walk_delay == 0) person.walk_delay = 0.1f;
+    }
+    if ((person.kind == PersonKind::underground || person.kind == PersonKind::lying) &&
+        person.rise_delay == 0)
+        person.rise_delay = 0.1f;
+    return person;
+}
+
 float path_length(const std::vector<Vec3>& points) {
     float distance = 0;
     for (std::size_t leg = 1; leg < points.size(); ++leg) distance += length(points[leg] - points[leg - 1]);

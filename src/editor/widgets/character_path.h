@@ -11,6 +11,10 @@ namespace ashfall {
 /// (0) are skipped.
 std::vector<int> path_of(const MissionPerson& person);
 
+/// The character as it is saved once it walks `path`, the first spawn its start and the last its target:
+/// an objective if it is a zombie, and with the least delays that let the game move it.
+MissionPerson with_path(MissionPerson person, const std::vector<int>& path);
+
 /// How far a walk through `points` goes.
 float path_length(const std::vector<Vec3>& points);
 
