@@ -85,6 +85,36 @@ TEST_F(DeveloperEditor, ANewMissionBelongsToTheSceneAndGoingBackLeavesTheEditor)
     EXPECT_FALSE(Cinderwake::MODE_LEVEL_EDITOR);
 }
 
+// An opened mission shows its values with the player's panel folded beneath, and a daily mission its
+// lent weapon as well; a folded panel drops 50 below the panels' place and stays there to be unfolded.
+TEST_F(DeveloperEditor, OpenedPanelsFoldBelowTheirPlaceAndComeBackTogether) {
+    for (const int type : {MissionType::campaign, MissionType::daily}) {
+        ModeEditor& editor = open_editor(type);
+        const Ref<Object> general = editor.object().find("general"), player = editor.object().find("player"),
+                          weapon = editor.object().find("weapon");
+        const Vec3 place = editor.object().find("panels_place")->local_position();
+        const Vec3 folded = place + Vec3(0, -50, 0);
+        editor.select_mission_file(SaveMissions::filesFromPath[0], editor.object());
+        editor.open_mission_selected();
+        const bool daily = type == MissionType::daily;
+        EXPECT_TRUE(general->is_active_self()) << type;
+        EXPECT_EQ(general->local_position(), place) << type;
+        EXPECT_TRUE(player->is_active_self()) << type;
+        EXPECT_EQ(player->local_position(), folded) << type;
+        EXPECT_EQ(weapon->is_active_self(), daily) << type;
+
+        editor.show_hide_ui_player_parameters();
+        EXPECT_EQ(player->local_position(), place) << type;
+        EXPECT_FALSE(general->is_active_self()) << type;
+        EXPECT_FALSE(weapon->is_active_self()) << type;
+        editor.show_hide_ui_player_parameters();
+        EXPECT_EQ(player->local_position(), folded) << type;
+        EXPECT_TRUE(general->is_active_self()) << type;
+        EXPECT_EQ(general->local_position(), folded) << type;
+        EXPECT_EQ(weapon->is_active_self(), daily) << type;
+    }
+}
+
 TEST_F(DeveloperEditor, TheRecommendationsStepAsTheDevelopersHaveThem) {
     ModeEditor& editor = open_editor(MissionType::campaign);
     editor.rec_power = 0;

@@ -5,6 +5,8 @@
 #include "core/text/language.h"
 #include "editor/developer/mode_editor.h"
 #include "editor/widgets/camera_touch_actions.h"
+#include "editor/widgets/character_path.h"
+#include "editor/widgets/character_pieces.h"
 #include "editor/widgets/character_row.h"
 #include "mission/person/bodies.h"
 #include "mission/person/person.h"
@@ -33,10 +35,6 @@ bool has_template(int body) {
            (body > last_ordinary_body && body <= Cinderwake::ultimo_id_superzombie);
 }
 
-void colour_sprites(Object& object, Color color) {
-    for (const Ref<Sprite>& sprite : object.components_in_children<Sprite>(true)) sprite->color = color;
-}
-
 void destroy_all(const ModeEditor::Character& character) {
     for (const Ref<Object>& made : {Ref<Object>(character.line ? &character.line->object() : nullptr),
                                     character.model, character.start_box, character.row}) {
@@ -45,15 +43,6 @@ void destroy_all(const ModeEditor::Character& character) {
 }
 
 }  // namespace
-
-std::vector<int> ModeEditor::path_of(const MissionPerson& person) {
-    std::vector<int> path{person.start};
-    for (const int point : person.waypoints) {
-        if (point != 0) path.push_back(point);
-    }
-    if (person.target != 0) path.push_back(person.target);
-    return path;
-}
 
 std::size_t ModeEditor::index_of(int unique_id) const {
     const auto found = std::ranges::find(characters, unique_id, &Character::uniqueID);
@@ -94,18 +83,13 @@ void ModeEditor::add_opened_character(const MissionPerson& person) {
 }
 
 void ModeEditor::create_zombies_times() const {
-    constexpr float pace = 1.1f, never = 1000, turning_time = 2.5f;
     for (int index = 0; index < std::ssize(characters); ++index) {
         const MissionPerson& person = characters[index].person;
         if (person.kind == PersonKind::human) continue;
-        const std::vector<int> path = path_of(person);
-        float distance = 0;
-        for (std::size_t leg = 1; leg < path.size(); ++leg)
-            distance += length(box_position(path[leg]) - box_position(path[leg - 1]));
-        float time = person.speed == 0 ? never : distance / (person.speed * pace);
-        time += person.waits[0] + person.waits[1] + person.waits[2] + person.rise_delay + person.walk_delay;
-        if (person.kind == PersonKind::turning) time += turning_time;
-        log_debug("zombie{} distancia: {} tiempo: {}", index, distance, time);
+        std::vector<Vec3> points;
+        for (const int spawn : path_of(person)) points.push_back(box_position(spawn));
+        const float distance = path_length(points);
+        log_debug("zombie{} distancia: {} tiempo: {}", index, distance, arrival_time(person, distance));
     }
 }
 
@@ -212,16 +196,7 @@ void ModeEditor::face_first_leg() {
 
 Ref<Object> ModeEditor::make_preview(const MissionPerson& person) const {
     if (!has_template(person.body) || person.start < 0 || person.start >= std::ssize(spawns)) return {};
-    const Body body(person.body);
-    const Ref<Object> model =
-        instantiate(body.template_path, box_position(person.start), turn_about(axis::up, person.rotation));
-    if (!model) return {};
-    if (const Ref<PersonControl2> control = model->component<PersonControl2>()) {
-        control->person_actual_type = person.kind;
-        control->isobjetive = person.kind != PersonKind::human ? 1 : 0;
-        control->cuerpo_id = person.body <= last_ordinary_body ? body.index : 0;
-    }
-    return model;
+    return character_preview(person, box_position(person.start));
 }
 
 void ModeEditor::create_zombie_character() {
@@ -234,45 +209,20 @@ void ModeEditor::create_zombie_character() {
 }
 
 Ref<Object> ModeEditor::make_start_box(int id, int spawn, bool zombie) {
-    const Ref<Object> box = duplicate(*boxspawn_character, box_initials_spawn_container);
-    box->set_position(box_position(spawn) + axis::up * start_box_lift);
-    box->set_name(format("character{}", id));
-    box->set_active(true);
-    colour_sprites(*box, path_colour(zombie, false));
-    if (const Ref<Text> number = box->component_in_children<Text>(true)) number->set_text(std::to_string(id));
+    const Ref<Object> box =
+        start_box(*boxspawn_character, box_initials_spawn_container, id,
+                  box_position(spawn) + axis::up * start_box_lift, path_colour(zombie, false));
     return box;
 }
 
 Ref<Object> ModeEditor::make_row(int index, int id, bool zombie) {
-    const Ref<Object> row = duplicate(*ui_character_created_template, ui_character_created_container);
-    row->set_name(format("character{}", id));
-    row->set_active(true);
-    EditorCharacter& entry = *row->component<EditorCharacter>();
-    entry.idfromlist = index;
-    entry.iszombie = zombie;
-    entry.uniqueID = id;
-    entry.update_text();
-    return row;
+    return character_row(*ui_character_created_template, ui_character_created_container, index, id, zombie);
 }
 
 void ModeEditor::save_character_line() {
     if (!creating_new_zombie_state || points_selected.empty()) return;
     status = guardando_zombie;
-    MissionPerson person = selected_person;
-    const std::size_t count = points_selected.size();
-    person.start = points_selected[0];
-    person.target = count >= 2 ? points_selected.back() : 0;
-    for (std::size_t i = 0; i < person.waypoints.size(); ++i)
-        person.waypoints[i] = count >= i + 3 ? points_selected[i + 1] : 0;
-    person.is_objective = person.kind != PersonKind::human ? 1 : 0;
-    person.animation = 0;
-    if (count >= 2) {
-        if (person.speed == 0) person.speed = 0.5f;
-        if (person.walk_delay == 0) person.walk_delay = 0.1f;
-    }
-    if ((person.kind == PersonKind::underground || person.kind == PersonKind::lying) &&
-        person.rise_delay == 0)
-        person.rise_delay = 0.1f;
+    const MissionPerson person = with_path(selected_person, points_selected);
 
     const bool zombie = person.kind != PersonKind::human;
     const bool is_new = editing_index < 0;
@@ -314,11 +264,8 @@ void ModeEditor::save_character_line() {
 void ModeEditor::recount_objectives(bool newzombie) {
     const int zombies = static_cast<int>(std::ranges::count_if(
         characters, [](const Character& c) { return c.person.kind != PersonKind::human; }));
-    const int humans = static_cast<int>(characters.size()) - zombies;
-    if (newzombie) zombies_objetive = zombies;
-    if (zombies_objetive > zombies || zombies_objetive <= 0) zombies_objetive = zombies;
-    if (humans_permitted <= 0) humans_permitted = 1;
-    humans_permitted = std::min(humans_permitted, humans);
+    hold_objectives(zombies, static_cast<int>(characters.size()) - zombies, newzombie, zombies_objetive,
+                    humans_permitted);
     refresh_texts();
 }
 

@@ -61,6 +61,7 @@ void ModeEditor::describe(Schema& schema) {
     schema.field("ui_character_created_template", &ModeEditor::ui_character_created_template);
     schema.field("ui_contentzombies_scrollArea", &ModeEditor::ui_contentzombies_scrollArea);
     schema.field("ui_upper_left_ref", &ModeEditor::ui_upper_left_ref);
+    schema.field("ui_downleft_menu_ref", &ModeEditor::ui_downleft_menu_ref);
     schema.field("ui_panel_tabs", &ModeEditor::ui_panel_tabs);
     schema.field("ui_btn_newhuman", &ModeEditor::ui_btn_newhuman);
     schema.field("ui_btn_newzombie", &ModeEditor::ui_btn_newzombie);
@@ -298,7 +299,7 @@ void ModeEditor::take_region_of_scene() {
 
 void ModeEditor::show_editing(bool editing) {
     ui_panel_filemenu->set_active(!editing);
-    show_only_panel(editing ? ui_general_parameters : Ref<Object>());
+    show_only_panel({});
     ui_zombielist_parameters->set_active(editing);
     ui_panel_tabs->set_active(editing);
     show_new_character_buttons(editing);
@@ -362,6 +363,10 @@ void ModeEditor::open_mission_selected() {
     take_values_of_record();
     if (const Ref<createmutantes> scene = find_component<createmutantes>()) scene->change_lightmap();
     show_editing(true);
+    // The mission's values open; the player's, and a daily mission's lent weapon, wait folded beneath.
+    show_ui_general_parameters();
+    ui_player_parameters->set_active(true);
+    ui_arma_parameters->set_active(type_mission_id == MissionType::daily);
     status = esperandonuevozombie;
     update_list_ui_character();
     place_marker();
@@ -412,7 +417,6 @@ void ModeEditor::create_new_mission() {
     take_region_of_scene();
     clear_characters();
     show_editing(true);
-    show_only_panel({});
     status = esperandonuevozombie;
     update_list_ui_character();
     refresh_texts();

@@ -238,7 +238,13 @@ private:
     void create_spawns();
     void place_marker();
     void show_new_character_buttons(bool shown);
+    /// Unfolds `panel` at the panels' place and hides the other three, folded; none for no panel.
     void show_only_panel(const Ref<Object>& panel);
+    /// Folds `panel` below the panels' place and brings back those that wait folded there.
+    void fold_panel(const Ref<Object>& panel);
+    /// The mission's and player's panels, and a daily mission's lent weapon, back where they were left.
+    void bring_back_folded();
+    bool is_unfolded(const Ref<Object>& panel) const;
 
     // characters.cpp
     void clear_characters();
@@ -258,7 +264,6 @@ private:
     Ref<Object> make_row(int index, int id, bool zombie);
     Ref<Object> make_preview(const MissionPerson& person) const;
     void recount_objectives(bool newzombie);
-    static std::vector<int> path_of(const MissionPerson& person);
     std::size_t index_of(int unique_id) const;
     Vec3 box_position(int spawn) const;
     Color path_colour(bool zombie, bool chosen) const;
@@ -289,7 +294,8 @@ private:
     Ref<Line> lineRendererTemplate;
     Ref<Line> lineRendererSelected;
     Ref<Object> ui_character_parameters, ui_zombielist_parameters, ui_middleleft_menu_container,
-        ui_character_created_container, ui_character_created_template, ui_upper_left_ref, ui_panel_tabs;
+        ui_character_created_container, ui_character_created_template, ui_upper_left_ref, ui_panel_tabs,
+        ui_downleft_menu_ref;
     Ref<ScrollArea> ui_contentzombies_scrollArea;
     Ref<Object> ui_btn_newhuman, ui_btn_newzombie, ui_btn_newzombierandom, ui_btn_savecharacter,
         ui_touchfirstbutton;

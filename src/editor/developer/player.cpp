@@ -3,6 +3,7 @@
 
 #include "editor/developer/mode_editor.h"
 #include "editor/widgets/camera_touch_actions.h"
+#include "editor/widgets/spawn_limits.h"
 #include "platform/base/text.h"
 #include "platform/ui/text.h"
 #include "weapon/controller/player_spawn.h"
@@ -11,22 +12,6 @@ namespace ashfall {
 namespace {
 
 constexpr float first_spawn_distance = 40;  // The first spawn stands at the map's south edge.
-
-float up_to_tenths(float value) {
-    return std::ceil(value * 10) / 10;
-}
-
-float into_circle(float angle) {
-    if (angle > 360) angle -= 360;
-    if (angle < 0) angle += 360;
-    return angle;
-}
-
-/// Holds an angle whose limits wrap round 0: below 180 at most `low`, from 180 at least `high`.
-float held_round_zero(float angle, float low, float high) {
-    angle = into_circle(angle);
-    return angle < 180 ? std::min(angle, low) : std::max(angle, high);
-}
 
 }  // namespace
 
@@ -55,35 +40,14 @@ void ModeEditor::change_offset(float step) {
 }
 
 void ModeEditor::update_posPlayer() {
-    const SpawnPlayerValues* spawn = spawn_values();
-    if (!spawn) return;
-    Vec3 place = spawn->object().position();
-    posOffset = up_to_tenths(posOffset);
-    if (spawn->offsetX_max != 0) {
-        const float x = std::clamp(place.x + posOffset, spawn->offsetX_min, spawn->offsetX_max);
-        posOffset = x - place.x;
-        place.x = x;
-    } else {
-        const float z = std::clamp(place.z + posOffset, spawn->offsetZ_min, spawn->offsetZ_max);
-        posOffset = z - place.z;
-        place.z = z;
-    }
-    boxPlayerEditor->set_position(place);
+    if (const SpawnPlayerValues* spawn = spawn_values())
+        boxPlayerEditor->set_position(spawn_limits::place(*spawn, posOffset));
 }
 
 void ModeEditor::ResetRotation() {
     const SpawnPlayerValues* spawn = spawn_values();
     if (!spawn) return;
-    float yaw = 0;
-    if (spawn->ladooPuesto) {
-        // A plain interval: its middle faces the allowed view.
-        yaw = (spawn->yaw_min + spawn->yaw_max) / 2;
-    } else {
-        // The middle of the arc from the maximum up through 360 to the minimum.
-        yaw = spawn->yaw_min - (spawn->yaw_min + 360 - spawn->yaw_max) / 2;
-        if (yaw < 0) yaw += 360;
-    }
-    boxPlayerEditor->set_euler({0, up_to_tenths(yaw), 0});
+    boxPlayerEditor->set_euler({0, spawn_limits::middle_yaw(*spawn), 0});
     rotation = boxPlayerEditor->euler();
 }
 
@@ -96,11 +60,7 @@ void ModeEditor::turn_player(Vec2 pitch_and_yaw) {
 void ModeEditor::updateRotationPlayer() {
     const SpawnPlayerValues* spawn = spawn_values();
     if (!spawn) return;
-    float yaw = up_to_tenths(rotation.y);
-    yaw = spawn->ladooPuesto ? std::clamp(yaw, spawn->yaw_min, spawn->yaw_max)
-                             : held_round_zero(yaw, spawn->yaw_min, spawn->yaw_max);
-    const float pitch = held_round_zero(up_to_tenths(rotation.x), spawn->pitch_min, spawn->pitch_max);
-    rotation = {pitch, yaw, 0};
+    rotation = spawn_limits::held(*spawn, rotation);
     boxPlayerEditor->set_euler(rotation);
     refresh_texts();
 }

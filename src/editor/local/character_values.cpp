@@ -6,6 +6,7 @@
 #include "core/text/language.h"
 #include "editor/level_store.h"
 #include "editor/local/local_editor.h"
+#include "editor/widgets/character_steps.h"
 #include "platform/base/text.h"
 #include "platform/host/host.h"
 #include "platform/render/camera.h"
@@ -19,30 +20,16 @@
 namespace ashfall {
 namespace {
 
-constexpr float speed_step = 0.1f;
-constexpr float fastest = 3;
-constexpr float delay_step = 0.5f;
-constexpr float least_moving = 0.1f;  ///< Speed and walk delay of a character with a path.
-constexpr float default_speed = 0.5f;
-constexpr float default_rise = 3;
-constexpr float facing_step = 45;
-constexpr int first_body = 2, last_body = 8, first_super = 21;
+using namespace character_steps;
+
 const Vec3 character_camera_offset{0, 6, -5};
 constexpr Color save_tint{0.93333334f, 0.39607844f, 0, 1};
 constexpr float locked_alpha = 0.23529412f;
-
-bool rises(int kind) {
-    return kind == PersonKind::underground || kind == PersonKind::lying;
-}
 
 /// The word for a kind of zombie.
 std::string kind_name(int kind) {
     constexpr std::array<std::string_view, 5> keys{"", "TURNING", "WALKING", "EATING", "LYING"};
     return kind > 0 && kind < std::ssize(keys) ? LoadLanguage::gettext(keys[kind]) : "";
-}
-
-std::string decimal(float value) {
-    return format("{}", std::round(value * 100) / 100);
 }
 
 }  // namespace
@@ -56,19 +43,7 @@ void ModeEditorLocal::show_row(const Ref<Object>& row, const Ref<Text>& text, bo
 void ModeEditorLocal::check_ui_character() {
     MissionPerson& person = selected_person;
     const std::size_t points = points_selected.size();
-    if (points >= 2 && person.speed == 0) person.speed = default_speed;
-    if (rises(person.kind)) {
-        if (person.rise_delay == 0) person.rise_delay = default_rise;
-    } else {
-        person.rise_delay = 0;
-    }
-    if (points >= 2) {
-        person.speed = std::max(person.speed, least_moving);
-        person.walk_delay = std::max(person.walk_delay, least_moving);
-    } else {
-        person.speed = person.walk_delay = 0;
-    }
-    person.speed = static_cast<float>(round_to_int(person.speed * 10)) / 10;
+    settle(person, points);
 
     show_row(ui_character_zombiestatus, ui_character_zombiestatus_text, iszombie, kind_name(person.kind));
     show_row(ui_character_initialspeed, ui_character_initialspeed_text, points >= 2, decimal(person.speed));
@@ -100,79 +75,65 @@ void ModeEditorLocal::frame_character() {
     const bool is_framed = character_frame && character_frame->object().is_active();
     CamCharacter->set_active(is_framed);
     if (!is_framed) return;
-    const Rect frame = character_frame->rect();
-    const auto corner_a = screen_point(character_frame->object(), {frame.min, frame.min});
-    const auto corner_b = screen_point(character_frame->object(), {frame.max, frame.max});
-    if (!corner_a || !corner_b) return;
-    const Vec2 screen(host().screen_size().width, host().screen_size().height);
-    const Vec2 low = glm::min(*corner_a, *corner_b) / screen;
-    const Vec2 high = glm::max(*corner_a, *corner_b) / screen;
-    CamCharacter->component<Camera>()->viewport = {low.x, low.y, high.x - low.x, high.y - low.y};
+    fit_viewport(*CamCharacter->component<Camera>(), *character_frame);
 }
 
 void ModeEditorLocal::change_initial_speed_up() {
-    selected_person.speed = std::min(selected_person.speed + speed_step, fastest);
+    speed(selected_person, 1);
     set_status(type_status::changespeed);
     check_ui_character();
 }
 
 void ModeEditorLocal::change_initial_speed_down() {
-    selected_person.speed = std::max(selected_person.speed - speed_step, 0.0f);
+    speed(selected_person, -1);
     check_ui_character();
 }
 
 void ModeEditorLocal::change_initial_waittime_up() {
-    selected_person.walk_delay += delay_step;
+    walk_delay(selected_person, 1);
     check_ui_character();
 }
 
 void ModeEditorLocal::change_initial_waittime_down() {
-    selected_person.walk_delay = std::max(selected_person.walk_delay - delay_step, 0.0f);
+    walk_delay(selected_person, -1);
     check_ui_character();
 }
 
 void ModeEditorLocal::change_wait(int which, float step) {
-    float& wait = selected_person.waits.at(which);
-    wait = std::max(wait + step, 0.0f);
+    wait(selected_person, which, step);
     check_ui_character();
 }
 
 void ModeEditorLocal::change_timeup_up() {
-    selected_person.rise_delay += delay_step;
+    rise_delay(selected_person, 1);
     check_ui_character();
 }
 
 void ModeEditorLocal::change_timeup_down() {
-    selected_person.rise_delay = std::max(selected_person.rise_delay - delay_step, 0.0f);
+    rise_delay(selected_person, -1);
     check_ui_character();
 }
 
 void ModeEditorLocal::change_rotation_up() {
-    float& facing = selected_person.rotation;
-    facing += facing_step;
-    if (facing >= 360) facing = 0;
-    if (zombie_character_selected) zombie_character_selected->set_euler({0, facing, 0});
+    facing(selected_person, 1);
+    if (zombie_character_selected) zombie_character_selected->set_euler({0, selected_person.rotation, 0});
     check_ui_character();
 }
 
 void ModeEditorLocal::change_rotation_down() {
-    float& facing = selected_person.rotation;
-    facing -= facing_step;
-    if (facing <= 0) facing = 360;
-    if (zombie_character_selected) zombie_character_selected->set_euler({0, facing, 0});
+    facing(selected_person, -1);
+    if (zombie_character_selected) zombie_character_selected->set_euler({0, selected_person.rotation, 0});
     check_ui_character();
 }
 
 void ModeEditorLocal::change_zombie_status_up() {
-    int& kind = selected_person.kind;
-    kind = kind >= PersonKind::lying || kind < PersonKind::turning ? PersonKind::turning : kind + 1;
+    kind(selected_person, 1);
     create_zombie_character();
     check_ui_character();
 }
 
 void ModeEditorLocal::change_zombie_status_down() {
-    int& kind = selected_person.kind;
-    kind = kind <= PersonKind::turning || kind > PersonKind::lying ? PersonKind::lying : kind - 1;
+    kind(selected_person, -1);
     create_zombie_character();
     check_ui_character();
 }
@@ -193,16 +154,7 @@ void ModeEditorLocal::change_body_up() {
 }
 
 void ModeEditorLocal::change_body_down() {
-    int& body = selected_person.body;
-    if (body > first_body && body <= 19) {
-        --body;
-    } else if (body <= first_body) {
-        body = iszombie ? Cinderwake::ultimo_id_superzombie : last_body;
-    } else if (body > first_super && body <= Cinderwake::ultimo_id_superzombie) {
-        --body;
-    } else {
-        body = last_body;
-    }
+    selected_person.body = body_below(selected_person.body, iszombie);
     check_if_zombie_blocked();
     create_zombie_character();
 }

@@ -4,6 +4,8 @@
 #include "core/state/game_state.h"
 #include "editor/local/local_editor.h"
 #include "editor/widgets/camera_touch_actions.h"
+#include "editor/widgets/character_path.h"
+#include "editor/widgets/character_pieces.h"
 #include "editor/widgets/character_row.h"
 #include "editor/widgets/path_marker.h"
 #include "mission/person/bodies.h"
@@ -32,20 +34,7 @@ bool has_template(int body) {
            (body > last_ordinary_body && body <= Cinderwake::ultimo_id_superzombie);
 }
 
-void colour_sprites(Object& object, Color color) {
-    for (const Ref<Sprite>& sprite : object.components_in_children<Sprite>(true)) sprite->color = color;
-}
-
 }  // namespace
-
-std::vector<int> ModeEditorLocal::path_of(const MissionPerson& person) {
-    std::vector<int> path{person.start};
-    for (const int point : person.waypoints) {
-        if (point != 0) path.push_back(point);
-    }
-    if (person.target != 0) path.push_back(person.target);
-    return path;
-}
 
 std::size_t ModeEditorLocal::index_of(int unique_id) const {
     const auto found = std::ranges::find(characters, unique_id, &Character::uniqueID);
@@ -203,16 +192,7 @@ void ModeEditorLocal::new_zombie_character_selected() {
 
 Ref<Object> ModeEditorLocal::make_preview(const MissionPerson& person) const {
     if (!has_template(person.body) || person.start < 0 || person.start >= std::ssize(spawns)) return {};
-    const Body body(person.body);
-    const Ref<Object> model =
-        instantiate(body.template_path, box_position(person.start), turn_about(axis::up, person.rotation));
-    if (!model) return {};
-    if (const Ref<PersonControl2> control = model->component<PersonControl2>()) {
-        control->person_actual_type = person.kind;
-        control->isobjetive = person.kind != PersonKind::human ? 1 : 0;
-        control->cuerpo_id = person.body <= last_ordinary_body ? body.index : 0;
-    }
-    return model;
+    return character_preview(person, box_position(person.start));
 }
 
 void ModeEditorLocal::create_zombie_character() {
@@ -226,28 +206,15 @@ void ModeEditorLocal::create_zombie_character() {
 }
 
 Ref<Object> ModeEditorLocal::make_start_box(int id, int spawn, bool zombie) {
-    const Ref<Object> box = duplicate(*boxspawn_character, box_initials_spawn_container);
-    box->set_position(box_position(spawn) + axis::up * start_box_lift);
-    box->set_name(format("character{}", id));
-    box->set_active(true);
-    colour_sprites(*box, zombie ? BoxColorZombie : BoxColorHuman);
-    if (const Ref<Text> number = box->component_in_children<Text>(true)) {
-        number->set_text(std::to_string(id));
-        number->color = Color{1, 1, 1, 1};
-    }
+    const Ref<Object> box =
+        start_box(*boxspawn_character, box_initials_spawn_container, id,
+                  box_position(spawn) + axis::up * start_box_lift, zombie ? BoxColorZombie : BoxColorHuman);
+    if (const Ref<Text> number = box->component_in_children<Text>(true)) number->color = Color{1, 1, 1, 1};
     return box;
 }
 
 Ref<Object> ModeEditorLocal::make_row(int index, int id, bool zombie) {
-    const Ref<Object> row = duplicate(*ui_character_created_template, ui_character_created_container);
-    row->set_name(format("character{}", id));
-    row->set_active(true);
-    EditorCharacter& entry = *row->component<EditorCharacter>();
-    entry.idfromlist = index;
-    entry.iszombie = zombie;
-    entry.uniqueID = id;
-    entry.update_text();
-    return row;
+    return character_row(*ui_character_created_template, ui_character_created_container, index, id, zombie);
 }
 
 void ModeEditorLocal::save_character_line() {
@@ -259,21 +226,7 @@ void ModeEditorLocal::save_character_line() {
     set_status(type_status::guardando_zombie);
     activate_bnt_savemission();
 
-    MissionPerson person = selected_person;
-    const std::size_t count = points_selected.size();
-    person.start = points_selected[0];
-    person.target = count >= 2 ? points_selected.back() : 0;
-    for (std::size_t i = 0; i < person.waypoints.size(); ++i)
-        person.waypoints[i] = count >= i + 3 ? points_selected[i + 1] : 0;
-    person.is_objective = person.kind != PersonKind::human ? 1 : 0;
-    person.animation = 0;
-    if (count >= 2) {
-        if (person.speed == 0) person.speed = 0.5f;
-        if (person.walk_delay == 0) person.walk_delay = 0.1f;
-    }
-    if ((person.kind == PersonKind::underground || person.kind == PersonKind::lying) &&
-        person.rise_delay == 0)
-        person.rise_delay = 0.1f;
+    const MissionPerson person = with_path(selected_person, points_selected);
 
     const bool zombie = person.kind != PersonKind::human;
     lineRendererSelected->color = lineRendererSelected->end_color = zombie ? BoxColorZombie : BoxColorHuman;

@@ -6,6 +6,8 @@
 #include "editor/level_store.h"
 #include "editor/local/local_editor.h"
 #include "editor/widgets/camera_touch_actions.h"
+#include "editor/widgets/character_path.h"
+#include "editor/widgets/spawn_limits.h"
 #include "mission/controller/scene_controller.h"
 #include "mission/vehicles/helicopter.h"
 #include "platform/animation/path_animator.h"
@@ -25,22 +27,6 @@ constexpr float helicopter_sample = 0.02f;
 constexpr int long_flight = 40, longest_flight = 140, shortest_flight = 10;
 constexpr int long_step = 10, short_step = 5;
 constexpr float first_spawn_distance = 40;  // The first spawn stands at the map's south edge.
-
-float up_to_tenths(float value) {
-    return std::ceil(value * 10) / 10;
-}
-
-float into_circle(float angle) {
-    if (angle > 360) angle -= 360;
-    if (angle < 0) angle += 360;
-    return angle;
-}
-
-/// Holds an angle that the limits wrap round 0: below 180 at most `low`, from 180 at least `high`.
-float held_round_zero(float angle, float low, float high) {
-    angle = into_circle(angle);
-    return angle < 180 ? std::min(angle, low) : std::max(angle, high);
-}
 
 std::string tenths(float value) {
     return format("{}", std::round(value * 10) / 10);
@@ -64,10 +50,7 @@ void ModeEditorLocal::change_counts(int zombies, int humans) {
 void ModeEditorLocal::update_zombies_objetive_and_humans(bool newzombie) {
     total_zombies = static_cast<int>(std::ranges::count_if(characters, &Character::is_zombie));
     total_humans = static_cast<int>(characters.size()) - total_zombies;
-    if (newzombie) zombies_objetive = total_zombies;
-    if (zombies_objetive > total_zombies || zombies_objetive <= 0) zombies_objetive = total_zombies;
-    if (humans_permitted <= 0) humans_permitted = 1;
-    humans_permitted = std::min(humans_permitted, total_humans);
+    hold_objectives(total_zombies, total_humans, newzombie, zombies_objetive, humans_permitted);
     update_ui_player_parameters();
 }
 
@@ -144,35 +127,14 @@ void ModeEditorLocal::change_offset(float step) {
 }
 
 void ModeEditorLocal::update_posPlayer() {
-    const SpawnPlayerValues* spawn = spawn_values();
-    if (!spawn) return;
-    Vec3 place = spawn->object().position();
-    posOffset = up_to_tenths(posOffset);
-    if (spawn->offsetX_max != 0) {
-        const float x = std::clamp(place.x + posOffset, spawn->offsetX_min, spawn->offsetX_max);
-        posOffset = x - place.x;
-        place.x = x;
-    } else {
-        const float z = std::clamp(place.z + posOffset, spawn->offsetZ_min, spawn->offsetZ_max);
-        posOffset = z - place.z;
-        place.z = z;
-    }
-    boxPlayerEditor->set_position(place);
+    if (const SpawnPlayerValues* spawn = spawn_values())
+        boxPlayerEditor->set_position(spawn_limits::place(*spawn, posOffset));
 }
 
 void ModeEditorLocal::ResetRotation() {
     const SpawnPlayerValues* spawn = spawn_values();
     if (!spawn) return;
-    float yaw = 0;
-    if (spawn->ladooPuesto) {
-        // A plain interval: its middle faces the allowed view.
-        yaw = (spawn->yaw_min + spawn->yaw_max) / 2;
-    } else {
-        // The middle of the arc from the maximum up through 360 to the minimum.
-        yaw = spawn->yaw_min - (spawn->yaw_min + 360 - spawn->yaw_max) / 2;
-        if (yaw < 0) yaw += 360;
-    }
-    boxPlayerEditor->set_euler({0, up_to_tenths(yaw), 0});
+    boxPlayerEditor->set_euler({0, spawn_limits::middle_yaw(*spawn), 0});
     PlayerRotation = boxPlayerEditor->euler();
 }
 
@@ -185,11 +147,7 @@ void ModeEditorLocal::turn_player(Vec2 pitch_and_yaw) {
 void ModeEditorLocal::updateRotationPlayer() {
     const SpawnPlayerValues* spawn = spawn_values();
     if (!spawn) return;
-    float yaw = up_to_tenths(PlayerRotation.y);
-    yaw = spawn->ladooPuesto ? std::clamp(yaw, spawn->yaw_min, spawn->yaw_max)
-                             : held_round_zero(yaw, spawn->yaw_min, spawn->yaw_max);
-    const float pitch = held_round_zero(up_to_tenths(PlayerRotation.x), spawn->pitch_min, spawn->pitch_max);
-    PlayerRotation = {pitch, yaw, 0};
+    PlayerRotation = spawn_limits::held(*spawn, PlayerRotation);
     boxPlayerEditor->set_euler(PlayerRotation);
     update_ui_player_parameters();
 }

@@ -217,7 +217,6 @@ private:
     Ref<Object> make_row(int index, int id, bool zombie);
     Ref<Object> make_preview(const MissionPerson& person) const;
     /// The path of a stored character, start first.
-    static std::vector<int> path_of(const MissionPerson& person);
     std::size_t index_of(int unique_id) const;
     Vec3 box_position(int spawn) const;
 

@@ -4,6 +4,7 @@
 #include "editor/level_store.h"
 #include "editor/local/local_editor.h"
 #include "editor/widgets/camera_touch_actions.h"
+#include "editor/widgets/character_path.h"
 #include "frontend/widgets/notice.h"
 #include "mission/controller/scene_controller.h"
 #include "mission/vehicles/helicopter.h"
@@ -190,20 +191,13 @@ void ModeEditorLocal::add_opened_character(const MissionPerson& person) {
 }
 
 void ModeEditorLocal::create_zombies_times() const {
-    constexpr float pace = 1.1f;
-    constexpr float never = 1000;
-    constexpr float turning_time = 2.5f;
     for (int index = 0; index < std::ssize(characters); ++index) {
         const MissionPerson& person = characters[index].person;
         if (person.kind == PersonKind::human) continue;
-        float distance = 0;
-        const std::vector<int> path = path_of(person);
-        for (std::size_t leg = 1; leg < path.size(); ++leg)
-            distance += length(box_position(path[leg]) - box_position(path[leg - 1]));
-        float time = person.speed == 0 ? never : distance / (person.speed * pace);
-        time += person.waits[0] + person.waits[1] + person.waits[2] + person.rise_delay + person.walk_delay;
-        if (person.kind == PersonKind::turning) time += turning_time;
-        log_debug("zombie{} distancia: {} tiempo: {}", index, distance, time);
+        std::vector<Vec3> points;
+        for (const int spawn : path_of(person)) points.push_back(box_position(spawn));
+        const float distance = path_length(points);
+        log_debug("zombie{} distancia: {} tiempo: {}", index, distance, arrival_time(person, distance));
     }
 }
 
