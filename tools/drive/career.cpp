@@ -20,6 +20,7 @@
 #include "drive/session.h"
 #include "economy/energy_bar.h"
 #include "frontend/missions/mission_select.h"
+#include "frontend/notes/story_notes.h"
 #include "platform/base/text.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
@@ -93,6 +94,15 @@ float power_of(int weapon) {
 
 bool is_extreme_mode_open() {
     return SaveLoadData::loadInt(save_key::extreme_mode) > 0;
+}
+
+/// The story note that counts the slow motions used; until it is won, the player uses and buys them.
+constexpr int slow_motion_note = 11;
+
+bool can_buy_slow_motion() {
+    const int pack = WeaponId::slow_motion;
+    const int purse = Weapons::ismoneyorgold[pack] == Currency::gold ? gold() : money();
+    return !is_note_won(slow_motion_note) && Weapons::price[pack] <= purse;
 }
 
 bool is_mission_scene() {
@@ -216,11 +226,16 @@ private:
                 Played{LoadMission::mission_map, LoadMission::mission_type, LoadMission::number_mission};
             power_ = Weapons::selected_actual_power;
             weapon_ = Weapons::id_arma_selected;
-            autoplay(mission_seconds, true);
+            // Power-ups are for a hard mission, or for the note that wants them used.
+            const bool helps = hard_ || !is_note_won(slow_motion_note);
+            autoplay(mission_seconds, {.opens_boxes = true,
+                                       .uses_power_ups = helps,
+                                       .buys_slow_motion = helps && can_buy_slow_motion()});
             session_.play_until(
                 [] { return !shown_objects("normal/won").empty() || !shown_objects("normal/lost").empty(); },
                 10);
             pending_->won = !shown_objects("normal/won").empty();
+            if (!pending_->won) lost_ = {pending_->region, pending_->type, pending_->number};
             return;
         }
         if (!answer_window()) tap_if_possible("btn_siguiente");
@@ -383,6 +398,8 @@ private:
                                             options.front().type, options.front().number));
         const Option& option = *chosen;
         select(option.type);
+        hard_ = option.unmet > 0 || option.type == MissionType::superzombie ||
+                lost_ == std::tuple(region, option.type, option.number);
         if (option.unmet > 0 && option.fixable) return fix_equipment();
         start_mission();
     }
@@ -481,6 +498,10 @@ private:
     std::optional<WeaponStat> guided_stat_;
     /// The mission that the player last went to the shop or the upgrades for, by region, type and number.
     std::tuple<int, int, int> fixed_;
+    /// The mission last lost, by region, type and number.
+    std::tuple<int, int, int> lost_;
+    /// The mission about to be played falls short of what it asks, is a superzombie's or was just lost.
+    bool hard_ = false;
     /// The steps of this visit to the upgrades, by level and stat, that have been asked for once already.
     std::set<std::size_t> upgrades_tried_;
     std::string screen_;

@@ -23,6 +23,7 @@ namespace ashfall {
 namespace {
 
 constexpr float default_time_limit = 60;
+constexpr double default_autoplay_seconds = 300;
 
 template <class T>
 T take_choice(Words& words, const std::map<std::string, T>& choices) {
@@ -194,7 +195,14 @@ const std::vector<Command> commands{
     {"mode", "cutscene | trailer | bonus | preview [REGION] | zombie [REGION]", once_started, mode},
     {"push", "GIFT", once_started, [](Session&, Words& words) { push_gift(words.take_text()); }},
     {"aim", "PERSON head|chest|belly|limb | PATH", once_started, aim},
-    {"autoplay", "", once_started, [](Session&, Words&) { autoplay(); }},
+    {"autoplay", "[boxes] [power-ups] [resupply]", once_started,
+     [](Session&, Words& words) {
+         Liberties liberties;
+         liberties.opens_boxes = words.skip("boxes");
+         liberties.uses_power_ups = words.skip("power-ups");
+         liberties.buys_slow_motion = words.skip("resupply");
+         autoplay(default_autoplay_seconds, liberties);
+     }},
     {"career", "[MISSIONS]", once_started,
      [](Session& session, Words& words) {
          career(session,

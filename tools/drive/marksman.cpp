@@ -200,6 +200,42 @@ void look_elsewhere(int attempt) {
     finger.lift();
 }
 
+/// Starts a power-up from its HUD button and answers what it asks. False when it could not be started.
+bool start_power_up(std::string_view button, bool buys) {
+    if (!tap_if_possible(button)) return false;
+    play_frame();
+    if (!shown_objects("ui_aceptar_powerup").empty()) {
+        if (tap_if_possible("btn_yes")) return true;
+    } else if (!shown_objects("ui_comprar_mas").empty()) {
+        // A purchase uses one of its charges at once and closes the box; too little gold leaves it open.
+        if (buys && tap_if_possible("btn_buy")) play_frame();
+        if (!Cinderwake::is_ui_window_opened) return true;
+    } else {
+        return !Cinderwake::is_ui_window_opened;
+    }
+    // Whatever was asked has not been answered: the player lets the power-up be.
+    if (!tap_if_possible("btn_no")) tap_if_possible("btn_close");
+    play_frame();
+    return false;
+}
+
+/// The power-ups that a mission would not start: they are not tried again in it.
+struct Refused {
+    bool slow_motion = false;
+    bool hollow_bullets = false;
+};
+
+/// Slow motion first, then hollow bullets, each unless it is running already.
+void use_power_ups(const Liberties& liberties, Refused& refused) {
+    const AutoFireCS& player = sniper();
+    if (!player.bool_spankys && !player.bool_radar && !refused.slow_motion &&
+        (player.spankys > 0 || liberties.buys_slow_motion))
+        refused.slow_motion = !start_power_up("btn_slowmotion", liberties.buys_slow_motion);
+    if (!player.bool_balasespeciales && !player.bool_radar && !refused.hollow_bullets &&
+        player.balas_especiales > 0)
+        refused.hollow_bullets = !start_power_up("btn_bullethollow", false);
+}
+
 }  // namespace
 
 Ref<Object> prompted_control() {
@@ -228,19 +264,22 @@ void aim_at(Object& target, std::string_view zone) {
     throw std::runtime_error(format("the crosshair cannot be brought onto {}", part->path()));
 }
 
-void autoplay(double limit_seconds, bool opens_boxes) {
+void autoplay(double limit_seconds, Liberties liberties) {
     int fruitless_looks = 0;
+    Refused refused;
     for (const double end = real_time() + limit_seconds; Cinderwake::status_game != GameStatus::over;) {
         if (real_time() > end) throw std::runtime_error("the mission does not end");
         if (!is_in_control() || Cinderwake::is_ui_window_opened) {
-            const bool opened = opens_boxes && (tap_if_possible("btn_open") || tap_if_possible("btn_ok"));
+            const bool opened =
+                liberties.opens_boxes && (tap_if_possible("btn_open") || tap_if_possible("btn_ok"));
             if (!opened && !tap_if_possible("btn_start")) tap_if_possible("btn_close");
             play_frame();
         } else if (is_prompted()) {
             follow_prompt();
         } else if (const std::optional<Target> target = choose_target()) {
+            if (liberties.uses_power_ups) use_power_ups(liberties, refused);
             engage(*target);
-        } else if (const Ref<boxhelp> box = opens_boxes ? box_in_sight() : nullptr) {
+        } else if (const Ref<boxhelp> box = liberties.opens_boxes ? box_in_sight() : nullptr) {
             engage(box->object(), [&] { return box->isActive; });
         } else {
             look_elsewhere(fruitless_looks++);

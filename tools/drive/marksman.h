@@ -16,8 +16,19 @@ void aim_at(Object& target, std::string_view zone = {});
 /// The control that a lesson or a walkthrough is pointing at, if a finger can reach it.
 Ref<Object> prompted_control();
 
-/// From the briefing to the moment when the mission is over, doing what any lesson asks. With nobody to
-/// shoot, it may open the secret boxes that it sees. Throws when that takes too long.
-void autoplay(double limit_seconds = 300, bool opens_boxes = false);
+/// What a player of missions may do besides shooting zombies. The fair player of the campaign's check does
+/// none of it, so that every mission is known to be won without help.
+struct Liberties {
+    /// With nobody to shoot, it opens the secret boxes that it sees.
+    bool opens_boxes = false;
+    /// With zombies in sight, it runs slow motion and hollow bullets while it holds charges of them.
+    bool uses_power_ups = false;
+    /// With no slow motion left, it buys a pack where the mission offers one.
+    bool buys_slow_motion = false;
+};
+
+/// From the briefing to the moment when the mission is over, doing what any lesson asks and what the
+/// liberties allow. Throws when that takes too long.
+void autoplay(double limit_seconds = 300, Liberties liberties = {});
 
 }  // namespace ashfall
