@@ -1,5 +1,7 @@
 #include "platform/render/finisher.h"
 
+#include <array>
+
 #include <GLES3/gl3.h>
 
 #include "platform/render/camera.h"
@@ -9,6 +11,11 @@ namespace ashfall {
 namespace {
 
 constexpr int glare_shrink = 8;
+constexpr std::string_view radial_blur_define = "#define RADIAL_BLUR\n";
+constexpr std::string_view bloom_define = "#define BLOOM\n";
+constexpr std::string_view gather_define = "#define GATHER_GLARE\n";
+constexpr std::array<std::string_view, 5> all_defines = {
+    "", "#define RADIAL_BLUR\n", "#define BLOOM\n", "#define RADIAL_BLUR\n#define BLOOM\n", gather_define};
 
 constexpr std::string_view vertex_shader = R"(
 out vec2 place;
@@ -91,6 +98,10 @@ const Framebuffer& Finisher::canvas(ScreenSize screen) {
         canvas_.emplace(screen.width, screen.height, Framebuffer::Depth::with);
         glare_.emplace(screen.width / glare_shrink + 1, screen.height / glare_shrink + 1,
                        Framebuffer::Depth::without);
+        // Compiling a program costs a frame or more in software, and the first shot's camera blurs:
+        // every kind is made now rather than when it is first wanted.
+        for (const std::string_view defines : all_defines)
+            programs_.try_emplace(std::string(defines), vertex_shader, fragment_shader, defines);
     }
     return *canvas_;
 }
@@ -108,7 +119,7 @@ void Finisher::prepare(const Camera& camera) {
     glBindFramebuffer(GL_FRAMEBUFFER, glare_->id());
     glViewport(0, 0, glare_->width(), glare_->height());
     DrawState{.depth = DepthTest::always, .two_sided = true}.apply();
-    program("#define GATHER_GLARE\n").set("bloom_threshold", camera.bloom_threshold);
+    program(std::string(gather_define)).set("bloom_threshold", camera.bloom_threshold);
     array_.draw_triangles(0, 3);
 }
 
@@ -118,8 +129,8 @@ void Finisher::finish(const Camera& camera) {
               .depth = DepthTest::always,
               .two_sided = true}
         .apply();
-    Program& effects = program(std::string(camera.radial_blur > 0 ? "#define RADIAL_BLUR\n" : "") +
-                               (camera.bloom > 0 ? "#define BLOOM\n" : ""));
+    Program& effects = program(std::string(camera.radial_blur > 0 ? radial_blur_define : "") +
+                               std::string(camera.bloom > 0 ? bloom_define : ""));
     glare_->color().bind(1);
     effects.set("glare", 1);
     effects.set("tint", to_rgba(camera.tint));

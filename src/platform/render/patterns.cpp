@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <numbers>
 
 #include "platform/render/noise.h"
@@ -119,6 +120,29 @@ float pattern_size(Pattern pattern) {
 
 Image paint_pattern(Pattern pattern) {
     return paint(512, [&](Vec2 place) { return 0.5f * (1 + relief(pattern, place)); });
+}
+
+namespace {
+
+std::vector<std::future<Image>>& paintings() {
+    static std::vector<std::future<Image>> going;
+    return going;
+}
+
+}  // namespace
+
+void start_painting_patterns() {
+    if (!paintings().empty()) return;
+    for (std::size_t index = 1; index < pattern_names.size(); ++index)
+        paintings().push_back(std::async(std::launch::async, paint_pattern, static_cast<Pattern>(index)));
+}
+
+std::vector<Image> take_painted_patterns() {
+    start_painting_patterns();
+    std::vector<Image> painted;
+    for (std::future<Image>& painting : paintings()) painted.push_back(painting.get());
+    paintings().clear();
+    return painted;
 }
 
 Image paint_stamps() {

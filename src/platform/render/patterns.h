@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/image.h"
 
@@ -29,6 +30,10 @@ inline constexpr std::array<std::string_view, 10> pattern_names = {
 float pattern_size(Pattern pattern);
 /// One tile, in one channel; mid grey leaves a colour as it is.
 Image paint_pattern(Pattern pattern);
+/// Begins painting every pattern but `none`, each on a thread of its own, unless that has begun already.
+void start_painting_patterns();
+/// The patterns but `none`, in order. It waits for the painting, and begins it if need be.
+std::vector<Image> take_painted_patterns();
 
 /// The outline of a particle, a line or a glare.
 enum class Stamp : std::uint8_t { soft, smoke, flame, drop, flake, ring, star, solid };

@@ -114,6 +114,7 @@ Image RenderSystem::capture() {
 }
 
 void RenderSystem::draw_frame(unsigned framebuffer) {
+    has_drawn_ = true;
     const ScreenSize screen = host().screen_size();
     std::vector<Camera*> stack = cameras();
     const auto lowest_seen = std::find_if(stack.rbegin(), stack.rend(), wipes_screen);

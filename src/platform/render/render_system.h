@@ -19,6 +19,9 @@ public:
     /// The same frame as a picture of the host's screen size. Any current context will do.
     Image capture();
 
+    /// Whether a frame has been drawn, and so there is a graphics context to prepare things for.
+    bool has_drawn() const { return has_drawn_; }
+
     /// In the order in which they draw.
     std::vector<Camera*> cameras() const;
     /// What a camera draws in one queue, in that order.
@@ -48,6 +51,7 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<const Environment*> environments_;
     std::uint64_t renderers_seen_ = 0;
+    bool has_drawn_ = false;
     SharedGraphics shared_;
 };
 

@@ -23,9 +23,11 @@ public:
 private:
     void make_room(int width, int height);
     void add_page(int width, int height);
+    static AtlasPatch patch(const Texture& page, Vec2 corner, const Image& picture);
 
     int channels_;
     std::deque<Texture> pages_;
+    std::deque<Texture> own_pages_;  ///< Each holds one picture too large to share.
     // Pictures stand side by side on shelves, each as high as its highest.
     int shelf_top_ = 0;
     int shelf_height_ = 0;

@@ -2,6 +2,8 @@
 
 #include "platform/base/text.h"
 #include "platform/data/assets.h"
+#include "platform/render/patterns.h"
+#include "platform/render/render_system.h"
 #include "platform/render/scenery/scenery_painter.h"
 
 namespace ashfall {
@@ -13,6 +15,13 @@ void Scenery::describe(Schema& schema) {
     Environment::describe(schema);
     schema.field("name", &Scenery::name);
     schema.field("weather", &Scenery::weather, &Scenery::set_weather);
+}
+
+void Scenery::on_create() {
+    Environment::on_create();
+    // The patterns take a good part of the first frame that shows a map: they are painted while the
+    // rest of the scene is built. A game that does not draw never needs them.
+    if (render_system().has_drawn()) start_painting_patterns();
 }
 
 void Scenery::set_weather(const std::string& weather) {

@@ -23,6 +23,7 @@ public:
     /// the scenery lacks stands for its first.
     void set_weather(const std::string& weather);
 
+    void on_create() override;
     Probe light_at(Vec3 place) const override;
     bool draws_in(Queue /*queue*/) const override { return true; }
     void draw(DrawContext& context) override;

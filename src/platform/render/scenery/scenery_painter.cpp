@@ -1,7 +1,6 @@
 #include "platform/render/scenery/scenery_painter.h"
 
 #include <algorithm>
-#include <future>
 
 #include "platform/base/text.h"
 #include "platform/render/stamps.h"
@@ -69,13 +68,9 @@ void paint_reflection(DrawContext& context, const BakedLight::Halo& halo, Color 
 /// The programs and patterns that every scenery shares.
 class SceneryGraphics {
 public:
-    /// The patterns are painted side by side, which takes a quarter of a second off the first frame.
     SceneryGraphics() {
-        std::vector<std::future<Image>> paintings;
-        for (std::size_t index = 1; index < pattern_names.size(); ++index) {
-            paintings.push_back(std::async(std::launch::async, paint_pattern, static_cast<Pattern>(index)));
-        }
-        for (auto& painting : paintings) patterns_.emplace_back(painting.get(), Filter::mipmap, Wrap::repeat);
+        for (const Image& pattern : take_painted_patterns())
+            patterns_.emplace_back(pattern, Filter::mipmap, Wrap::repeat);
     }
 
     Program& program(bool light_map, bool pattern) {
