@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/render_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/sprite_image.h"
@@ -43,6 +44,13 @@ void Sprite::describe(Schema& schema) {
     schema.field("shade", &Sprite::shade);
     schema.field("slice", &Sprite::slice);
     schema.field("tile", &Sprite::tile);
+    schema.field("early", &Sprite::early);
+}
+
+void Sprite::assemble() {
+    Widget::assemble();
+    // A game that never draws never needs the pixels.
+    if (early && image_ && render_system().has_drawn()) image_->decode_ahead();
 }
 
 std::string Sprite::image() const {

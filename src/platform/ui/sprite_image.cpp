@@ -22,6 +22,12 @@ void premultiply(Image& image) {
     }
 }
 
+Image decode_premultiplied(const std::string& file) {
+    Image image = Image::decode(file);
+    premultiply(image);
+    return image;
+}
+
 }  // namespace
 
 const SpriteImage& SpriteImage::named(std::string_view name) {
@@ -47,14 +53,20 @@ std::string SpriteImage::read_file() const {
 }
 
 Image SpriteImage::load(int halvings) const {
-    Image full = Image::decode(read_file());
-    premultiply(full);
+    was_loaded_ = true;
+    Image full = decoding_.valid() ? decoding_.get() : decode_premultiplied(read_file());
     if (halvings == 0) return full;
     Image small(std::max(full.width >> halvings, 1), std::max(full.height >> halvings, 1), full.channels);
     stbir_resize_uint8_generic(full.pixels.data(), full.width, full.height, 0, small.pixels.data(),
                                small.width, small.height, 0, small.channels, STBIR_ALPHA_CHANNEL_NONE, 0,
                                STBIR_EDGE_CLAMP, STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR, nullptr);
     return small;
+}
+
+void SpriteImage::decode_ahead() const {
+    if (was_loaded_ || decoding_.valid()) return;
+    // The file is read here: only the decoding is safe away from the thread that owns the assets.
+    decoding_ = std::async(std::launch::async, decode_premultiplied, read_file());
 }
 
 }  // namespace ashfall

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 
 #include "platform/math/vector.h"
+#include "platform/render/image.h"
 
 namespace ashfall {
-
-struct Image;
 
 /// A baked picture: "icon/gold" is drawn in sprites/icon/gold.svg. Its size is known without its pixels.
 class SpriteImage {
@@ -25,9 +25,16 @@ public:
 
     /// Its pixels with premultiplied alpha, halved in size this many times.
     Image load(int halvings) const;
+    /// Starts decoding its pixels on a thread of their own, for the next `load` to take. A large
+    /// picture that first shows in the middle of play would otherwise stall that frame.
+    void decode_ahead() const;
 
 private:
     std::string read_file() const;
+
+    // Mutable because pictures are shared as constants; only the thread that draws touches these.
+    mutable std::future<Image> decoding_;
+    mutable bool was_loaded_ = false;  ///< Then its atlas holds it, and decoding ahead would be waste.
 
     std::string name_;
     Vec2 pixels_;
