@@ -16,6 +16,7 @@ Canvas::Canvas() {
 void Canvas::describe(Schema& schema) {
     Camera::describe(schema);
     schema.field("design", &Canvas::design_);
+    schema.field("early", &Canvas::early);
 }
 
 Vec2 Canvas::size() const {
