@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include <stb_image.h>
 #include <stb_image_resize.h>
@@ -53,7 +54,6 @@ std::string SpriteImage::read_file() const {
 }
 
 Image SpriteImage::load(int halvings) const {
-    was_loaded_ = true;
     Image full = decoding_.valid() ? decoding_.get() : decode_premultiplied(read_file());
     if (halvings == 0) return full;
     Image small(std::max(full.width >> halvings, 1), std::max(full.height >> halvings, 1), full.channels);
@@ -64,7 +64,7 @@ Image SpriteImage::load(int halvings) const {
 }
 
 void SpriteImage::decode_ahead() const {
-    if (was_loaded_ || decoding_.valid()) return;
+    if (std::exchange(was_decoded_ahead_, true)) return;
     // The file is read here: only the decoding is safe away from the thread that owns the assets.
     decoding_ = std::async(std::launch::async, decode_premultiplied, read_file());
 }

@@ -34,7 +34,8 @@ private:
 
     // Mutable because pictures are shared as constants; only the thread that draws touches these.
     mutable std::future<Image> decoding_;
-    mutable bool was_loaded_ = false;  ///< Then its atlas holds it, and decoding ahead would be waste.
+    /// Once is enough: the atlas keeps what the first showing needed, for every later scene.
+    mutable bool was_decoded_ahead_ = false;
 
     std::string name_;
     Vec2 pixels_;
