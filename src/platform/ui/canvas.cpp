@@ -16,7 +16,6 @@ Canvas::Canvas() {
 void Canvas::describe(Schema& schema) {
     Camera::describe(schema);
     schema.field("design", &Canvas::design_);
-    schema.field("early", &Canvas::early);
 }
 
 Vec2 Canvas::size() const {

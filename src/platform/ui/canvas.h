@@ -15,11 +15,6 @@ public:
     /// What it shows, in its units: at least the design, and more along one side.
     Vec2 size() const;
 
-    /// The pictures of its sprites are decoded while the scene is built, hidden ones too, rather than
-    /// when each is first shown: the play screen's would otherwise stall the first frames of play and
-    /// the first zoom.
-    bool early = false;
-
 private:
     void on_enable() override;
     void on_update() override { half_height = size().y / 2; }

@@ -44,13 +44,13 @@ void Sprite::describe(Schema& schema) {
     schema.field("shade", &Sprite::shade);
     schema.field("slice", &Sprite::slice);
     schema.field("tile", &Sprite::tile);
+    schema.field("early", &Sprite::early);
 }
 
 void Sprite::assemble() {
     Widget::assemble();
-    const Ref<Canvas> canvas = object().component_in_parents<Canvas>();
     // A game that never draws never needs the pixels.
-    if (image_ && canvas && canvas->early && render_system().has_drawn()) image_->decode_ahead();
+    if (early && image_ && render_system().has_drawn()) image_->decode_ahead();
 }
 
 std::string Sprite::image() const {

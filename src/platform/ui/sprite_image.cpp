@@ -54,7 +54,7 @@ std::string SpriteImage::read_file() const {
 }
 
 Image SpriteImage::load(int halvings) const {
-    Image full = decoding_.valid() ? decoding_.get() : decode_premultiplied(read_file());
+    Image full = decoded_ ? *std::exchange(decoded_, std::nullopt) : decode_premultiplied(read_file());
     if (halvings == 0) return full;
     Image small(std::max(full.width >> halvings, 1), std::max(full.height >> halvings, 1), full.channels);
     stbir_resize_uint8_generic(full.pixels.data(), full.width, full.height, 0, small.pixels.data(),
@@ -65,8 +65,7 @@ Image SpriteImage::load(int halvings) const {
 
 void SpriteImage::decode_ahead() const {
     if (std::exchange(was_decoded_ahead_, true)) return;
-    // The file is read here: only the decoding is safe away from the thread that owns the assets.
-    decoding_ = std::async(std::launch::async, decode_premultiplied, read_file());
+    decoded_ = decode_premultiplied(read_file());
 }
 
 }  // namespace ashfall

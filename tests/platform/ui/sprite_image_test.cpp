@@ -7,7 +7,7 @@ namespace {
 
 using SpriteImageTest = EngineTest;
 
-// The scope's picture is decoded on a thread of its own while a mission loads; what it shows must not
+// The scope's picture is decoded while a mission loads, ahead of its first showing; what it shows must not
 // depend on that, at any resolution the atlas asks for.
 TEST_F(SpriteImageTest, APictureDecodedAheadIsTheSamePicture) {
     const SpriteImage& usual = SpriteImage::named("hud/crosshair");
