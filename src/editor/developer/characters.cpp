@@ -35,13 +35,6 @@ bool has_template(int body) {
            (body > last_ordinary_body && body <= Cinderwake::ultimo_id_superzombie);
 }
 
-void destroy_all(const ModeEditor::Character& character) {
-    for (const Ref<Object>& made : {Ref<Object>(character.line ? &character.line->object() : nullptr),
-                                    character.model, character.start_box, character.row}) {
-        if (made) made->destroy();
-    }
-}
-
 }  // namespace
 
 std::size_t ModeEditor::index_of(int unique_id) const {
@@ -60,7 +53,7 @@ Color ModeEditor::path_colour(bool zombie, bool chosen) const {
 
 void ModeEditor::clear_characters() {
     clean_temp();
-    for (const Character& character : characters) destroy_all(character);
+    for (const Character& character : characters) character.remove_from_map();
     characters.clear();
     counter = 0;
 }
@@ -230,11 +223,7 @@ void ModeEditor::save_character_line() {
     if (!is_new) {
         log_debug("reemplaza zombie existente");
         Character& character = characters[editing_index];
-        if (character.line) character.line->object().destroy();
-        if (character.model) character.model->destroy();
-        character.person = person;
-        character.line = lineRendererSelected;
-        character.model = zombie_character_selected;
+        character.replace(person, lineRendererSelected, zombie_character_selected);
         if (!character.start_box)
             character.start_box = make_start_box(character.uniqueID, person.start, zombie);
         character.start_box->set_position(box_position(person.start) + axis::up * start_box_lift);
@@ -262,8 +251,7 @@ void ModeEditor::save_character_line() {
 }
 
 void ModeEditor::recount_objectives(bool newzombie) {
-    const int zombies = static_cast<int>(std::ranges::count_if(
-        characters, [](const Character& c) { return c.person.kind != PersonKind::human; }));
+    const int zombies = static_cast<int>(std::ranges::count_if(characters, &Character::is_zombie));
     hold_objectives(zombies, static_cast<int>(characters.size()) - zombies, newzombie, zombies_objetive,
                     humans_permitted);
     refresh_texts();
@@ -311,8 +299,7 @@ void ModeEditor::select_character(int unique_idlist, bool iszombielist) {
     points_selected = path_of(character.person);
     std::erase_if(points_selected, [&](int spawn) { return spawn < 0 || spawn >= std::ssize(spawns); });
     // The edit works on copies, so that going back leaves the saved character whole.
-    if (character.line) character.line->object().set_active(false);
-    if (character.model) character.model->set_active(false);
+    character.hide_while_edited();
     lineRendererSelected = new_line(points_selected, path_colour(iszombie, true));
     zombie_character_selected = make_preview(selected_person);
     for (const int spawn : points_selected) colour_box(spawn, path_colour(iszombie, true));
@@ -338,7 +325,7 @@ void ModeEditor::delete_character(int unique_idlist) {
 void ModeEditor::delete_at(std::size_t index) {
     // Whatever was being edited ends first, so that no copy outlives its character.
     clean_temp();
-    destroy_all(characters[index]);
+    characters[index].remove_from_map();
     characters.erase(characters.begin() + static_cast<std::ptrdiff_t>(index));
     for (const Ref<Object>& box : spawns) colour_sprites(*box, BoxColorDefault);
 }

@@ -7,6 +7,7 @@
 #include "core/missions/mission_person.h"
 #include "editor/widgets/character_editor.h"
 #include "editor/widgets/file_row.h"
+#include "editor/widgets/placed_character.h"
 #include "platform/input/finger.h"
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
@@ -50,15 +51,7 @@ public:
     };
     static constexpr float max_zoom = 60, min_zoom = 20;
 
-    /// A character of the mission, with what shows it on the map and in the list.
-    struct Character {
-        int uniqueID = 0;
-        MissionPerson person;
-        Ref<Line> line;
-        Ref<Object> model;      ///< None for a body without a template.
-        Ref<Object> start_box;  ///< Showing its id.
-        Ref<Object> row;        ///< Of the list of characters.
-    };
+    using Character = PlacedCharacter;
 
     static void describe(Schema& schema);
 

@@ -233,11 +233,7 @@ void ModeEditorLocal::save_character_line() {
     if (editing_index >= 0) {
         log_debug("reemplaza zombie existente");
         Character& character = characters[editing_index];
-        if (character.line) character.line->object().destroy();
-        if (character.model) character.model->destroy();
-        character.person = person;
-        character.line = lineRendererSelected;
-        character.model = zombie_character_selected;
+        character.replace(person, lineRendererSelected, zombie_character_selected);
         character.start_box->set_position(box_position(person.start) + axis::up * start_box_lift);
         colour_sprites(*character.start_box, zombie ? BoxColorZombie : BoxColorHuman);
     } else {
@@ -326,8 +322,7 @@ void ModeEditorLocal::select_character(int unique_idlist, bool iszombielist) {
     box_points_selected.clear();
     for (const int spawn : points_selected) box_points_selected.push_back(spawns[spawn]);
     // The edit works on copies, so that dropping it leaves the saved character whole.
-    if (character.line) character.line->object().set_active(false);
-    if (character.model) character.model->set_active(false);
+    character.hide_while_edited();
     lineRendererSelected =
         new_line(points_selected, iszombie, iszombie ? BoxColorZombieSelected : BoxColorHumanSelected);
     zombie_character_selected = make_preview(selected_person);
@@ -358,10 +353,7 @@ void ModeEditorLocal::delete_at(std::size_t index) {
     clean_temp();
     Character& character = characters[index];
     remove_labels(character.uniqueID, path_of(character.person));
-    for (const Ref<Object>& made : {Ref<Object>(character.line ? &character.line->object() : nullptr),
-                                    character.model, character.start_box, character.row}) {
-        if (made) made->destroy();
-    }
+    character.remove_from_map();
     characters.erase(characters.begin() + static_cast<std::ptrdiff_t>(index));
     for (const Ref<Object>& box : spawns) colour_sprites(*box, BoxColorDefault);
 }

@@ -8,6 +8,7 @@
 #include "core/missions/mission_person.h"
 #include "editor/widgets/character_editor.h"
 #include "editor/widgets/hint_panel.h"
+#include "editor/widgets/placed_character.h"
 #include "platform/input/finger.h"
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
@@ -37,16 +38,8 @@ class ModeEditorLocal : public Component, public CharacterEditor {
 public:
     static void describe(Schema& schema);
 
-    /// A character that has been saved in the editor.
-    struct Character {
-        int uniqueID = 0;
-        MissionPerson person;
-        Ref<Line> line;
-        Ref<Object> model;      ///< None for a body without a template.
-        Ref<Object> start_box;  ///< On layer 17, showing its id.
-        Ref<Object> row;        ///< Of the list of characters.
-        bool is_zombie() const { return person.kind != PersonKind::human; }
-    };
+    /// Its start box stands on layer 17.
+    using Character = PlacedCharacter;
 
     // set_up.cpp
     void Starting1();

@@ -98,12 +98,7 @@ void ModeEditorLocal::ResetAll() {
 }
 
 void ModeEditorLocal::clear_characters() {
-    for (const Character& character : characters) {
-        for (const Ref<Object>& made : {Ref<Object>(character.line ? &character.line->object() : nullptr),
-                                        character.model, character.start_box, character.row}) {
-            if (made) made->destroy();
-        }
-    }
+    for (const Character& character : characters) character.remove_from_map();
     characters.clear();
 }
 

@@ -55,6 +55,7 @@ void push_sample::on_start() {
 }
 
 void push_sample::RecuperaMensaje() {
+    // The words are Spanish and the sample's own: "everything at half price?".
     mytext->set_text(format("PUSH RECEIVED!!! TODO A MITAD DE PRECIO?:{}(Mensaje:{}) ( Abierto?:{} ) ",
                             Cinderwake::PUSH_GIFT, Cinderwake::push_message_description,
                             Cinderwake::push_message_opened));
