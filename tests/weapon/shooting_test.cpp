@@ -106,7 +106,7 @@ TEST_F(Shooting, EachWeaponKeepsItsOwnRounds) {
 }
 
 TEST_F(Shooting, InvertedAimTurnsTheOtherWayFromTheSameView) {
-    for (const int direction : {1, -1}) {
+    for (const int direction : {-1, 1}) {  // Ends on the usual aim, for the tests that follow.
         Cinderwake::ejes = direction;
         begin({zombie(far_east)});
         EXPECT_NEAR(sniper().player->euler().x, 21, 0.5f);
