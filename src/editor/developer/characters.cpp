@@ -1,22 +1,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/state/game_state.h"
 #include "core/text/language.h"
 #include "editor/developer/mode_editor.h"
 #include "editor/widgets/camera_touch_actions.h"
 #include "editor/widgets/character_path.h"
 #include "editor/widgets/character_pieces.h"
 #include "editor/widgets/character_row.h"
-#include "mission/person/bodies.h"
-#include "mission/person/person.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/math/random.h"
 #include "platform/render/line.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/scroll_area.h"
-#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 
 namespace ashfall {
@@ -24,32 +20,11 @@ namespace {
 
 constexpr int longest_path = 5;
 constexpr float line_lift = 0.5f;
-constexpr float start_box_lift = 0.5f;
 constexpr float reset_facing = 180;
 constexpr float row_step = 8;
 const Vec3 list_folded{120, 0, 0};  ///< Off the right edge, under its tab.
 
-/// The bodies that have a model to show; 12 to 20 have none.
-bool has_template(int body) {
-    return (body >= 0 && body <= 11) ||
-           (body > last_ordinary_body && body <= Cinderwake::ultimo_id_superzombie);
-}
-
 }  // namespace
-
-std::size_t ModeEditor::index_of(int unique_id) const {
-    const auto found = std::ranges::find(characters, unique_id, &Character::uniqueID);
-    return static_cast<std::size_t>(found - characters.begin());
-}
-
-Vec3 ModeEditor::box_position(int spawn) const {
-    return spawn >= 0 && spawn < std::ssize(spawns) ? spawns[spawn]->position() : Vec3();
-}
-
-Color ModeEditor::path_colour(bool zombie, bool chosen) const {
-    if (zombie) return chosen ? BoxColorZombieSelected : BoxColorZombie;
-    return chosen ? BoxColorHumanSelected : BoxColorHuman;
-}
 
 void ModeEditor::clear_characters() {
     clean_temp();
@@ -73,17 +48,6 @@ void ModeEditor::add_opened_character(const MissionPerson& person) {
     }
     character.row = make_row(static_cast<int>(characters.size()), id, zombie);
     characters.push_back(std::move(character));
-}
-
-void ModeEditor::create_zombies_times() const {
-    for (int index = 0; index < std::ssize(characters); ++index) {
-        const MissionPerson& person = characters[index].person;
-        if (person.kind == PersonKind::human) continue;
-        std::vector<Vec3> points;
-        for (const int spawn : path_of(person)) points.push_back(box_position(spawn));
-        const float distance = path_length(points);
-        log_debug("zombie{} distancia: {} tiempo: {}", index, distance, arrival_time(person, distance));
-    }
 }
 
 void ModeEditor::new_zombie_line() {
@@ -163,10 +127,6 @@ void ModeEditor::remove_point(std::size_t position) {
     status = points_selected.size() == 1 ? puntoinicial : otrospuntos;
 }
 
-void ModeEditor::colour_box(int spawn, Color color) {
-    if (spawn >= 0 && spawn < std::ssize(spawns)) colour_sprites(*spawns[spawn], color);
-}
-
 void ModeEditor::draw_line(Line& line, const std::vector<int>& path, Color color) const {
     line.points.clear();
     for (const int spawn : path) line.points.push_back(box_position(spawn) + axis::up * line_lift);
@@ -187,31 +147,6 @@ void ModeEditor::face_first_leg() {
     turn_preview();
 }
 
-Ref<Object> ModeEditor::make_preview(const MissionPerson& person) const {
-    if (!has_template(person.body) || person.start < 0 || person.start >= std::ssize(spawns)) return {};
-    return character_preview(person, box_position(person.start));
-}
-
-void ModeEditor::create_zombie_character() {
-    if (points_selected.empty()) return;
-    if (zombie_character_selected) zombie_character_selected->destroy();
-    selected_person.start = points_selected.front();
-    zombie_character_selected = make_preview(selected_person);
-    log_debug("creat_charcter_body:{}", selected_person.body);
-    selected_person.is_objective = selected_person.kind != PersonKind::human ? 1 : 0;
-}
-
-Ref<Object> ModeEditor::make_start_box(int id, int spawn, bool zombie) {
-    const Ref<Object> box =
-        start_box(*boxspawn_character, box_initials_spawn_container, id,
-                  box_position(spawn) + axis::up * start_box_lift, path_colour(zombie, false));
-    return box;
-}
-
-Ref<Object> ModeEditor::make_row(int index, int id, bool zombie) {
-    return character_row(*ui_character_created_template, ui_character_created_container, index, id, zombie);
-}
-
 void ModeEditor::save_character_line() {
     if (!creating_new_zombie_state || points_selected.empty()) return;
     status = guardando_zombie;
@@ -220,26 +155,7 @@ void ModeEditor::save_character_line() {
     const bool zombie = person.kind != PersonKind::human;
     const bool is_new = editing_index < 0;
     draw_line(*lineRendererSelected, points_selected, path_colour(zombie, false));
-    if (!is_new) {
-        log_debug("reemplaza zombie existente");
-        Character& character = characters[editing_index];
-        character.replace(person, lineRendererSelected, zombie_character_selected);
-        if (!character.start_box)
-            character.start_box = make_start_box(character.uniqueID, person.start, zombie);
-        character.start_box->set_position(box_position(person.start) + axis::up * start_box_lift);
-        colour_sprites(*character.start_box, path_colour(zombie, false));
-    } else {
-        ++counter;
-        Character character{.uniqueID = uniqueID_selected, .person = person};
-        character.line = lineRendererSelected;
-        character.model = zombie_character_selected;
-        character.start_box = make_start_box(uniqueID_selected, person.start, zombie);
-        character.row = make_row(static_cast<int>(characters.size()), uniqueID_selected, zombie);
-        characters.push_back(std::move(character));
-    }
-    lineRendererSelected = {};
-    zombie_character_selected = {};
-    editing_index = -1;
+    keep_edit(person);
 
     update_list_ui_character();
     recount_objectives(iszombie);

@@ -43,23 +43,10 @@ float rank_as_written(float aumento_rank) {
 }  // namespace
 
 void ModeEditor::describe(Schema& schema) {
+    CharacterEditor::describe(schema);
     schema.field("CamEditor", &ModeEditor::CamEditor);
     schema.field("CamEditorTBPan", &ModeEditor::CamEditorTBPan);
-    schema.field("CamCharacter", &ModeEditor::CamCharacter);
-    schema.field("character_frame", &ModeEditor::character_frame);
     schema.field("boxPlayerEditor", &ModeEditor::boxPlayerEditor);
-    schema.field("boxspawn", &ModeEditor::boxspawn);
-    schema.field("boxspawn_character", &ModeEditor::boxspawn_character);
-    schema.field("spawn_container", &ModeEditor::spawn_container);
-    schema.field("box_initials_spawn_container", &ModeEditor::box_initials_spawn_container);
-    schema.field("lineRenderer_container", &ModeEditor::lineRenderer_container);
-    schema.field("lineRendererTemplate", &ModeEditor::lineRendererTemplate);
-    schema.field("ui_character_parameters", &ModeEditor::ui_character_parameters);
-    schema.field("ui_zombielist_parameters", &ModeEditor::ui_zombielist_parameters);
-    schema.field("ui_middleleft_menu_container", &ModeEditor::ui_middleleft_menu_container);
-    schema.field("ui_character_created_container", &ModeEditor::ui_character_created_container);
-    schema.field("ui_character_created_template", &ModeEditor::ui_character_created_template);
-    schema.field("ui_contentzombies_scrollArea", &ModeEditor::ui_contentzombies_scrollArea);
     schema.field("ui_upper_left_ref", &ModeEditor::ui_upper_left_ref);
     schema.field("ui_downleft_menu_ref", &ModeEditor::ui_downleft_menu_ref);
     schema.field("ui_panel_tabs", &ModeEditor::ui_panel_tabs);
@@ -69,22 +56,6 @@ void ModeEditor::describe(Schema& schema) {
     schema.field("ui_btn_savecharacter", &ModeEditor::ui_btn_savecharacter);
     schema.field("ui_touchfirstbutton", &ModeEditor::ui_touchfirstbutton);
     schema.field("ui_touchfirst_text", &ModeEditor::ui_touchfirst_text);
-    schema.field("ui_character_zombiestatus", &ModeEditor::ui_character_zombiestatus);
-    schema.field("ui_character_initialspeed", &ModeEditor::ui_character_initialspeed);
-    schema.field("ui_character_initialwaittime", &ModeEditor::ui_character_initialwaittime);
-    schema.field("ui_character_waittime1", &ModeEditor::ui_character_waittime1);
-    schema.field("ui_character_waittime2", &ModeEditor::ui_character_waittime2);
-    schema.field("ui_character_waittime3", &ModeEditor::ui_character_waittime3);
-    schema.field("ui_character_starttoup", &ModeEditor::ui_character_starttoup);
-    schema.field("ui_character_zombiestatus_text", &ModeEditor::ui_character_zombiestatus_text);
-    schema.field("ui_character_initialspeed_text", &ModeEditor::ui_character_initialspeed_text);
-    schema.field("ui_character_initialwaittime_text", &ModeEditor::ui_character_initialwaittime_text);
-    schema.field("ui_character_waittime1_text", &ModeEditor::ui_character_waittime1_text);
-    schema.field("ui_character_waittime2_text", &ModeEditor::ui_character_waittime2_text);
-    schema.field("ui_character_waittime3_text", &ModeEditor::ui_character_waittime3_text);
-    schema.field("ui_character_starttoup_text", &ModeEditor::ui_character_starttoup_text);
-    schema.field("ui_character_body_text", &ModeEditor::ui_character_body_text);
-    schema.field("ui_character_rotation_text", &ModeEditor::ui_character_rotation_text);
     schema.field("offset_text", &ModeEditor::offset_text);
     schema.field("pitch_text", &ModeEditor::pitch_text);
     schema.field("yaw_text", &ModeEditor::yaw_text);
@@ -92,11 +63,6 @@ void ModeEditor::describe(Schema& schema) {
     schema.field("stability_level_text", &ModeEditor::stability_level_text);
     schema.field("zoom_level_text", &ModeEditor::zoom_level_text);
     schema.field("capacity_level_text", &ModeEditor::capacity_level_text);
-    schema.field("BoxColorDefault", &ModeEditor::BoxColorDefault);
-    schema.field("BoxColorZombie", &ModeEditor::BoxColorZombie);
-    schema.field("BoxColorZombieSelected", &ModeEditor::BoxColorZombieSelected);
-    schema.field("BoxColorHuman", &ModeEditor::BoxColorHuman);
-    schema.field("BoxColorHumanSelected", &ModeEditor::BoxColorHumanSelected);
     schema.field("ui_panel_filemenu", &ModeEditor::ui_panel_filemenu);
     schema.field("contentbrowser", &ModeEditor::contentbrowser);
     schema.field("btn_filename_template", &ModeEditor::btn_filename_template);
@@ -235,22 +201,12 @@ void ModeEditor::on_create() {
 
 void ModeEditor::create_spawns() {
     // The boxes stay shown throughout: the developers read the map by them.
-    spawns.clear();
-    if (const Ref<Object> points = find_object("spawns")) {
-        for (const Ref<Object>& point : points->children()) {
-            const Ref<Object> box = duplicate(*boxspawn, spawn_container);
-            box->set_position(point->position());
-            box->set_rotation(point->rotation());
-            box->set_name(point->name());
-            box->set_active(true);
-            const Vec3 at = point->position();
-            log_debug("spawn:{} pos:{},{},{}", spawns.size(), at.x, at.y, at.z);
-            spawns.push_back(box);
-            colour_box(static_cast<int>(spawns.size()) - 1, BoxColorDefault);
-        }
+    create_spawn_boxes();
+    for (int spawn = 0; spawn < std::ssize(spawns); ++spawn) {
+        const Vec3 at = spawns[spawn]->position();
+        log_debug("spawn:{} pos:{},{},{}", spawn, at.x, at.y, at.z);
+        colour_box(spawn, BoxColorDefault);
     }
-    boxspawn->set_active(false);
-    boxspawn_character->set_active(false);
     ui_character_created_template->set_active(false);
 }
 
