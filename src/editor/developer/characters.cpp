@@ -64,7 +64,7 @@ void ModeEditor::new_character_line() {
     const bool zombie = iszombie;
     clean_temp();
     iszombie = zombie;
-    status = nuevozombie;
+    status = type_status::nuevozombie;
     show_new_character_buttons(false);
     // The whole map is wanted for the path.
     show_only_panel({});
@@ -100,7 +100,7 @@ void ModeEditor::tap_spawn(int spawn) {
     if (std::ssize(points_selected) >= longest_path) return check_ui_character();
     add_point(spawn);
     if (points_selected.size() == 1) {
-        status = puntoinicial;
+        status = type_status::puntoinicial;
         ui_touchfirstbutton->set_active(false);
         show_ui_character_parameters();
         ui_btn_savecharacter->set_active(true);
@@ -108,7 +108,7 @@ void ModeEditor::tap_spawn(int spawn) {
         selected_person.body = random_int(first_body, last_body + 1);
         create_zombie_character();
     } else {
-        status = otrospuntos;
+        status = type_status::otrospuntos;
         face_first_leg();
     }
     check_ui_character();
@@ -124,7 +124,7 @@ void ModeEditor::remove_point(std::size_t position) {
     colour_box(points_selected[position], BoxColorDefault);
     points_selected.erase(points_selected.begin() + static_cast<std::ptrdiff_t>(position));
     draw_line(*lineRendererSelected, points_selected, path_colour(iszombie, true));
-    status = points_selected.size() == 1 ? puntoinicial : otrospuntos;
+    status = points_selected.size() == 1 ? type_status::puntoinicial : type_status::otrospuntos;
 }
 
 void ModeEditor::draw_line(Line& line, const std::vector<int>& path, Color color) const {
@@ -149,7 +149,7 @@ void ModeEditor::face_first_leg() {
 
 void ModeEditor::save_character_line() {
     if (!creating_new_zombie_state || points_selected.empty()) return;
-    status = guardando_zombie;
+    status = type_status::guardando_zombie;
     const MissionPerson person = with_path(selected_person, points_selected);
 
     const bool zombie = person.kind != PersonKind::human;
@@ -196,7 +196,7 @@ void ModeEditor::clean_temp() {
         ui_touchfirstbutton->set_active(false);
         ui_btn_savecharacter->set_active(false);
         show_new_character_buttons(true);
-        status = esperandonuevozombie;
+        status = type_status::esperandonuevozombie;
     }
     creating_new_zombie_state = false;
 }
@@ -205,7 +205,7 @@ void ModeEditor::select_character(int unique_idlist, bool iszombielist) {
     const std::size_t index = index_of(unique_idlist);
     if (index >= characters.size()) return;
     clean_temp();
-    status = zombie_seleccionado;
+    status = type_status::zombie_seleccionado;
     log_debug("select character:{}", unique_idlist);
     Character& character = characters[index];
     editing_index = static_cast<int>(index);
@@ -230,7 +230,7 @@ void ModeEditor::select_character(int unique_idlist, bool iszombielist) {
 void ModeEditor::delete_character(int unique_idlist) {
     const std::size_t index = index_of(unique_idlist);
     if (index >= characters.size()) return;
-    status = zombie_eliminado;
+    status = type_status::zombie_eliminado;
     delete_at(index);
     update_list_ui_character();
     recount_objectives(false);

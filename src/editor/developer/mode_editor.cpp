@@ -188,7 +188,7 @@ void ModeEditor::describe(Schema& schema) {
 
 void ModeEditor::on_create() {
     log_debug("Mode Editor");
-    status = inicio;
+    status = type_status::inicio;
     Cinderwake::MODE_LEVEL_EDITOR = true;
     if (const Ref<Object> limits = find_object("CameraEditorLimits")) {
         CamEditorTBPan->moveArea = limits->component<BoxCollider>();
@@ -232,7 +232,7 @@ void ModeEditor::ResetAll() {
     update_list_ui_character();
     place_marker();
     refresh_texts();
-    status = inicio;
+    status = type_status::inicio;
 }
 
 void ModeEditor::place_marker() {
@@ -323,7 +323,7 @@ void ModeEditor::open_mission_selected() {
     show_ui_general_parameters();
     ui_player_parameters->set_active(true);
     ui_arma_parameters->set_active(type_mission_id == MissionType::daily);
-    status = esperandonuevozombie;
+    status = type_status::esperandonuevozombie;
     update_list_ui_character();
     place_marker();
     refresh_texts();
@@ -368,12 +368,12 @@ void ModeEditor::take_values_of_record() {
 }
 
 void ModeEditor::create_new_mission() {
-    status = nuevamision;
+    status = type_status::nuevamision;
     opened_as = {};
     take_region_of_scene();
     clear_characters();
     show_editing(true);
-    status = esperandonuevozombie;
+    status = type_status::esperandonuevozombie;
     update_list_ui_character();
     refresh_texts();
 }
@@ -393,7 +393,7 @@ void ModeEditor::test_mission_file() {
 }
 
 void ModeEditor::create_mission_file() {
-    status = guardando_mision;
+    status = type_status::guardando_mision;
     SaveMissions::checkpath();
     SaveMissions::reset_Values();
     SaveMissions::add_line_1(mapa_id, type_mission_id, number_mission, reward, float(rec_power),

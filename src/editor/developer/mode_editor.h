@@ -7,6 +7,7 @@
 #include "core/missions/mission_person.h"
 #include "editor/widgets/character_editor.h"
 #include "editor/widgets/file_row.h"
+#include "editor/widgets/hint_panel.h"
 #include "editor/widgets/placed_character.h"
 #include "platform/input/finger.h"
 #include "platform/math/color.h"
@@ -31,22 +32,6 @@ class Text;
 /// the fingers and the panels.
 class ModeEditor : public CharacterEditor, public MissionFileEditor {
 public:
-    /// Recorded as the editor goes; nothing shows it.
-    enum type_status {
-        inicio,
-        nuevamision,
-        esperandonuevozombie,
-        nuevozombie,
-        puntoinicial,
-        otrospuntos,
-        panel_general_abierto,
-        panel_player_abierto,
-        guardando_mision,
-        guardando_zombie,
-        zombie_actualizado,
-        zombie_seleccionado,
-        zombie_eliminado,
-    };
     static constexpr float max_zoom = 60, min_zoom = 20;
 
     ModeEditor() : CharacterEditor(last_plain_model) {}
@@ -173,7 +158,7 @@ public:
     void create_secretbox() {}
     void delete_secretbox() {}
 
-    type_status status = inicio;
+    type_status status = type_status::inicio;  ///< Recorded as the editor goes; nothing shows it.
     std::string filename_selected;
     float actual_zoom = max_zoom;
 

@@ -6,7 +6,7 @@ namespace ashfall {
 
 class Text;
 
-/// Where the players' editor stands: `ModeEditorLocal::status`.
+/// Where an editor stands: `ModeEditorLocal::status`, and `ModeEditor::status`, which nothing shows.
 enum class type_status {
     cero,
     inicio,
