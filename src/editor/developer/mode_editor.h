@@ -27,9 +27,9 @@ class Text;
 /// and writes it back, or plays it as a test. Its characters walk paths over the map's spawn boxes, as
 /// in the players' editor.
 ///
-/// mode_editor.cpp has the file browser and saving, mission_values.cpp the mission-wide values,
-/// characters.cpp and character_values.cpp the characters, player.cpp the player's spawn, and input.cpp
-/// the fingers and the panels.
+/// mode_editor.cpp sets the editor up and zooms, file_browser.cpp lists, opens, tests and writes the
+/// files, mission_values.cpp has the mission-wide values, characters.cpp and character_values.cpp the
+/// characters, player.cpp the player's spawn, and input.cpp the fingers and the panels.
 class ModeEditor : public CharacterEditor, public MissionFileEditor {
 public:
     static constexpr float max_zoom = 60, min_zoom = 20;
@@ -38,7 +38,7 @@ public:
 
     static void describe(Schema& schema);
 
-    // File browser.
+    // The files; file_browser.cpp.
     void create_content_files();
     void select_mission_file(const std::string& filename, Object& row) override;
     void open_mission_selected();
