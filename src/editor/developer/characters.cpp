@@ -50,16 +50,6 @@ void ModeEditor::add_opened_character(const MissionPerson& person) {
     characters.push_back(std::move(character));
 }
 
-void ModeEditor::new_zombie_line() {
-    iszombie = true;
-    new_character_line();
-}
-
-void ModeEditor::new_human_line() {
-    iszombie = false;
-    new_character_line();
-}
-
 void ModeEditor::new_character_line() {
     const bool zombie = iszombie;
     clean_temp();

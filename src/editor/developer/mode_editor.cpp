@@ -120,8 +120,6 @@ void ModeEditor::describe(Schema& schema) {
              {"change_status_zoom_down", &E::change_status_zoom_down},
              {"change_status_capacity_up", &E::change_status_capacity_up},
              {"change_status_capacity_down", &E::change_status_capacity_down},
-             {"new_zombie_line", &E::new_zombie_line},
-             {"new_human_line", &E::new_human_line},
              {"new_human_random_line", &E::new_human_random_line},
              {"save_character_line", &E::save_character_line},
              {"show_hide_characters_list", &E::show_hide_characters_list},

@@ -91,9 +91,7 @@ public:
     void change_status_capacity_down();
 
     // Characters; characters.cpp.
-    void new_zombie_line();
-    void new_human_line();
-    void new_character_line();
+    void new_character_line() override;
     /// A new human whose start is a spawn box picked at random.
     void new_human_random_line();
     void save_character_line();

@@ -29,16 +29,6 @@ bool ModeEditorLocal::is_path_point(int spawn) const {
     return std::ranges::find(points_selected, spawn) != points_selected.end();
 }
 
-void ModeEditorLocal::new_zombie_line() {
-    iszombie = true;
-    new_character_line();
-}
-
-void ModeEditorLocal::new_human_line() {
-    iszombie = false;
-    new_character_line();
-}
-
 void ModeEditorLocal::new_character_line() {
     if (creating_new_zombie_state) clean_temp();
     spawn_container->set_active(true);

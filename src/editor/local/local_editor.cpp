@@ -51,8 +51,6 @@ void ModeEditorLocal::describe(Schema& schema) {
              {"show_hide_ui_character_parameters", &Self::show_hide_ui_character_parameters},
              {"show_hide_ui_player_parameters", &Self::show_hide_ui_player_parameters},
              {"show_hide_characters_list", &Self::show_hide_characters_list},
-             {"new_zombie_line", &Self::new_zombie_line},
-             {"new_human_line", &Self::new_human_line},
              {"save_character_line", &Self::save_character_line},
              {"cancelar_change_character_line", &Self::cancelar_change_character_line},
              {"change_body_up", &Self::change_body_up},

@@ -60,9 +60,7 @@ public:
     void Deactivate_collider_boxplayers() { collide_start_boxes(false); }
 
     // characters.cpp
-    void new_zombie_line();
-    void new_human_line();
-    void new_character_line();
+    void new_character_line() override;
     void save_character_line();
     /// Drops a new character, or deletes the saved one that is being edited.
     void cancelar_change_character_line();

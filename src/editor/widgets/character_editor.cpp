@@ -56,6 +56,18 @@ void CharacterEditor::describe(Schema& schema) {
     schema.field("BoxColorZombieSelected", &Self::BoxColorZombieSelected);
     schema.field("BoxColorHuman", &Self::BoxColorHuman);
     schema.field("BoxColorHumanSelected", &Self::BoxColorHumanSelected);
+    schema.message("new_zombie_line", &Self::new_zombie_line);
+    schema.message("new_human_line", &Self::new_human_line);
+}
+
+void CharacterEditor::new_zombie_line() {
+    iszombie = true;
+    new_character_line();
+}
+
+void CharacterEditor::new_human_line() {
+    iszombie = false;
+    new_character_line();
 }
 
 void CharacterEditor::create_spawn_boxes() {

@@ -30,6 +30,11 @@ public:
     /// Where both editors are loaded, the rows call the players'.
     virtual bool is_players_editor() const { return false; }
 
+    void new_zombie_line();
+    void new_human_line();
+    /// Starts drawing a character of the kind in `iszombie`.
+    virtual void new_character_line() = 0;
+
     void colour_box(int spawn, Color color);
 
     std::vector<Character> characters;
