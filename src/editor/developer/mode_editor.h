@@ -6,8 +6,8 @@
 
 #include "core/missions/mission_person.h"
 #include "editor/widgets/character_editor.h"
+#include "editor/widgets/editor_status.h"
 #include "editor/widgets/file_row.h"
-#include "editor/widgets/hint_panel.h"
 #include "editor/widgets/placed_character.h"
 #include "platform/input/finger.h"
 #include "platform/math/color.h"
