@@ -158,7 +158,9 @@ void ModeEditor::describe(Schema& schema) {
              {"show_hide_ui_arma_parameters", &E::show_hide_ui_arma_parameters},
              {"show_ui_arma_parameters", &E::show_ui_arma_parameters},
              {"hide_ui_arma_parameters", &E::hide_ui_arma_parameters},
-             {"show_hide_ui_character_parameters", &E::show_hide_ui_character_parameters}}) {
+             {"show_hide_ui_character_parameters", &E::show_hide_ui_character_parameters},
+             {"create_secretbox", &E::create_secretbox},
+             {"delete_secretbox", &E::delete_secretbox}}) {
         schema.message(name, method);
     }
 }

@@ -153,6 +153,8 @@ public:
     void zoom_in();
     void zoom_out();
     void OnUpdateZoom(float newzoom);
+    void create_secretbox() {}
+    void delete_secretbox() {}
 
     type_status status = type_status::inicio;  ///< Recorded as the editor goes; nothing shows it.
     std::string filename_selected;
