@@ -121,12 +121,12 @@ TEST_F(Weapons, TheSavedWeaponsAreEquippedOnlyOnTheFirstLoad) {
 TEST_F(Weapons, ValuesFollowTheSavedLentOrOfferedLevels) {
     load_plain_table();
     const auto in_hand = [] {
-        return std::tuple(Table::selected.actual_power, Table::selected.actual_stability,
-                          Table::selected.actual_zoom, Table::selected.actual_capacity);
+        return std::tuple(Table::selected_actual_power, Table::selected_actual_stability,
+                          Table::selected_actual_zoom, Table::selected_actual_capacity);
     };
     const auto in_shop = [] {
-        return std::tuple(Table::shop.actual_power, Table::shop.actual_stability, Table::shop.actual_zoom,
-                          Table::shop.actual_capacity);
+        return std::tuple(Table::shop_actual_power, Table::shop_actual_stability, Table::shop_actual_zoom,
+                          Table::shop_actual_capacity);
     };
     SaveLoadData::saveInt("status_weapon_0_power", 1);
     SaveLoadData::saveInt("status_weapon_0_stability", 4);

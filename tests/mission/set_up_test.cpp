@@ -38,7 +38,7 @@ TEST_F(Population, WhatTheMapLacksIsLoggedAndLeftOut) {
 
 TEST_F(Population, AMissionWithoutZombiesHasNoEstimateAndAWeakWeaponMakesEveryoneTougher) {
     Cinderwake::not_recomended_requeriments_weapon = 2;
-    WeaponsManager::selected.actual_power = 30;
+    WeaponsManager::selected_actual_power = 30;
     brief({human(middle)});
     EXPECT_EQ(scene().MaxTimeMission, 0);
     EXPECT_FLOAT_EQ(person(0).damage_objetive, 52.5f);

@@ -22,7 +22,7 @@ TEST_F(Developer, TheEstimatePlaysTheWeaponAgainstEachArrival) {
     WeaponsManager::time_next_recarga[0] = 4;
     WeaponsManager::tipo_recarga[0] = ReloadType::magazine;
     WeaponsManager::id_arma_selected = 0;
-    WeaponsManager::selected.actual_capacity = 3;
+    WeaponsManager::selected_actual_capacity = 3;
     LoadMission::mission_map = 1;
     LoadMission::mission_recomended_power = 20.9f;
     load("instance Prefabs/simulator");
@@ -53,7 +53,7 @@ TEST_F(Developer, TheEstimatePlaysTheWeaponAgainstEachArrival) {
                            {{walker(0)}, 0, ""}}) {
         LoadMission::clear_persons();
         for (const MissionPerson& person : test.persons) LoadMission::add_person(person);
-        WeaponsManager::selected.actual_power = test.power;
+        WeaponsManager::selected_actual_power = test.power;
         shown_object("simulator/window/panel/result").component<Text>()->set_text("");
         tap("updatemission");
         EXPECT_EQ(label_of("simulator/window/panel/result"), test.verdict);

@@ -14,7 +14,7 @@ TEST_F(Shooting, DamageGoesByZoneAndAddsUp) {
     for (const auto& [zone, share] :
          {std::pair{"head", 1.0f}, {"chest", 0.75f}, {"belly", 0.5f}, {"limb", 0.3f}}) {
         shoot("person0", zone);
-        EXPECT_FLOAT_EQ(person(0).damage, expected += share * WeaponsManager::selected.actual_power) << zone;
+        EXPECT_FLOAT_EQ(person(0).damage, expected += share * WeaponsManager::selected_actual_power) << zone;
         run(2);
     }
     EXPECT_EQ(label_of("rounds"), "1/5");
@@ -74,7 +74,7 @@ TEST_F(Shooting, AnAutomaticWeaponKeepsItsRateWhileHeldAndThenReloads) {
     EXPECT_TRUE(run_until([] { return sniper().is_reloading; }));
     trigger.lift();
     EXPECT_TRUE(run_until([] { return !sniper().is_reloading; }));
-    EXPECT_EQ(sniper().bullets_remain, WeaponsManager::selected.actual_capacity);
+    EXPECT_EQ(sniper().bullets_remain, WeaponsManager::selected_actual_capacity);
 }
 
 TEST_F(Shooting, AReloadZoomsOutAndBackAndFreesTheButtonsIfItCannot) {

@@ -182,7 +182,7 @@ void Career::in_mission() {
             return;
         }
         pending_ = Played{LoadMission::mission_map, LoadMission::mission_type, LoadMission::number_mission};
-        power_ = Weapons::selected.actual_power;
+        power_ = Weapons::selected_actual_power;
         weapon_ = Weapons::id_arma_selected;
         // Power-ups are for a hard mission, or for the note that wants them used.
         const bool helps = hard_ || !is_note_won(slow_motion_note);

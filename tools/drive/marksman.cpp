@@ -102,7 +102,7 @@ struct Target {
 
 /// The head if it can be seen, else the trunk.
 Ref<Object> exposed_part(const PersonControl2& zombie) {
-    const bool sprays = WeaponsManager::selected.actual_automatic != 0;
+    const bool sprays = WeaponsManager::selected_actual_automatic != 0;
     for (const int zone :
          {sprays ? BodyZone::chest : BodyZone::head, BodyZone::chest, BodyZone::belly, BodyZone::head}) {
         const Ref<Object> part = part_of(zombie.object(), zone);

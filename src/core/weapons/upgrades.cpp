@@ -59,16 +59,27 @@ float lent_zoom_at(int id, int level) {
     return Table::zoom_min[id] + share * static_cast<float>(level);
 }
 
-WeaponValues values_at(int id, Levels levels) {
-    return {.status_upgrade_power = levels.power,
-            .status_upgrade_stability = levels.stability,
-            .status_upgrade_zoom = levels.zoom,
-            .status_upgrade_capacity = levels.capacity,
-            .actual_power = power_at(id, levels.power),
-            .actual_stability = sway_at(id, levels.stability),
-            .actual_zoom = zoom_at(id, levels.zoom),
-            .actual_capacity = capacity_at(id, levels.capacity),
-            .actual_automatic = Table::automatic[id]};
+void set_selected_values(int id, Levels levels) {
+    Table::selected_status_upgrade_power = levels.power;
+    Table::selected_status_upgrade_stability = levels.stability;
+    Table::selected_status_upgrade_zoom = levels.zoom;
+    Table::selected_status_upgrade_capacity = levels.capacity;
+    Table::selected_actual_power = power_at(id, levels.power);
+    Table::selected_actual_stability = sway_at(id, levels.stability);
+    Table::selected_actual_zoom = zoom_at(id, levels.zoom);
+    Table::selected_actual_capacity = capacity_at(id, levels.capacity);
+    Table::selected_actual_automatic = Table::automatic[id];
+}
+
+void set_shop_values(int id, Levels levels) {
+    Table::shop_status_upgrade_power = levels.power;
+    Table::shop_status_upgrade_stability = levels.stability;
+    Table::shop_status_upgrade_zoom = levels.zoom;
+    Table::shop_status_upgrade_capacity = levels.capacity;
+    Table::shop_actual_power = power_at(id, levels.power);
+    Table::shop_actual_stability = sway_at(id, levels.stability);
+    Table::shop_actual_zoom = zoom_at(id, levels.zoom);
+    Table::shop_actual_capacity = capacity_at(id, levels.capacity);
 }
 
 template <class... Steps>
@@ -111,24 +122,24 @@ int stability_score(float amplitude) {
 }
 
 void WeaponsManager::update_parameters_selected() {
-    selected = values_at(id_arma_selected, saved_levels(id_arma_selected));
+    set_selected_values(id_arma_selected, saved_levels(id_arma_selected));
 }
 
 void WeaponsManager::update_parameters_arma_cedida() {
     id_arma_selected = LoadMission::temporal_arma_cedida_id;
-    selected = values_at(id_arma_selected, {.power = LoadMission::temporal_level_power_arma_cedida,
-                                            .stability = LoadMission::temporal_level_stability_arma_cedida,
-                                            .zoom = LoadMission::temporal_level_zoom_arma_cedida,
-                                            .capacity = LoadMission::temporal_level_capacity_arma_cedida});
-    selected.actual_zoom = lent_zoom_at(id_arma_selected, selected.status_upgrade_zoom);
+    set_selected_values(id_arma_selected, {.power = LoadMission::temporal_level_power_arma_cedida,
+                                           .stability = LoadMission::temporal_level_stability_arma_cedida,
+                                           .zoom = LoadMission::temporal_level_zoom_arma_cedida,
+                                           .capacity = LoadMission::temporal_level_capacity_arma_cedida});
+    selected_actual_zoom = lent_zoom_at(id_arma_selected, selected_status_upgrade_zoom);
 }
 
 void WeaponsManager::update_parameters_shop(int idweapon) {
-    shop = values_at(idweapon, saved_levels(idweapon));
+    set_shop_values(idweapon, saved_levels(idweapon));
 }
 
 void WeaponsManager::update_parameters_shop_for_offerts(int idweapon, int offer_upgrade) {
-    shop = values_at(idweapon, {offer_upgrade, offer_upgrade, offer_upgrade, offer_upgrade});
+    set_shop_values(idweapon, {offer_upgrade, offer_upgrade, offer_upgrade, offer_upgrade});
 }
 
 int WeaponsManager::mejora_power_selected(int indice) {

@@ -27,19 +27,6 @@ float zoom_score(float zoom);
 /// A sway amplitude as a percentage: the larger, the steadier.
 int stability_score(float amplitude);
 
-/// A weapon's upgrade levels and what its stats come to at them.
-struct WeaponValues {
-    int status_upgrade_power = 0;
-    int status_upgrade_stability = 0;
-    int status_upgrade_zoom = 0;
-    int status_upgrade_capacity = 0;
-    float actual_power = 0;
-    float actual_stability = 0;  ///< A sway amplitude, not a score.
-    float actual_zoom = 0;
-    int actual_capacity = 0;
-    int actual_automatic = 0;
-};
-
 /// The weapon table as lists by weapon id, the weapons equipped, and their values at the upgrade levels
 /// bought. An id outside the table throws std::out_of_range.
 struct WeaponsManager {
@@ -50,11 +37,11 @@ struct WeaponsManager {
     static void parseWeapons(std::string_view data);
     static void parseExtraParams(const Fields& weapondata);
 
-    /// Fills `selected` for the weapon in hand.
+    /// Fills the `selected_` values for the weapon in hand.
     static void update_parameters_selected();
     /// Puts the mission's lent weapon in hand, at the mission's levels.
     static void update_parameters_arma_cedida();
-    /// Fills `shop`.
+    /// Fills the `shop_` values.
     static void update_parameters_shop(int idweapon);
     static void update_parameters_shop_for_offerts(int idweapon, int offer_upgrade);
 
@@ -137,8 +124,26 @@ struct WeaponsManager {
     static inline CheckedList<int> upgrade_times_1, upgrade_times_2, upgrade_times_3, upgrade_times_4;
     static inline CheckedList<int> upgrade_gold_1, upgrade_gold_2, upgrade_gold_3, upgrade_gold_4;
 
-    static inline WeaponValues selected;  ///< The weapon in hand.
-    static inline WeaponValues shop;      ///< The weapon that the shop shows.
+    // The weapon in hand.
+    static inline int selected_status_upgrade_power = 0;
+    static inline int selected_status_upgrade_stability = 0;
+    static inline int selected_status_upgrade_zoom = 0;
+    static inline int selected_status_upgrade_capacity = 0;
+    static inline float selected_actual_power = 0;
+    static inline float selected_actual_stability = 0;  ///< A sway amplitude, not a score.
+    static inline float selected_actual_zoom = 0;
+    static inline int selected_actual_capacity = 0;
+    static inline int selected_actual_automatic = 0;
+
+    // The weapon that the shop shows.
+    static inline int shop_status_upgrade_power = 0;
+    static inline int shop_status_upgrade_stability = 0;
+    static inline int shop_status_upgrade_zoom = 0;
+    static inline int shop_status_upgrade_capacity = 0;
+    static inline float shop_actual_power = 0;
+    static inline float shop_actual_stability = 0;
+    static inline float shop_actual_zoom = 0;
+    static inline int shop_actual_capacity = 0;
 };
 
 }  // namespace ashfall

@@ -29,16 +29,16 @@ Figures figures_of(int id, WeaponStat stat) {
     const auto steadiness = [](float sway) { return static_cast<float>(stability_score(sway)); };
     switch (stat) {
         case WeaponStat::power:
-            return {Table::shop.actual_power, Table::damageShoot[id], Table::damageShoot_max[id], ""};
+            return {Table::shop_actual_power, Table::damageShoot[id], Table::damageShoot_max[id], ""};
         case WeaponStat::zoom:
-            return {rounded_zoom(Table::shop.actual_zoom), rounded_zoom(Table::zoom_min[id]),
+            return {rounded_zoom(Table::shop_actual_zoom), rounded_zoom(Table::zoom_min[id]),
                     rounded_zoom(Table::zoom_max[id]), "x"};
         case WeaponStat::stability:
-            return {steadiness(Table::shop.actual_stability), steadiness(Table::stability_amplitude[id].x),
+            return {steadiness(Table::shop_actual_stability), steadiness(Table::stability_amplitude[id].x),
                     steadiness(Table::stability_amplitude_max[id].x), "%"};
         case WeaponStat::capacity: break;
     }
-    return {static_cast<float>(Table::shop.actual_capacity), static_cast<float>(Table::bullets_max[id]),
+    return {static_cast<float>(Table::shop_actual_capacity), static_cast<float>(Table::bullets_max[id]),
             static_cast<float>(Table::bullets_max_max[id]), ""};
 }
 
@@ -91,7 +91,7 @@ void WeaponSheet::show(int weapon, bool has_current) {
     fill_row(*capacity, weapon, WeaponStat::capacity, has_current);
 
     const int loads =
-        Table::tipo_recarga[weapon] == ReloadType::bullet_by_bullet ? Table::shop.actual_capacity : 1;
+        Table::tipo_recarga[weapon] == ReloadType::bullet_by_bullet ? Table::shop_actual_capacity : 1;
     infrared->set_text(format("{:g}s", Table::time_infrared_min[weapon]));
     infrared_maximum->set_text(format("{:g}s", Table::time_infrared_max[weapon]));
     reload_time->set_text(format("{:g}", Table::time_next_recarga[weapon] * static_cast<float>(loads)));

@@ -203,13 +203,13 @@ void MejoraArmaMenuControl::updateWeaponTexts() {
 
     const auto zoom_text = [](float zoom) { return format("{:.1f}x", zoom_score(zoom)); };
     const auto sway_text = [](float sway) { return format("{}%", stability_score(sway)); };
-    show_stat(WeaponStat::power, format("{:g}", Table::selected.actual_power),
+    show_stat(WeaponStat::power, format("{:g}", Table::selected_actual_power),
               format("{:g}", Table::damageShoot_max[id]), Table::status_power_needed());
-    show_stat(WeaponStat::stability, sway_text(Table::selected.actual_stability),
+    show_stat(WeaponStat::stability, sway_text(Table::selected_actual_stability),
               sway_text(Table::stability_amplitude_max[id].x), Table::status_stability_needed());
-    show_stat(WeaponStat::zoom, zoom_text(Table::selected.actual_zoom), zoom_text(Table::zoom_max[id]),
+    show_stat(WeaponStat::zoom, zoom_text(Table::selected_actual_zoom), zoom_text(Table::zoom_max[id]),
               LoadMission::mission_recomended_zoom != 0 ? Table::status_zoom_needed() : 0);
-    show_stat(WeaponStat::capacity, format("{}", Table::selected.actual_capacity),
+    show_stat(WeaponStat::capacity, format("{}", Table::selected_actual_capacity),
               format("{}", Table::bullets_max_max[id]), Table::status_capacidad_needed());
 
     const bool takes_video = cost_of(WeaponStat::capacity) < 0;

@@ -60,9 +60,9 @@ int tutorial_step() {
     if (progress == "112") return 1;
     if (std::ranges::find(plain_days, progress) != plain_days.end()) return 2;
     if (progress != "119") return 0;
-    const bool has_upgraded = WeaponsManager::selected.status_upgrade_capacity > 0 ||
-                              WeaponsManager::selected.status_upgrade_power > 0 ||
-                              WeaponsManager::selected.status_upgrade_stability > 0;
+    const bool has_upgraded = WeaponsManager::selected_status_upgrade_capacity > 0 ||
+                              WeaponsManager::selected_status_upgrade_power > 0 ||
+                              WeaponsManager::selected_status_upgrade_stability > 0;
     return has_upgraded ? 4 : 3;
 }
 

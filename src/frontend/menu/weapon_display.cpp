@@ -77,10 +77,10 @@ void MenuControl::updateWeaponTexts() {
     if (texto_change) texto_change->UpdateText();
     const int weapon = WeaponsManager::id_arma_selected;
     ui_weapon_name->set_text(WeaponsManager::arma_name[weapon]);
-    ui_power_value->set_text(format("{:g}", WeaponsManager::selected.actual_power));
-    ui_maxzoom_value->set_text(format("{:.1f}x", zoom_score(WeaponsManager::selected.actual_zoom)));
-    ui_stability_value->set_text(format("{}%", stability_score(WeaponsManager::selected.actual_stability)));
-    ui_capacity_value->set_number(WeaponsManager::selected.actual_capacity);
+    ui_power_value->set_text(format("{:g}", WeaponsManager::selected_actual_power));
+    ui_maxzoom_value->set_text(format("{:.1f}x", zoom_score(WeaponsManager::selected_actual_zoom)));
+    ui_stability_value->set_text(format("{}%", stability_score(WeaponsManager::selected_actual_stability)));
+    ui_capacity_value->set_number(WeaponsManager::selected_actual_capacity);
     if (ui_infrared_value)
         ui_infrared_value->set_text(format("{:g}s", WeaponsManager::time_infrared_max[weapon]));
     for (const Ref<ProgressBarSelected>& bar : object().components_in_children<ProgressBarSelected>())

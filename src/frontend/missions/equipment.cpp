@@ -63,23 +63,23 @@ void MissionControl::show_recommendations() {
     float offset = 0;
     if (Mission::mission_recomended_power > 0) {
         create_recomended_tag(offset, {"ui_rec_power", "POTENCIA", Mission::mission_recomended_power,
-                                       Weapons::selected.actual_power, ""});
+                                       Weapons::selected_actual_power, ""});
     }
     if (Mission::mission_recomended_stability > 0) {
         create_recomended_tag(offset += tag_spacing,
                               {"ui_rec_stability", "ESTABILIDAD", Mission::mission_recomended_stability,
-                               100 - 2 * Weapons::selected.actual_stability, "%"});
+                               100 - 2 * Weapons::selected_actual_stability, "%"});
     }
     if (Mission::mission_recomended_zoom > 0) {
         create_recomended_tag(offset += tag_spacing,
                               {"ui_rec_zoom", "ZOOM", zoom_score(Mission::mission_recomended_zoom),
-                               zoom_score(Weapons::selected.actual_zoom), "x"});
+                               zoom_score(Weapons::selected_actual_zoom), "x"});
     }
     if (Mission::mission_recomended_capacity > 0) {
         create_recomended_tag(
             offset + tag_spacing,
             {"ui_rec_capacidad", "CAPACIDAD", static_cast<float>(Mission::mission_recomended_capacity),
-             static_cast<float>(Weapons::selected.actual_capacity), ""});
+             static_cast<float>(Weapons::selected_actual_capacity), ""});
     }
 
     const bool mandatory = Mission::mission_recomended_obligatorio == 1;

@@ -37,15 +37,15 @@ void ProgressBarSelected::describe(Schema& schema) {
 
 void ProgressBarSelected::updateValues() {
     using Weapon = WeaponsManager;
-    if (show_power) show(Weapon::selected.status_upgrade_power, format("{}", Weapon::selected.actual_power));
+    if (show_power) show(Weapon::selected_status_upgrade_power, format("{}", Weapon::selected_actual_power));
     if (show_stability) {
-        show(Weapon::selected.status_upgrade_stability,
-             format("{}%", stability_score(Weapon::selected.actual_stability)));
+        show(Weapon::selected_status_upgrade_stability,
+             format("{}%", stability_score(Weapon::selected_actual_stability)));
     }
     if (show_zoom)
-        show(Weapon::selected.status_upgrade_zoom, format("{}x", zoom_score(Weapon::selected.actual_zoom)));
+        show(Weapon::selected_status_upgrade_zoom, format("{}x", zoom_score(Weapon::selected_actual_zoom)));
     if (show_capacity)
-        show(Weapon::selected.status_upgrade_capacity, format("{}", Weapon::selected.actual_capacity));
+        show(Weapon::selected_status_upgrade_capacity, format("{}", Weapon::selected_actual_capacity));
 }
 
 void ProgressBarSelected::show(int level, const std::string& value) {

@@ -24,7 +24,7 @@ float lethal_damage(const Body& body) {
         damage *= Cinderwake::multiplicador_potencia_misionessecundarias;
     }
     if (const int missed = Cinderwake::not_recomended_requeriments_weapon; missed > 0) {
-        damage += (LoadMission::mission_recomended_power - WeaponsManager::selected.actual_power) * 0.25f +
+        damage += (LoadMission::mission_recomended_power - WeaponsManager::selected_actual_power) * 0.25f +
                   static_cast<float>(missed) * 5;
     }
     return damage;

@@ -113,8 +113,8 @@ void SimPlay::create_zombies_times() {
 
 void SimPlay::calcularweapon() {
     const int weapon = WeaponsManager::id_arma_selected;
-    const int capacity = WeaponsManager::selected.actual_capacity;
-    const float power = WeaponsManager::selected.actual_power;
+    const int capacity = WeaponsManager::selected_actual_capacity;
+    const float power = WeaponsManager::selected_actual_power;
     if (power <= 0) return;
     const bool loads_singly = WeaponsManager::tipo_recarga[weapon] == ReloadType::bullet_by_bullet;
     const float reload_seconds =

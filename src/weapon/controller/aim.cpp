@@ -36,7 +36,7 @@ float aim_speed(float field_of_view) {
 }  // namespace
 
 void AutoFireCS::on_update() {
-    if (isfiring && WeaponsManager::selected.actual_automatic == 0) return;
+    if (isfiring && WeaponsManager::selected_actual_automatic == 0) return;
     if (!myfingermanager) read_raw_touches();
 
     if (Cinderwake::status_game == GameStatus::playing) {
@@ -79,7 +79,7 @@ void AutoFireCS::moveCam() {
     pitch = aim.x;
     yaw = aim.y;
     float weight =
-        std::min(WeaponsManager::selected.actual_stability / Cinderwake::stability_max_value * 4, 1.0f) +
+        std::min(WeaponsManager::selected_actual_stability / Cinderwake::stability_max_value * 4, 1.0f) +
         0.2f;
     if (bool_spankys) weight *= 0.5f;
     if (Cinderwake::iszoom && !isCutter) weight *= 1.5f;

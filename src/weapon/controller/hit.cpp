@@ -78,7 +78,7 @@ bool AutoFireCS::judge_hit(Shot& shot) const {
         shot.multiplier = Cinderwake::multiplier_bullet_hollow * part->damage_multiplier;
     }
     const PersonControl2& person = *shot.zombie;
-    const float blow = WeaponsManager::selected.actual_power * shot.multiplier;
+    const float blow = WeaponsManager::selected_actual_power * shot.multiplier;
     const bool rolled = blow > (person.damage_objetive - person.damage) * 0.5f && roll_critical();
     shot.is_critical = isCutter || allow_golpe_critico || rolled;
     Cinderwake::CriticalHit = shot.is_critical;
@@ -118,7 +118,7 @@ float AutoFireCS::start_bullet_camera(Shot& shot) {
     const std::string_view single =
         shot.flecha ? "Prefabs/bulletwithCamFlecha" : std::string_view(bulletwithCamprefab);
     const std::string_view kind =
-        WeaponsManager::selected.actual_automatic != 0 ? bulletSecundariawithCamprefab : single;
+        WeaponsManager::selected_actual_automatic != 0 ? bulletSecundariawithCamprefab : single;
     BulletFlight& bullet =
         *instantiate(kind, spawnPoint->position(), spawnPoint->rotation())->component<BulletFlight>();
     const float seconds = std::min(shot.hit.distance / bullet.speed, longest_flight);
@@ -160,7 +160,7 @@ void AutoFireCS::wound(const Shot& shot) {
     if (!shot.is_critical) {
         const float push = std::max(Cinderwake::multiplier_bullet_hollow * 0.75f, 1.0f) *
                            WeaponsManager::forceShoot[WeaponsManager::id_arma_selected];
-        shot.zombie->activaBody(WeaponsManager::selected.actual_power, shot.multiplier,
+        shot.zombie->activaBody(WeaponsManager::selected_actual_power, shot.multiplier,
                                 object().forward() * push, hit.object, hit.point, shot.zone);
         return;
     }

@@ -46,7 +46,7 @@ void AutoFireCS::action_recarga() {
     }
 
     recarga_animation_out();
-    const float seconds = reload_seconds(WeaponsManager::selected.actual_capacity - bullets_remain);
+    const float seconds = reload_seconds(WeaponsManager::selected_actual_capacity - bullets_remain);
     time_last_fire += seconds + (zoom_after_recarga ? 0.7f : 0.3f);
     is_reloading = true;
     after(seconds, "next_action_recarga", &AutoFireCS::next_action_recarga);
@@ -63,7 +63,7 @@ void AutoFireCS::recarga_animation_out() {
     if (play_clips("recarga_out", "recarga_dragunov_out")) {
         run(play_after(0.4f * rifle_animation->clip_length("recarga_out"), cartridge_clip_out));
     } else if (play_clips("recarga_bala_out", "recarga_bala_out")) {
-        const int rounds = WeaponsManager::selected.actual_capacity - bullets_remain;
+        const int rounds = WeaponsManager::selected_actual_capacity - bullets_remain;
         const float each =
             rifle_animation->has_clip("recarga_bala") ? rifle_animation->clip_length("recarga_bala") : 0.5f;
         run(play_after(each, pestillo_clip, rounds));
@@ -109,7 +109,7 @@ void AutoFireCS::next_action_recarga() {
         enable_button(PowerUp::radar, true);
         show_swap_button();
     }
-    if (!bullets_limited) bullets_remain = WeaponsManager::selected.actual_capacity;
+    if (!bullets_limited) bullets_remain = WeaponsManager::selected_actual_capacity;
     update_gui_text();
 }
 
@@ -135,7 +135,7 @@ void AutoFireCS::show_btn_cambiarweapon() {
     after(0.1f, "show_btn_cambiarweapon_2", &AutoFireCS::show_swap_button);
     if (!Cinderwake::iszoom) activaButtonZoom();
     activaButtonFire();
-    if (bullets_remain <= WeaponsManager::selected.actual_capacity) btn_recargarmanual->set_active(true);
+    if (bullets_remain <= WeaponsManager::selected_actual_capacity) btn_recargarmanual->set_active(true);
 }
 
 }  // namespace ashfall

@@ -82,7 +82,7 @@ void AutoFireCS::check_tutorial() {
     const auto lesson = lessons.find(
         format("{}{}{}", LoadMission::mission_map, LoadMission::mission_type, LoadMission::number_mission));
     if (lesson == lessons.end()) return;
-    if (lesson->first == "111") WeaponsManager::selected.actual_stability = first_lesson_sway;
+    if (lesson->first == "111") WeaponsManager::selected_actual_stability = first_lesson_sway;
 
     const Ref<Object> tutorial = create_tutorial_overlay();
     if (!tutorial) return;

@@ -25,11 +25,11 @@ constexpr float cutscene_music_delay = 14;
 void record_equipment() {
     Metricas::played_arma_primaria_usada = WeaponsManager::id_arma_primaria;
     Metricas::played_arma_secundaria_usada = WeaponsManager::id_arma_secundaria;
-    Metricas::played_potencia_arma_primaria = WeaponsManager::selected.actual_power;
+    Metricas::played_potencia_arma_primaria = WeaponsManager::selected_actual_power;
     Metricas::played_estabilidad_arma_primaria =
-        static_cast<float>(stability_score(WeaponsManager::selected.actual_stability));
-    Metricas::played_zoom_arma_primaria = zoom_score(WeaponsManager::selected.actual_zoom);
-    Metricas::played_capacidad_arma_primaria = static_cast<float>(WeaponsManager::selected.actual_capacity);
+        static_cast<float>(stability_score(WeaponsManager::selected_actual_stability));
+    Metricas::played_zoom_arma_primaria = zoom_score(WeaponsManager::selected_actual_zoom);
+    Metricas::played_capacidad_arma_primaria = static_cast<float>(WeaponsManager::selected_actual_capacity);
     Metricas::played_potencia_recomendada = LoadMission::mission_recomended_power;
     Metricas::played_estabilidad_recomendada = LoadMission::mission_recomended_stability;
     Metricas::played_zoom_recomendada = LoadMission::mission_recomended_zoom;
@@ -132,7 +132,7 @@ void AutoFireCS::play_effect(const SoundClip& clip) {
 void AutoFireCS::update_gui_text() {
     gui_bullets_remain->set_text(
         bullets_limited ? format("{}/-", bullets_remain)
-                        : format("{}/{}", bullets_remain, WeaponsManager::selected.actual_capacity));
+                        : format("{}/{}", bullets_remain, WeaponsManager::selected_actual_capacity));
 }
 
 void AutoFireCS::activaButtonFire() {

@@ -62,7 +62,7 @@ void AutoFireCS::getweaponmodel() {
     }
 
     const int kept = model == weapon_object ? bullets_remain_primaria : bullets_remain_secundaria;
-    bullets_remain = kept != 0 ? kept : WeaponsManager::selected.actual_capacity;
+    bullets_remain = kept != 0 ? kept : WeaponsManager::selected_actual_capacity;
     bullets_limited = WeaponsManager::tipo_recarga[WeaponsManager::id_arma_selected] == ReloadType::missile;
     if (bullets_limited) {
         bullets_remain = LoadMission::armamento_especifico ? LoadMission::mission_zombies_objetive

@@ -43,7 +43,7 @@ Routine AutoFireCS::cambiazoom() {
     if (!zoom_after_recarga) activaButtonZoom();
     // The end of the mission has put the view back, and it must stay so.
     if (zooms_in && Cinderwake::status_game != GameStatus::over) show_zoomed_view();
-    if (WeaponsManager::selected.actual_automatic == 0) co_await wait(settling_seconds);
+    if (WeaponsManager::selected_actual_automatic == 0) co_await wait(settling_seconds);
 
     if (!zooms_in) enable_button(PowerUp::radar, true);
     is_scroll_zooming = false;
@@ -76,7 +76,7 @@ void AutoFireCS::scroll_zoom() {
     if (!zoom_panel->is_active_self()) return;
     is_scroll_zooming = true;
     const float weakest = WeaponsManager::zoom_min[WeaponsManager::id_arma_selected] + 2;
-    const float zoom = blend(WeaponsManager::selected.actual_zoom, weakest, scrollzoombar->value());
+    const float zoom = blend(WeaponsManager::selected_actual_zoom, weakest, scrollzoombar->value());
     camaraplayer->field_of_view = correctorZoomSpawnPlayer *
                                   Cinderwake::multiplier_cam_size_aditional_forzoom *
                                   Cinderwake::multiplier_cam_size_aditional * zoom;

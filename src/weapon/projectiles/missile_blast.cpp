@@ -30,8 +30,8 @@ void MisilTrigger::describe(Schema& schema) {
 
 void MisilTrigger::on_start() {
     myautofire = find_component<AutoFireCS>();
-    radio_onda = static_cast<float>(WeaponsManager::selected.actual_capacity) * range_per_capacity;
-    const int level = std::max(WeaponsManager::selected.status_upgrade_capacity, 1);
+    radio_onda = static_cast<float>(WeaponsManager::selected_actual_capacity) * range_per_capacity;
+    const int level = std::max(WeaponsManager::selected_status_upgrade_capacity, 1);
     for (const Ref<Particles>& wave : ondasystem) wave->size *= static_cast<float>(level);
     every(0.01f, 0.025f, "grow", &MisilTrigger::grow);
 }
@@ -63,7 +63,7 @@ void MisilTrigger::push(PersonControl2& person, Vec3 place) {
     const Vec3 centre = object().position();
     const Vec3 force =
         normalized(place - centre + axis::up * lift) * (WeaponsManager::forceShoot[weapon] * 1.5f);
-    person.activaBody(WeaponsManager::selected.actual_power, damage_multiplier, force, person.pecho, centre,
+    person.activaBody(WeaponsManager::selected_actual_power, damage_multiplier, force, person.pecho, centre,
                       BodyZone::chest);
 }
 
