@@ -168,7 +168,7 @@ TEST_F(DeveloperEditor, APathKeepsItsStartTakesFivePointsAndIsSavedAsStartWaypoi
     editor.tap_spawn(10);
     editor.tap_spawn(12);
     EXPECT_EQ(editor.points_selected, (std::vector<int>{10, 11, 13, 14}));
-    EXPECT_EQ(editor.status, ModeEditor::otrospuntos);
+    EXPECT_EQ(editor.status, type_status::otrospuntos);
     editor.save_character_line();
     ASSERT_EQ(editor.characters.size(), 1U);
     const MissionPerson& person = editor.characters[0].person;
@@ -250,7 +250,7 @@ TEST_F(DeveloperEditor, TheRandomHumanMayStartOnAnySpawnIncludingTheFirst) {
         ASSERT_EQ(editor.points_selected.size(), 1U);
         starts.insert(editor.points_selected[0]);
         EXPECT_EQ(editor.selected_person.kind, PersonKind::human);
-        EXPECT_EQ(editor.status, ModeEditor::puntoinicial);
+        EXPECT_EQ(editor.status, type_status::puntoinicial);
     }
     EXPECT_TRUE(starts.contains(0));
     EXPECT_GT(starts.size(), 50U);

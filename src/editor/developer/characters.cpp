@@ -1,22 +1,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/state/game_state.h"
 #include "core/text/language.h"
 #include "editor/developer/mode_editor.h"
 #include "editor/widgets/camera_touch_actions.h"
 #include "editor/widgets/character_path.h"
 #include "editor/widgets/character_pieces.h"
 #include "editor/widgets/character_row.h"
-#include "mission/person/bodies.h"
-#include "mission/person/person.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/math/random.h"
 #include "platform/render/line.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/scroll_area.h"
-#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 
 namespace ashfall {
@@ -24,32 +20,11 @@ namespace {
 
 constexpr int longest_path = 5;
 constexpr float line_lift = 0.5f;
-constexpr float start_box_lift = 0.5f;
 constexpr float reset_facing = 180;
 constexpr float row_step = 8;
 const Vec3 list_folded{120, 0, 0};  ///< Off the right edge, under its tab.
 
-/// The bodies that have a model to show; 12 to 20 have none.
-bool has_template(int body) {
-    return (body >= 0 && body <= 11) ||
-           (body > last_ordinary_body && body <= Cinderwake::ultimo_id_superzombie);
-}
-
 }  // namespace
-
-std::size_t ModeEditor::index_of(int unique_id) const {
-    const auto found = std::ranges::find(characters, unique_id, &Character::uniqueID);
-    return static_cast<std::size_t>(found - characters.begin());
-}
-
-Vec3 ModeEditor::box_position(int spawn) const {
-    return spawn >= 0 && spawn < std::ssize(spawns) ? spawns[spawn]->position() : Vec3();
-}
-
-Color ModeEditor::path_colour(bool zombie, bool chosen) const {
-    if (zombie) return chosen ? BoxColorZombieSelected : BoxColorZombie;
-    return chosen ? BoxColorHumanSelected : BoxColorHuman;
-}
 
 void ModeEditor::clear_characters() {
     clean_temp();
@@ -75,32 +50,11 @@ void ModeEditor::add_opened_character(const MissionPerson& person) {
     characters.push_back(std::move(character));
 }
 
-void ModeEditor::create_zombies_times() const {
-    for (int index = 0; index < std::ssize(characters); ++index) {
-        const MissionPerson& person = characters[index].person;
-        if (person.kind == PersonKind::human) continue;
-        std::vector<Vec3> points;
-        for (const int spawn : path_of(person)) points.push_back(box_position(spawn));
-        const float distance = path_length(points);
-        log_debug("zombie{} distancia: {} tiempo: {}", index, distance, arrival_time(person, distance));
-    }
-}
-
-void ModeEditor::new_zombie_line() {
-    iszombie = true;
-    new_character_line();
-}
-
-void ModeEditor::new_human_line() {
-    iszombie = false;
-    new_character_line();
-}
-
 void ModeEditor::new_character_line() {
     const bool zombie = iszombie;
     clean_temp();
     iszombie = zombie;
-    status = nuevozombie;
+    status = type_status::nuevozombie;
     show_new_character_buttons(false);
     // The whole map is wanted for the path.
     show_only_panel({});
@@ -136,7 +90,7 @@ void ModeEditor::tap_spawn(int spawn) {
     if (std::ssize(points_selected) >= longest_path) return check_ui_character();
     add_point(spawn);
     if (points_selected.size() == 1) {
-        status = puntoinicial;
+        status = type_status::puntoinicial;
         ui_touchfirstbutton->set_active(false);
         show_ui_character_parameters();
         ui_btn_savecharacter->set_active(true);
@@ -144,7 +98,7 @@ void ModeEditor::tap_spawn(int spawn) {
         selected_person.body = random_int(first_body, last_body + 1);
         create_zombie_character();
     } else {
-        status = otrospuntos;
+        status = type_status::otrospuntos;
         face_first_leg();
     }
     check_ui_character();
@@ -160,11 +114,7 @@ void ModeEditor::remove_point(std::size_t position) {
     colour_box(points_selected[position], BoxColorDefault);
     points_selected.erase(points_selected.begin() + static_cast<std::ptrdiff_t>(position));
     draw_line(*lineRendererSelected, points_selected, path_colour(iszombie, true));
-    status = points_selected.size() == 1 ? puntoinicial : otrospuntos;
-}
-
-void ModeEditor::colour_box(int spawn, Color color) {
-    if (spawn >= 0 && spawn < std::ssize(spawns)) colour_sprites(*spawns[spawn], color);
+    status = points_selected.size() == 1 ? type_status::puntoinicial : type_status::otrospuntos;
 }
 
 void ModeEditor::draw_line(Line& line, const std::vector<int>& path, Color color) const {
@@ -187,59 +137,15 @@ void ModeEditor::face_first_leg() {
     turn_preview();
 }
 
-Ref<Object> ModeEditor::make_preview(const MissionPerson& person) const {
-    if (!has_template(person.body) || person.start < 0 || person.start >= std::ssize(spawns)) return {};
-    return character_preview(person, box_position(person.start));
-}
-
-void ModeEditor::create_zombie_character() {
-    if (points_selected.empty()) return;
-    if (zombie_character_selected) zombie_character_selected->destroy();
-    selected_person.start = points_selected.front();
-    zombie_character_selected = make_preview(selected_person);
-    log_debug("creat_charcter_body:{}", selected_person.body);
-    selected_person.is_objective = selected_person.kind != PersonKind::human ? 1 : 0;
-}
-
-Ref<Object> ModeEditor::make_start_box(int id, int spawn, bool zombie) {
-    const Ref<Object> box =
-        start_box(*boxspawn_character, box_initials_spawn_container, id,
-                  box_position(spawn) + axis::up * start_box_lift, path_colour(zombie, false));
-    return box;
-}
-
-Ref<Object> ModeEditor::make_row(int index, int id, bool zombie) {
-    return character_row(*ui_character_created_template, ui_character_created_container, index, id, zombie);
-}
-
 void ModeEditor::save_character_line() {
     if (!creating_new_zombie_state || points_selected.empty()) return;
-    status = guardando_zombie;
+    status = type_status::guardando_zombie;
     const MissionPerson person = with_path(selected_person, points_selected);
 
     const bool zombie = person.kind != PersonKind::human;
     const bool is_new = editing_index < 0;
     draw_line(*lineRendererSelected, points_selected, path_colour(zombie, false));
-    if (!is_new) {
-        log_debug("reemplaza zombie existente");
-        Character& character = characters[editing_index];
-        character.replace(person, lineRendererSelected, zombie_character_selected);
-        if (!character.start_box)
-            character.start_box = make_start_box(character.uniqueID, person.start, zombie);
-        character.start_box->set_position(box_position(person.start) + axis::up * start_box_lift);
-        colour_sprites(*character.start_box, path_colour(zombie, false));
-    } else {
-        ++counter;
-        Character character{.uniqueID = uniqueID_selected, .person = person};
-        character.line = lineRendererSelected;
-        character.model = zombie_character_selected;
-        character.start_box = make_start_box(uniqueID_selected, person.start, zombie);
-        character.row = make_row(static_cast<int>(characters.size()), uniqueID_selected, zombie);
-        characters.push_back(std::move(character));
-    }
-    lineRendererSelected = {};
-    zombie_character_selected = {};
-    editing_index = -1;
+    keep_edit(person);
 
     update_list_ui_character();
     recount_objectives(iszombie);
@@ -280,7 +186,7 @@ void ModeEditor::clean_temp() {
         ui_touchfirstbutton->set_active(false);
         ui_btn_savecharacter->set_active(false);
         show_new_character_buttons(true);
-        status = esperandonuevozombie;
+        status = type_status::esperandonuevozombie;
     }
     creating_new_zombie_state = false;
 }
@@ -289,7 +195,7 @@ void ModeEditor::select_character(int unique_idlist, bool iszombielist) {
     const std::size_t index = index_of(unique_idlist);
     if (index >= characters.size()) return;
     clean_temp();
-    status = zombie_seleccionado;
+    status = type_status::zombie_seleccionado;
     log_debug("select character:{}", unique_idlist);
     Character& character = characters[index];
     editing_index = static_cast<int>(index);
@@ -314,7 +220,7 @@ void ModeEditor::select_character(int unique_idlist, bool iszombielist) {
 void ModeEditor::delete_character(int unique_idlist) {
     const std::size_t index = index_of(unique_idlist);
     if (index >= characters.size()) return;
-    status = zombie_eliminado;
+    status = type_status::zombie_eliminado;
     delete_at(index);
     update_list_ui_character();
     recount_objectives(false);

@@ -6,6 +6,7 @@
 #include "core/text/language.h"
 #include "core/weapons/weapon_table.h"
 #include "editor/developer/mode_editor.h"
+#include "editor/widgets/weather_step.h"
 #include "mission/controller/scene_controller.h"
 #include "platform/base/text.h"
 #include "platform/ui/text.h"
@@ -188,13 +189,7 @@ void ModeEditor::change_human_permitted_down() {
 }
 
 void ModeEditor::change_weather() {
-    if (weather == Weather::sunny) {
-        weather = Weather::night;
-    } else if (weather == Weather::night) {
-        weather = Weather::rain;
-    } else {
-        weather = Weather::sunny;
-    }
+    weather = next_weather(weather);
     LoadMission::weather = weather;
     if (const Ref<createmutantes> scene = find_component<createmutantes>()) scene->change_lightmap();
     if (weather_text) refresh_texts();

@@ -1,65 +1,33 @@
 #include "editor/developer/mode_editor.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/missions/map_plan.h"
-#include "core/missions/mission_files.h"
 #include "core/missions/mission_record.h"
 #include "core/state/game_state.h"
 #include "editor/widgets/camera_touch_actions.h"
-#include "editor/widgets/file_row.h"
 #include "mission/controller/scene_controller.h"
 #include "platform/base/log.h"
-#include "platform/base/text.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "platform/render/line.h"
 #include "platform/scene/scene.h"
 #include "platform/time/clock.h"
-#include "platform/ui/scroll_area.h"
-#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "weapon/controller/player_spawn.h"
 
 namespace ashfall {
 namespace {
 
-constexpr float row_step = 8;
 constexpr float zoom_step = 20, zoom_seconds = 1;
-constexpr Color chosen_row{1, 1, 1, 1}, other_row{0.25f, 0.25f, 0.25f, 1};
-
-std::string mission_file_name(int region, int type, int number) {
-    return format("scenes/{}/{}/mission_{}_{}_{}.txt", region, type, region, type, number);
-}
-
-/// The rank that the file holds: the reader hands it on multiplied.
-float rank_as_written(float aumento_rank) {
-    constexpr float precision = 10000;
-    return std::round(aumento_rank / Cinderwake::multiplicador_rank * precision) / precision;
-}
 
 }  // namespace
 
 void ModeEditor::describe(Schema& schema) {
+    CharacterEditor::describe(schema);
     schema.field("CamEditor", &ModeEditor::CamEditor);
     schema.field("CamEditorTBPan", &ModeEditor::CamEditorTBPan);
-    schema.field("CamCharacter", &ModeEditor::CamCharacter);
-    schema.field("character_frame", &ModeEditor::character_frame);
     schema.field("boxPlayerEditor", &ModeEditor::boxPlayerEditor);
-    schema.field("boxspawn", &ModeEditor::boxspawn);
-    schema.field("boxspawn_character", &ModeEditor::boxspawn_character);
-    schema.field("spawn_container", &ModeEditor::spawn_container);
-    schema.field("box_initials_spawn_container", &ModeEditor::box_initials_spawn_container);
-    schema.field("lineRenderer_container", &ModeEditor::lineRenderer_container);
-    schema.field("lineRendererTemplate", &ModeEditor::lineRendererTemplate);
-    schema.field("ui_character_parameters", &ModeEditor::ui_character_parameters);
-    schema.field("ui_zombielist_parameters", &ModeEditor::ui_zombielist_parameters);
-    schema.field("ui_middleleft_menu_container", &ModeEditor::ui_middleleft_menu_container);
-    schema.field("ui_character_created_container", &ModeEditor::ui_character_created_container);
-    schema.field("ui_character_created_template", &ModeEditor::ui_character_created_template);
-    schema.field("ui_contentzombies_scrollArea", &ModeEditor::ui_contentzombies_scrollArea);
     schema.field("ui_upper_left_ref", &ModeEditor::ui_upper_left_ref);
     schema.field("ui_downleft_menu_ref", &ModeEditor::ui_downleft_menu_ref);
     schema.field("ui_panel_tabs", &ModeEditor::ui_panel_tabs);
@@ -69,22 +37,6 @@ void ModeEditor::describe(Schema& schema) {
     schema.field("ui_btn_savecharacter", &ModeEditor::ui_btn_savecharacter);
     schema.field("ui_touchfirstbutton", &ModeEditor::ui_touchfirstbutton);
     schema.field("ui_touchfirst_text", &ModeEditor::ui_touchfirst_text);
-    schema.field("ui_character_zombiestatus", &ModeEditor::ui_character_zombiestatus);
-    schema.field("ui_character_initialspeed", &ModeEditor::ui_character_initialspeed);
-    schema.field("ui_character_initialwaittime", &ModeEditor::ui_character_initialwaittime);
-    schema.field("ui_character_waittime1", &ModeEditor::ui_character_waittime1);
-    schema.field("ui_character_waittime2", &ModeEditor::ui_character_waittime2);
-    schema.field("ui_character_waittime3", &ModeEditor::ui_character_waittime3);
-    schema.field("ui_character_starttoup", &ModeEditor::ui_character_starttoup);
-    schema.field("ui_character_zombiestatus_text", &ModeEditor::ui_character_zombiestatus_text);
-    schema.field("ui_character_initialspeed_text", &ModeEditor::ui_character_initialspeed_text);
-    schema.field("ui_character_initialwaittime_text", &ModeEditor::ui_character_initialwaittime_text);
-    schema.field("ui_character_waittime1_text", &ModeEditor::ui_character_waittime1_text);
-    schema.field("ui_character_waittime2_text", &ModeEditor::ui_character_waittime2_text);
-    schema.field("ui_character_waittime3_text", &ModeEditor::ui_character_waittime3_text);
-    schema.field("ui_character_starttoup_text", &ModeEditor::ui_character_starttoup_text);
-    schema.field("ui_character_body_text", &ModeEditor::ui_character_body_text);
-    schema.field("ui_character_rotation_text", &ModeEditor::ui_character_rotation_text);
     schema.field("offset_text", &ModeEditor::offset_text);
     schema.field("pitch_text", &ModeEditor::pitch_text);
     schema.field("yaw_text", &ModeEditor::yaw_text);
@@ -92,11 +44,6 @@ void ModeEditor::describe(Schema& schema) {
     schema.field("stability_level_text", &ModeEditor::stability_level_text);
     schema.field("zoom_level_text", &ModeEditor::zoom_level_text);
     schema.field("capacity_level_text", &ModeEditor::capacity_level_text);
-    schema.field("BoxColorDefault", &ModeEditor::BoxColorDefault);
-    schema.field("BoxColorZombie", &ModeEditor::BoxColorZombie);
-    schema.field("BoxColorZombieSelected", &ModeEditor::BoxColorZombieSelected);
-    schema.field("BoxColorHuman", &ModeEditor::BoxColorHuman);
-    schema.field("BoxColorHumanSelected", &ModeEditor::BoxColorHumanSelected);
     schema.field("ui_panel_filemenu", &ModeEditor::ui_panel_filemenu);
     schema.field("contentbrowser", &ModeEditor::contentbrowser);
     schema.field("btn_filename_template", &ModeEditor::btn_filename_template);
@@ -173,8 +120,6 @@ void ModeEditor::describe(Schema& schema) {
              {"change_status_zoom_down", &E::change_status_zoom_down},
              {"change_status_capacity_up", &E::change_status_capacity_up},
              {"change_status_capacity_down", &E::change_status_capacity_down},
-             {"new_zombie_line", &E::new_zombie_line},
-             {"new_human_line", &E::new_human_line},
              {"new_human_random_line", &E::new_human_random_line},
              {"save_character_line", &E::save_character_line},
              {"show_hide_characters_list", &E::show_hide_characters_list},
@@ -222,7 +167,7 @@ void ModeEditor::describe(Schema& schema) {
 
 void ModeEditor::on_create() {
     log_debug("Mode Editor");
-    status = inicio;
+    status = type_status::inicio;
     Cinderwake::MODE_LEVEL_EDITOR = true;
     if (const Ref<Object> limits = find_object("CameraEditorLimits")) {
         CamEditorTBPan->moveArea = limits->component<BoxCollider>();
@@ -235,22 +180,12 @@ void ModeEditor::on_create() {
 
 void ModeEditor::create_spawns() {
     // The boxes stay shown throughout: the developers read the map by them.
-    spawns.clear();
-    if (const Ref<Object> points = find_object("spawns")) {
-        for (const Ref<Object>& point : points->children()) {
-            const Ref<Object> box = duplicate(*boxspawn, spawn_container);
-            box->set_position(point->position());
-            box->set_rotation(point->rotation());
-            box->set_name(point->name());
-            box->set_active(true);
-            const Vec3 at = point->position();
-            log_debug("spawn:{} pos:{},{},{}", spawns.size(), at.x, at.y, at.z);
-            spawns.push_back(box);
-            colour_box(static_cast<int>(spawns.size()) - 1, BoxColorDefault);
-        }
+    create_spawn_boxes();
+    for (int spawn = 0; spawn < std::ssize(spawns); ++spawn) {
+        const Vec3 at = spawns[spawn]->position();
+        log_debug("spawn:{} pos:{},{},{}", spawn, at.x, at.y, at.z);
+        colour_box(spawn, BoxColorDefault);
     }
-    boxspawn->set_active(false);
-    boxspawn_character->set_active(false);
     ui_character_created_template->set_active(false);
 }
 
@@ -276,7 +211,7 @@ void ModeEditor::ResetAll() {
     update_list_ui_character();
     place_marker();
     refresh_texts();
-    status = inicio;
+    status = type_status::inicio;
 }
 
 void ModeEditor::place_marker() {
@@ -311,178 +246,6 @@ void ModeEditor::show_editing(bool editing) {
 void ModeEditor::show_new_character_buttons(bool shown) {
     for (const Ref<Object>& button : {ui_btn_newhuman, ui_btn_newzombie, ui_btn_newzombierandom})
         button->set_active(shown);
-}
-
-void ModeEditor::create_content_files() {
-    for (const Ref<Object>& row : std::exchange(content_filenames_obj, {})) row->destroy();
-    const int region = LoadMission::mission_map != 0 ? LoadMission::mission_map : mapa_id;
-    const int type =
-        LoadMission::mission_type >= MissionType::campaign && LoadMission::mission_type <= MissionType::daily
-            ? LoadMission::mission_type
-            : type_mission_id;
-    try {
-        SaveMissions::getFilesfromFolder(region, type, false);
-    } catch (const std::runtime_error& error) {
-        log_error("{}", error.what());
-        SaveMissions::filesFromPath.clear();
-    }
-    log_debug("EXISTEN {} FICHEROS", SaveMissions::filesFromPath.count());
-    btn_filename_template->set_active(true);
-    for (int i = 0; i < SaveMissions::filesFromPath.count(); ++i) {
-        const Ref<Object> row = duplicate(*btn_filename_template, contentbrowser);
-        row->set_local_position(btn_filename_template->local_position() - axis::up * row_step * float(i));
-        row->set_name("file_" + std::to_string(i));
-        EditorFilename& file = *row->component<EditorFilename>();
-        file.filename = SaveMissions::filesFromPath[i];
-        file.updatetext();
-        content_filenames_obj.push_back(row);
-        log_debug("add {} file", i);
-    }
-    btn_filename_template->set_active(false);
-    if (const Ref<ScrollArea> scroll = contentbrowser->component_in_parents<ScrollArea>())
-        scroll->set_content_length(float(content_filenames_obj.size()) * row_step);
-    filename_selected.clear();
-    file_text->set_text("");
-}
-
-void ModeEditor::select_mission_file(const std::string& filename, Object& row) {
-    log_debug("select file:{}", filename);
-    filename_selected = filename;
-    for (const Ref<Object>& each : content_filenames_obj)
-        each->component<Sprite>()->color = each.get() == &row ? chosen_row : other_row;
-    file_text->set_text(filename);
-}
-
-void ModeEditor::open_mission_selected() {
-    if (filename_selected.empty()) return;
-    log_debug("open file:{}", filename_selected);
-    // The flag keeps the load-time bonuses out, which saving would otherwise write in.
-    Cinderwake::MODE_LEVEL_EDITOR = true;
-    if (!LoadMission::carga_mision(filename_selected, LoadMission::mission_map, LoadMission::mission_type, 0))
-        return;
-    take_values_of_record();
-    if (const Ref<createmutantes> scene = find_component<createmutantes>()) scene->change_lightmap();
-    show_editing(true);
-    // The mission's values open; the player's, and a daily mission's lent weapon, wait folded beneath.
-    show_ui_general_parameters();
-    ui_player_parameters->set_active(true);
-    ui_arma_parameters->set_active(type_mission_id == MissionType::daily);
-    status = esperandonuevozombie;
-    update_list_ui_character();
-    place_marker();
-    refresh_texts();
-    create_zombies_times();
-}
-
-void ModeEditor::take_values_of_record() {
-    mapa_id = LoadMission::mission_map;
-    type_mission_id = LoadMission::mission_type;
-    number_mission = parse_int(LoadMission::mission_daytext).value_or(0);
-    description = LoadMission::mission_description;
-    opened_as = {mapa_id, type_mission_id, number_mission};
-    reward = LoadMission::mission_reward;
-    rec_power = static_cast<int>(LoadMission::mission_recomended_power);
-    rec_stability = LoadMission::mission_recomended_stability;
-    rec_zoom = LoadMission::mission_recomended_zoom;
-    rec_capacity = LoadMission::mission_recomended_capacity;
-    rec_infrared = LoadMission::mission_recomended_infrared;
-    rank_incremento = rank_as_written(LoadMission::aumento_rank);
-    rec_obligatorio = LoadMission::mission_recomended_obligatorio;
-    zombies_objetive = LoadMission::mission_zombies_objetive;
-    humans_permitted = LoadMission::human_died_permitted;
-    unlock_nexttype = LoadMission::unblock_next_type;
-    unlock_nextmap = LoadMission::unblock_next_map;
-    scenename = LoadMission::scenename;
-    weather = LoadMission::weather;
-    helicopter = LoadMission::helicopter;
-    helicoptertime = LoadMission::helicopterTime;
-    CarPathId = LoadMission::CarPathId;
-    posOffset = LoadMission::initialposXoffset;
-    rotation = LoadMission::initialrotation;
-    posplayerid = LoadMission::SpawnPlayerID;
-    if (type_mission_id == MissionType::daily) {
-        arma_cedida_id = LoadMission::temporal_arma_cedida_id;
-        power_status_arma_cedida = LoadMission::temporal_level_power_arma_cedida;
-        capacity_status_arma_cedida = LoadMission::temporal_level_capacity_arma_cedida;
-        stability_status_arma_cedida = LoadMission::temporal_level_stability_arma_cedida;
-        zoom_status_arma_cedida = LoadMission::temporal_level_zoom_arma_cedida;
-    }
-    clear_characters();
-    for (int i = 0; i < LoadMission::person_count(); ++i) add_opened_character(LoadMission::person(i));
-}
-
-void ModeEditor::create_new_mission() {
-    status = nuevamision;
-    opened_as = {};
-    take_region_of_scene();
-    clear_characters();
-    show_editing(true);
-    status = esperandonuevozombie;
-    update_list_ui_character();
-    refresh_texts();
-}
-
-void ModeEditor::test_mission_file() {
-    if (filename_selected.empty()) return;
-    log_debug("test mission selected{}", filename_selected);
-    // A test is played as the players would meet it, bonuses and all.
-    Cinderwake::MODE_LEVEL_EDITOR = false;
-    if (!LoadMission::carga_mision(filename_selected, LoadMission::mission_map, LoadMission::mission_type,
-                                   0)) {
-        Cinderwake::MODE_LEVEL_EDITOR = true;
-        return;
-    }
-    Cinderwake::MODE_LEVEL_TEST = true;
-    load_scene(LoadMission::scenename);
-}
-
-void ModeEditor::create_mission_file() {
-    status = guardando_mision;
-    SaveMissions::checkpath();
-    SaveMissions::reset_Values();
-    SaveMissions::add_line_1(mapa_id, type_mission_id, number_mission, reward, float(rec_power),
-                             rec_stability, rec_zoom, float(rec_capacity), rec_infrared, rank_incremento,
-                             rec_obligatorio, kept_description());
-    if (CarPathId != 0) {
-        SaveMissions::add_line_2(zombies_objetive, humans_permitted, unlock_nexttype, unlock_nextmap,
-                                 scenename, weather, helicopter, helicoptertime, CarPathId);
-    } else {
-        SaveMissions::add_line_2(zombies_objetive, humans_permitted, unlock_nexttype, unlock_nextmap,
-                                 scenename, weather, helicopter, helicoptertime);
-    }
-    if (type_mission_id == MissionType::daily) {
-        SaveMissions::add_line_3_arma(posOffset, rotation.x, rotation.y, rotation.z, posplayerid,
-                                      arma_cedida_id, power_status_arma_cedida, capacity_status_arma_cedida,
-                                      stability_status_arma_cedida, zoom_status_arma_cedida);
-    } else {
-        SaveMissions::add_line_3(posOffset, rotation.x, rotation.y, rotation.z, posplayerid);
-    }
-    for (const Character& character : characters) SaveMissions::add_line_zombie(character.person);
-    try {
-        SaveMissions::save_mission(mission_file_name(mapa_id, type_mission_id, number_mission));
-    } catch (const std::runtime_error& error) {
-        // The mission stays open, so that nothing typed is lost.
-        log_error("the mission was not saved: {}", error.what());
-        file_text->set_text(error.what());
-        return;
-    }
-    LoadMission::mission_map = mapa_id;
-    LoadMission::mission_type = type_mission_id;
-    ResetAll();
-}
-
-std::string ModeEditor::kept_description() const {
-    // Some missions share a text; a mission that has moved to another number gets its own key.
-    const bool moved =
-        mapa_id != opened_as[0] || type_mission_id != opened_as[1] || number_mission != opened_as[2];
-    return moved ? "" : description;
-}
-
-void ModeEditor::back() {
-    if (creating_new_zombie_state) return clean_temp();
-    if (!ui_panel_filemenu->is_active_self()) return ResetAll();
-    Cinderwake::MODE_LEVEL_EDITOR = false;
-    load_scene("missions");
 }
 
 void ModeEditor::zoom_in() {

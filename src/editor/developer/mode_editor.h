@@ -6,6 +6,7 @@
 
 #include "core/missions/mission_person.h"
 #include "editor/widgets/character_editor.h"
+#include "editor/widgets/editor_status.h"
 #include "editor/widgets/file_row.h"
 #include "editor/widgets/placed_character.h"
 #include "platform/input/finger.h"
@@ -18,44 +19,26 @@ namespace ashfall {
 class Camera;
 class CameraTouchActions;
 class Line;
-class ScrollArea;
 class SpawnPlayerValues;
 class Text;
-class Widget;
 
 /// The developers' editor of the official mission files, over the scene of the missions that it edits:
 /// it lists the files of a region and type, opens one as it is written, changes its mission-wide values
 /// and writes it back, or plays it as a test. Its characters walk paths over the map's spawn boxes, as
 /// in the players' editor.
 ///
-/// mode_editor.cpp has the file browser and saving, mission_values.cpp the mission-wide values,
-/// characters.cpp and character_values.cpp the characters, player.cpp the player's spawn, and input.cpp
-/// the fingers and the panels.
-class ModeEditor : public Component, public CharacterEditor, public MissionFileEditor {
+/// mode_editor.cpp sets the editor up and zooms, file_browser.cpp lists, opens, tests and writes the
+/// files, mission_values.cpp has the mission-wide values, characters.cpp and character_values.cpp the
+/// characters, player.cpp the player's spawn, and input.cpp the fingers and the panels.
+class ModeEditor : public CharacterEditor, public MissionFileEditor {
 public:
-    /// Recorded as the editor goes; nothing shows it.
-    enum type_status {
-        inicio,
-        nuevamision,
-        esperandonuevozombie,
-        nuevozombie,
-        puntoinicial,
-        otrospuntos,
-        panel_general_abierto,
-        panel_player_abierto,
-        guardando_mision,
-        guardando_zombie,
-        zombie_actualizado,
-        zombie_seleccionado,
-        zombie_eliminado,
-    };
     static constexpr float max_zoom = 60, min_zoom = 20;
 
-    using Character = PlacedCharacter;
+    ModeEditor() : CharacterEditor(last_plain_model) {}
 
     static void describe(Schema& schema);
 
-    // File browser.
+    // The files; file_browser.cpp.
     void create_content_files();
     void select_mission_file(const std::string& filename, Object& row) override;
     void open_mission_selected();
@@ -108,9 +91,7 @@ public:
     void change_status_capacity_down();
 
     // Characters; characters.cpp.
-    void new_zombie_line();
-    void new_human_line();
-    void new_character_line();
+    void new_character_line() override;
     /// A new human whose start is a spawn box picked at random.
     void new_human_random_line();
     void save_character_line();
@@ -175,7 +156,7 @@ public:
     void create_secretbox() {}
     void delete_secretbox() {}
 
-    type_status status = inicio;
+    type_status status = type_status::inicio;  ///< Recorded as the editor goes; nothing shows it.
     std::string filename_selected;
     float actual_zoom = max_zoom;
 
@@ -207,17 +188,12 @@ public:
     int stability_status_arma_cedida = 1;
     int zoom_status_arma_cedida = 1;
     int capacity_status_arma_cedida = 1;
-    std::vector<Character> characters;
-    std::vector<Ref<Object>> spawns;  ///< The boxes: index i is spawn i.
-    bool creating_new_zombie_state = false;
-    std::vector<int> points_selected;
-    int uniqueID_selected = 0;
-    bool iszombie = true;
-    MissionPerson selected_person;  ///< Its path is `points_selected`.
-    Ref<Object> zombie_character_selected;
     Ref<Object> selected;  ///< The object that the last finger landed on.
 
 private:
+    /// The bodies past it have no model to show, up to the superzombies.
+    static constexpr int last_plain_model = 11;
+
     void on_create() override;
     void on_start() override;
     void on_update() override;
@@ -242,24 +218,14 @@ private:
     // characters.cpp
     void clear_characters();
     void add_opened_character(const MissionPerson& person);
-    /// Writes to the debug log how long each zombie takes to walk its path.
-    void create_zombies_times() const;
     void add_point(int spawn);
     void remove_point(std::size_t position);
-    void colour_box(int spawn, Color color);
     void draw_line(Line& line, const std::vector<int>& path, Color color) const;
     Ref<Line> new_line(const std::vector<int>& path, Color color);
-    void create_zombie_character();
     void face_first_leg();
     void clean_temp();
     void delete_at(std::size_t index);
-    Ref<Object> make_start_box(int id, int spawn, bool zombie);
-    Ref<Object> make_row(int index, int id, bool zombie);
-    Ref<Object> make_preview(const MissionPerson& person) const;
     void recount_objectives(bool newzombie);
-    std::size_t index_of(int unique_id) const;
-    Vec3 box_position(int spawn) const;
-    Color path_colour(bool zombie, bool chosen) const;
 
     // character_values.cpp
     void change_wait(int which, int direction);
@@ -279,36 +245,14 @@ private:
 
     Ref<Camera> CamEditor;
     Ref<CameraTouchActions> CamEditorTBPan;
-    Ref<Object> CamCharacter, boxPlayerEditor;
-    Ref<Widget> character_frame;  ///< Where the character panel shows the character.
+    Ref<Object> boxPlayerEditor;
     std::vector<Ref<SpawnPlayerValues>> spawnplayervalues;
-    Ref<Object> boxspawn, boxspawn_character, spawn_container, box_initials_spawn_container,
-        lineRenderer_container;
-    Ref<Line> lineRendererTemplate;
-    Ref<Line> lineRendererSelected;
-    Ref<Object> ui_character_parameters, ui_zombielist_parameters, ui_middleleft_menu_container,
-        ui_character_created_container, ui_character_created_template, ui_upper_left_ref, ui_panel_tabs,
-        ui_downleft_menu_ref;
-    Ref<ScrollArea> ui_contentzombies_scrollArea;
+    Ref<Object> ui_upper_left_ref, ui_panel_tabs, ui_downleft_menu_ref;
     Ref<Object> ui_btn_newhuman, ui_btn_newzombie, ui_btn_newzombierandom, ui_btn_savecharacter,
         ui_touchfirstbutton;
     Ref<Text> ui_touchfirst_text;
-    Ref<Object> ui_character_zombiestatus, ui_character_initialspeed, ui_character_initialwaittime,
-        ui_character_waittime1, ui_character_waittime2, ui_character_waittime3, ui_character_starttoup;
-    Ref<Text> ui_character_zombiestatus_text, ui_character_initialspeed_text,
-        ui_character_initialwaittime_text, ui_character_waittime1_text, ui_character_waittime2_text,
-        ui_character_waittime3_text, ui_character_starttoup_text, ui_character_body_text,
-        ui_character_rotation_text;
     Ref<Text> offset_text, pitch_text, yaw_text;
     Ref<Text> power_level_text, stability_level_text, zoom_level_text, capacity_level_text;
-    Color BoxColorDefault{1, 1, 1, 1};
-    Color BoxColorZombie{1, 0, 0, 1};
-    Color BoxColorZombieSelected{1, 0, 0, 1};
-    Color BoxColorHuman{0, 1, 0, 1};
-    Color BoxColorHumanSelected{0, 1, 0, 1};
-    int editing_index = -1;  ///< The saved character being edited, if one is.
-    int counter = 0;
-    bool ui_menu_character_replegado = true;
 
     Ref<Object> ui_panel_filemenu, contentbrowser, btn_filename_template;
     Ref<Object> ui_general_parameters, ui_player_parameters, ui_arma_parameters, ui_btn_savemission;

@@ -1,21 +1,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/state/game_state.h"
 #include "editor/local/local_editor.h"
 #include "editor/widgets/camera_touch_actions.h"
 #include "editor/widgets/character_path.h"
 #include "editor/widgets/character_pieces.h"
-#include "editor/widgets/character_row.h"
 #include "editor/widgets/path_marker.h"
-#include "mission/person/bodies.h"
-#include "mission/person/person.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/math/random.h"
 #include "platform/render/line.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 
 namespace ashfall {
@@ -26,37 +21,12 @@ constexpr std::string_view point_letters = "0ABCDEFGHI";
 constexpr float line_lift = 0.5f;
 constexpr float human_line_shift = 0.2f;  // So that a human's line does not hide a zombie's.
 constexpr float marker_lift = 0.5f;
-constexpr float start_box_lift = 0.5f;
 constexpr float reset_facing = 180;
-
-bool has_template(int body) {
-    return (body >= 0 && body <= 9) ||
-           (body > last_ordinary_body && body <= Cinderwake::ultimo_id_superzombie);
-}
 
 }  // namespace
 
-std::size_t ModeEditorLocal::index_of(int unique_id) const {
-    const auto found = std::ranges::find(characters, unique_id, &Character::uniqueID);
-    return static_cast<std::size_t>(found - characters.begin());
-}
-
-Vec3 ModeEditorLocal::box_position(int spawn) const {
-    return spawn >= 0 && spawn < std::ssize(spawns) ? spawns[spawn]->position() : Vec3();
-}
-
 bool ModeEditorLocal::is_path_point(int spawn) const {
     return std::ranges::find(points_selected, spawn) != points_selected.end();
-}
-
-void ModeEditorLocal::new_zombie_line() {
-    iszombie = true;
-    new_character_line();
-}
-
-void ModeEditorLocal::new_human_line() {
-    iszombie = false;
-    new_character_line();
 }
 
 void ModeEditorLocal::new_character_line() {
@@ -71,7 +41,7 @@ void ModeEditorLocal::new_character_line() {
     box_points_selected.clear();
     selected_person = MissionPerson{.rotation = reset_facing};
     if (lineRendererSelected) lineRendererSelected->object().destroy();
-    lineRendererSelected = new_line({}, iszombie, iszombie ? BoxColorZombieSelected : BoxColorHumanSelected);
+    lineRendererSelected = new_line({}, iszombie, path_colour(iszombie, true));
     check_ui_character();
 }
 
@@ -97,7 +67,7 @@ void ModeEditorLocal::tap_spawn(int spawn) {
 }
 
 void ModeEditorLocal::add_point(int spawn) {
-    colour_box(spawn, iszombie ? BoxColorZombieSelected : BoxColorHumanSelected);
+    colour_box(spawn, path_colour(iszombie, true));
     points_selected.push_back(spawn);
     box_points_selected.push_back(spawns[spawn]);
     update_line_renderer_selected();
@@ -147,10 +117,6 @@ void ModeEditorLocal::unlabel_path() {
     remove_labels(uniqueID_selected, points_selected);
 }
 
-void ModeEditorLocal::colour_box(int spawn, Color color) {
-    if (spawn >= 0 && spawn < std::ssize(spawns)) colour_sprites(*spawns[spawn], color);
-}
-
 void ModeEditorLocal::colour_path_boxes(Color color) {
     for (const int spawn : points_selected) colour_box(spawn, color);
 }
@@ -172,8 +138,7 @@ Ref<Line> ModeEditorLocal::new_line(const std::vector<int>& path, bool zombie, C
 
 void ModeEditorLocal::update_line_renderer_selected() {
     if (lineRendererSelected)
-        draw_line(*lineRendererSelected, points_selected, iszombie,
-                  iszombie ? BoxColorZombieSelected : BoxColorHumanSelected);
+        draw_line(*lineRendererSelected, points_selected, iszombie, path_colour(iszombie, true));
 }
 
 void ModeEditorLocal::face_first_leg() {
@@ -190,31 +155,15 @@ void ModeEditorLocal::new_zombie_character_selected() {
     after(0.1f, "create_zombie_character", &ModeEditorLocal::create_zombie_character);
 }
 
-Ref<Object> ModeEditorLocal::make_preview(const MissionPerson& person) const {
-    if (!has_template(person.body) || person.start < 0 || person.start >= std::ssize(spawns)) return {};
-    return character_preview(person, box_position(person.start));
-}
-
 void ModeEditorLocal::create_zombie_character() {
-    if (points_selected.empty()) return;
-    if (zombie_character_selected) zombie_character_selected->destroy();
-    selected_person.start = points_selected.front();
-    zombie_character_selected = make_preview(selected_person);
-    log_debug("creat_charcter_body:{}", selected_person.body);
-    selected_person.is_objective = selected_person.kind != PersonKind::human ? 1 : 0;
+    CharacterEditor::create_zombie_character();
     check_ui_character();
 }
 
 Ref<Object> ModeEditorLocal::make_start_box(int id, int spawn, bool zombie) {
-    const Ref<Object> box =
-        start_box(*boxspawn_character, box_initials_spawn_container, id,
-                  box_position(spawn) + axis::up * start_box_lift, zombie ? BoxColorZombie : BoxColorHuman);
+    const Ref<Object> box = CharacterEditor::make_start_box(id, spawn, zombie);
     if (const Ref<Text> number = box->component_in_children<Text>(true)) number->color = Color{1, 1, 1, 1};
     return box;
-}
-
-Ref<Object> ModeEditorLocal::make_row(int index, int id, bool zombie) {
-    return character_row(*ui_character_created_template, ui_character_created_container, index, id, zombie);
 }
 
 void ModeEditorLocal::save_character_line() {
@@ -229,25 +178,8 @@ void ModeEditorLocal::save_character_line() {
     const MissionPerson person = with_path(selected_person, points_selected);
 
     const bool zombie = person.kind != PersonKind::human;
-    lineRendererSelected->color = lineRendererSelected->end_color = zombie ? BoxColorZombie : BoxColorHuman;
-    if (editing_index >= 0) {
-        log_debug("reemplaza zombie existente");
-        Character& character = characters[editing_index];
-        character.replace(person, lineRendererSelected, zombie_character_selected);
-        character.start_box->set_position(box_position(person.start) + axis::up * start_box_lift);
-        colour_sprites(*character.start_box, zombie ? BoxColorZombie : BoxColorHuman);
-    } else {
-        ++counter;
-        Character character{.uniqueID = uniqueID_selected, .person = person};
-        character.line = lineRendererSelected;
-        character.model = zombie_character_selected;
-        character.start_box = make_start_box(uniqueID_selected, person.start, zombie);
-        character.row = make_row(static_cast<int>(characters.size()), uniqueID_selected, zombie);
-        characters.push_back(std::move(character));
-    }
-    lineRendererSelected = {};
-    zombie_character_selected = {};
-    editing_index = -1;
+    lineRendererSelected->color = lineRendererSelected->end_color = path_colour(zombie, false);
+    keep_edit(person);
 
     update_list_ui_character();
     update_zombies_objetive_and_humans(iszombie);
@@ -323,10 +255,9 @@ void ModeEditorLocal::select_character(int unique_idlist, bool iszombielist) {
     for (const int spawn : points_selected) box_points_selected.push_back(spawns[spawn]);
     // The edit works on copies, so that dropping it leaves the saved character whole.
     character.hide_while_edited();
-    lineRendererSelected =
-        new_line(points_selected, iszombie, iszombie ? BoxColorZombieSelected : BoxColorHumanSelected);
+    lineRendererSelected = new_line(points_selected, iszombie, path_colour(iszombie, true));
     zombie_character_selected = make_preview(selected_person);
-    colour_path_boxes(iszombie ? BoxColorZombieSelected : BoxColorHumanSelected);
+    colour_path_boxes(path_colour(iszombie, true));
     mytouchactions->FlyTo(box_position(character.person.start));
     creating_new_zombie_state = true;
     show_ui_character_parameters();

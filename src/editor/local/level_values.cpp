@@ -8,6 +8,7 @@
 #include "editor/widgets/camera_touch_actions.h"
 #include "editor/widgets/character_path.h"
 #include "editor/widgets/spawn_limits.h"
+#include "editor/widgets/weather_step.h"
 #include "mission/controller/scene_controller.h"
 #include "mission/vehicles/helicopter.h"
 #include "platform/animation/path_animator.h"
@@ -55,13 +56,7 @@ void ModeEditorLocal::update_zombies_objetive_and_humans(bool newzombie) {
 }
 
 void ModeEditorLocal::change_weather() {
-    if (weather == Weather::sunny) {
-        weather = Weather::night;
-    } else if (weather == Weather::night) {
-        weather = Weather::rain;
-    } else {
-        weather = Weather::sunny;
-    }
+    weather = next_weather(weather);
     LoadMission::weather = weather;
     if (mycreatemutantes) mycreatemutantes->change_lightmap();
     update_ui_player_parameters();

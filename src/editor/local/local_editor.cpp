@@ -3,7 +3,6 @@
 #include "editor/widgets/camera_touch_actions.h"
 #include "mission/vehicles/helicopter.h"
 #include "platform/render/line.h"
-#include "platform/ui/scroll_area.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_input.h"
@@ -13,46 +12,17 @@ namespace ashfall {
 
 void ModeEditorLocal::describe(Schema& schema) {
     using Self = ModeEditorLocal;
+    CharacterEditor::describe(schema);
     schema.field("mypanelinfo", &Self::mypanelinfo);
     schema.field("mytouchactions", &Self::mytouchactions);
-    schema.field("boxspawn", &Self::boxspawn);
-    schema.field("boxspawn_character", &Self::boxspawn_character);
-    schema.field("spawn_container", &Self::spawn_container);
-    schema.field("box_initials_spawn_container", &Self::box_initials_spawn_container);
-    schema.field("lineRenderer_container", &Self::lineRenderer_container);
-    schema.field("lineRendererTemplate", &Self::lineRendererTemplate);
     schema.field("lineRendererHelicoptero", &Self::lineRendererHelicoptero);
     schema.field("ui_puntosintermedio_template", &Self::ui_puntosintermedio_template);
-    schema.field("CamCharacter", &Self::CamCharacter);
     schema.field("boxPlayerEditor", &Self::boxPlayerEditor);
-    schema.field("character_frame", &Self::character_frame);
 
-    schema.field("ui_character_parameters", &Self::ui_character_parameters);
     schema.field("ui_character_parameters_parent", &Self::ui_character_parameters_parent);
     schema.field("ui_player_parameters", &Self::ui_player_parameters);
     schema.field("ui_player_player_subpanel", &Self::ui_player_player_subpanel);
     schema.field("ui_player_helicopter_subpanel", &Self::ui_player_helicopter_subpanel);
-    schema.field("ui_zombielist_parameters", &Self::ui_zombielist_parameters);
-    schema.field("ui_middleleft_menu_container", &Self::ui_middleleft_menu_container);
-    schema.field("ui_character_created_container", &Self::ui_character_created_container);
-    schema.field("ui_character_created_template", &Self::ui_character_created_template);
-    schema.field("ui_contentzombies_scrollArea", &Self::ui_contentzombies_scrollArea);
-    schema.field("ui_character_zombiestatus", &Self::ui_character_zombiestatus);
-    schema.field("ui_character_initialspeed", &Self::ui_character_initialspeed);
-    schema.field("ui_character_initialwaittime", &Self::ui_character_initialwaittime);
-    schema.field("ui_character_waittime1", &Self::ui_character_waittime1);
-    schema.field("ui_character_waittime2", &Self::ui_character_waittime2);
-    schema.field("ui_character_waittime3", &Self::ui_character_waittime3);
-    schema.field("ui_character_starttoup", &Self::ui_character_starttoup);
-    schema.field("ui_character_zombiestatus_text", &Self::ui_character_zombiestatus_text);
-    schema.field("ui_character_initialspeed_text", &Self::ui_character_initialspeed_text);
-    schema.field("ui_character_initialwaittime_text", &Self::ui_character_initialwaittime_text);
-    schema.field("ui_character_waittime1_text", &Self::ui_character_waittime1_text);
-    schema.field("ui_character_waittime2_text", &Self::ui_character_waittime2_text);
-    schema.field("ui_character_waittime3_text", &Self::ui_character_waittime3_text);
-    schema.field("ui_character_starttoup_text", &Self::ui_character_starttoup_text);
-    schema.field("ui_character_body_text", &Self::ui_character_body_text);
-    schema.field("ui_character_rotation_text", &Self::ui_character_rotation_text);
     schema.field("ui_btn_savemission", &Self::ui_btn_savemission);
     schema.field("btn_savezombie", &Self::btn_savezombie);
     schema.field("ui_candado_superzombie", &Self::ui_candado_superzombie);
@@ -76,18 +46,11 @@ void ModeEditorLocal::describe(Schema& schema) {
     schema.field("btn_back", &Self::btn_back);
     schema.field("btn_savemission", &Self::btn_savemission);
     schema.field("ui_infopanel", &Self::ui_infopanel);
-    schema.field("BoxColorDefault", &Self::BoxColorDefault);
-    schema.field("BoxColorZombie", &Self::BoxColorZombie);
-    schema.field("BoxColorZombieSelected", &Self::BoxColorZombieSelected);
-    schema.field("BoxColorHuman", &Self::BoxColorHuman);
-    schema.field("BoxColorHumanSelected", &Self::BoxColorHumanSelected);
 
     for (const auto& [name, method] : std::initializer_list<std::pair<const char*, void (Self::*)()>>{
              {"show_hide_ui_character_parameters", &Self::show_hide_ui_character_parameters},
              {"show_hide_ui_player_parameters", &Self::show_hide_ui_player_parameters},
              {"show_hide_characters_list", &Self::show_hide_characters_list},
-             {"new_zombie_line", &Self::new_zombie_line},
-             {"new_human_line", &Self::new_human_line},
              {"save_character_line", &Self::save_character_line},
              {"cancelar_change_character_line", &Self::cancelar_change_character_line},
              {"change_body_up", &Self::change_body_up},

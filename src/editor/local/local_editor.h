@@ -18,12 +18,10 @@ namespace ashfall {
 class CameraTouchActions;
 class HelicopterController;
 class Line;
-class ScrollArea;
 class SpawnPlayerValues;
 class Sprite;
 class Text;
 class TextInput;
-class Widget;
 class createmutantes;
 class puntointermedio;
 
@@ -34,12 +32,11 @@ class puntointermedio;
 /// set_up.cpp opens the level, input.cpp takes the fingers, panels.cpp moves the panels, characters.cpp
 /// and character_values.cpp edit the characters, level_values.cpp the rest, and saving.cpp checks and
 /// writes the level.
-class ModeEditorLocal : public Component, public CharacterEditor {
+class ModeEditorLocal : public CharacterEditor {
 public:
-    static void describe(Schema& schema);
+    ModeEditorLocal() : CharacterEditor(last_plain_model) {}
 
-    /// Its start box stands on layer 17.
-    using Character = PlacedCharacter;
+    static void describe(Schema& schema);
 
     // set_up.cpp
     void Starting1();
@@ -63,9 +60,7 @@ public:
     void Deactivate_collider_boxplayers() { collide_start_boxes(false); }
 
     // characters.cpp
-    void new_zombie_line();
-    void new_human_line();
-    void new_character_line();
+    void new_character_line() override;
     void save_character_line();
     /// Drops a new character, or deletes the saved one that is being edited.
     void cancelar_change_character_line();
@@ -74,7 +69,6 @@ public:
     bool is_players_editor() const override { return true; }
     /// A tap on a spawn box while a path is being drawn.
     void tap_spawn(int spawn);
-    void colour_box(int spawn, Color color);
     Color box_colour() const { return BoxColorDefault; }
 
     // character_values.cpp
@@ -131,10 +125,6 @@ public:
     void back();
 
     type_status status = type_status::cero;
-    bool creating_new_zombie_state = false;
-    std::vector<Character> characters;
-    std::vector<Ref<Object>> spawns;  ///< The boxes: index i is spawn i.
-    std::vector<int> points_selected;
 
     // The level.
     std::string nombremision;
@@ -151,20 +141,15 @@ public:
     float posOffset = 0;
     Vec3 PlayerRotation;
 
-    // The character being made or edited.
-    int uniqueID_selected = 0;
-    bool iszombie = true;
-    MissionPerson selected_person;  ///< Its path is `points_selected`.
-    Ref<Object> zombie_character_selected;
-
     // What the editor's tutorial switches.
     Ref<Object> btn_addzombie, btn_addhuman, btn_savecharacter, btn_cancelsavecharacter, btn_back,
         btn_savemission, ui_infopanel;
-    Ref<Object> ui_player_parameters, ui_zombielist_parameters, ui_character_parameters_parent;
-    Ref<Object> spawn_container;
+    Ref<Object> ui_player_parameters, ui_character_parameters_parent;
     Ref<CameraTouchActions> CamEditorTBPan;
 
 private:
+    /// The bodies past it have no model to show, up to the superzombies.
+    static constexpr int last_plain_model = 9;
     static constexpr float wait_step = 0.5f;
     static constexpr float pitch_step = 5;
     static constexpr float yaw_step = 5;
@@ -176,7 +161,6 @@ private:
     // set_up.cpp
     void clear_characters();
     void add_opened_character(const MissionPerson& person);
-    void create_zombies_times() const;
 
     // input.cpp
     void on_finger_down(const Finger& finger);
@@ -201,17 +185,14 @@ private:
     void draw_line(Line& line, const std::vector<int>& path, bool zombie, Color color) const;
     Ref<Line> new_line(const std::vector<int>& path, bool zombie, Color color);
     void new_zombie_character_selected();
+    /// The model on the first point, and the panel that follows it.
     void create_zombie_character();
     void face_first_leg();
     void clean_temp();
     void end_as_cancelled();
     void delete_at(std::size_t index);
-    Ref<Object> make_start_box(int id, int spawn, bool zombie);
-    Ref<Object> make_row(int index, int id, bool zombie);
-    Ref<Object> make_preview(const MissionPerson& person) const;
-    /// The path of a stored character, start first.
-    std::size_t index_of(int unique_id) const;
-    Vec3 box_position(int spawn) const;
+    /// The players' start boxes show their number in white.
+    Ref<Object> make_start_box(int id, int spawn, bool zombie) override;
 
     // character_values.cpp
     void change_wait(int which, float step);
@@ -231,24 +212,14 @@ private:
     Ref<EditorPanelInfo> mypanelinfo;
     Ref<createmutantes> mycreatemutantes;
     Ref<CameraTouchActions> mytouchactions;
-    Ref<Object> boxspawn, boxspawn_character, box_initials_spawn_container, lineRenderer_container;
-    Ref<Line> lineRendererTemplate, lineRendererHelicoptero;
+    Ref<Line> lineRendererHelicoptero;
     Ref<Object> ui_puntosintermedio_template;
-    Ref<Object> CamCharacter, boxPlayerEditor;
-    Ref<Widget> character_frame;  ///< Where the panel shows the character.
+    Ref<Object> boxPlayerEditor;
     std::vector<Ref<SpawnPlayerValues>> spawnplayervalues;
     Ref<HelicopterController> myhelicoptero;
 
-    Ref<Object> ui_character_parameters, ui_player_player_subpanel, ui_player_helicopter_subpanel;
-    Ref<Object> ui_middleleft_menu_container, ui_character_created_container, ui_character_created_template;
-    Ref<ScrollArea> ui_contentzombies_scrollArea;
+    Ref<Object> ui_player_player_subpanel, ui_player_helicopter_subpanel;
     Ref<Object> ui_downright_ref;
-    Ref<Object> ui_character_zombiestatus, ui_character_initialspeed, ui_character_initialwaittime,
-        ui_character_waittime1, ui_character_waittime2, ui_character_waittime3, ui_character_starttoup;
-    Ref<Text> ui_character_zombiestatus_text, ui_character_initialspeed_text,
-        ui_character_initialwaittime_text, ui_character_waittime1_text, ui_character_waittime2_text,
-        ui_character_waittime3_text, ui_character_starttoup_text, ui_character_body_text,
-        ui_character_rotation_text;
     Ref<Object> ui_btn_savemission;
     Ref<Sprite> ui_btn_savemission_sprite;
     Ref<Object> btn_savezombie, ui_candado_superzombie;
@@ -259,20 +230,10 @@ private:
         text_helicopter_time, text_spawn, text_offset, text_pitch, text_yaw;
     Ref<Sprite> icon_weather;
 
-    Color BoxColorDefault{1, 1, 1, 1};
-    Color BoxColorZombie{1, 0, 0, 1};
-    Color BoxColorZombieSelected{1, 0, 0, 1};
-    Color BoxColorHuman{0, 1, 0, 1};
-    Color BoxColorHumanSelected{0, 1, 0, 1};
-
     std::map<int, Ref<puntointermedio>> markers;  ///< By spawn.
     std::vector<Ref<Object>> box_points_selected;
-    Ref<Line> lineRendererSelected;
-    int editing_index = -1;  ///< The saved character being edited, if one is.
     bool ui_character_parameters_visible = false;
     bool ui_player_parameters_visible = false;
-    bool ui_menu_character_replegado = true;
-    int counter = 0;
     std::set<int> fingers_on_interface;
 };
 

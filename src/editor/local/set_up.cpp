@@ -63,19 +63,7 @@ void ModeEditorLocal::Starting1() {
 
 void ModeEditorLocal::create_spawns() {
     spawn_container->set_active(false);
-    spawns.clear();
-    if (const Ref<Object> points = find_object("spawns")) {
-        for (const Ref<Object>& point : points->children()) {
-            const Ref<Object> box = duplicate(*boxspawn, spawn_container);
-            box->set_position(point->position());
-            box->set_rotation(point->rotation());
-            box->set_name(point->name());
-            box->set_active(true);
-            spawns.push_back(box);
-        }
-    }
-    boxspawn->set_active(false);
-    boxspawn_character->set_active(false);
+    create_spawn_boxes();
 }
 
 void ModeEditorLocal::ResetAll() {
@@ -172,7 +160,7 @@ void ModeEditorLocal::add_opened_character(const MissionPerson& person) {
         if (spawn < 0 || spawn >= std::ssize(spawns)) return;
     }
     Character character{.uniqueID = id, .person = person};
-    character.line = new_line(path, zombie, zombie ? BoxColorZombieSelected : BoxColorHumanSelected);
+    character.line = new_line(path, zombie, path_colour(zombie, true));
     character.model = make_preview(person);
     character.start_box = make_start_box(id, person.start, zombie);
     character.row = make_row(static_cast<int>(characters.size()), id, zombie);
@@ -183,17 +171,6 @@ void ModeEditorLocal::add_opened_character(const MissionPerson& person) {
     uniqueID_selected = previous_id;
     iszombie = previous_kind;
     characters.push_back(std::move(character));
-}
-
-void ModeEditorLocal::create_zombies_times() const {
-    for (int index = 0; index < std::ssize(characters); ++index) {
-        const MissionPerson& person = characters[index].person;
-        if (person.kind == PersonKind::human) continue;
-        std::vector<Vec3> points;
-        for (const int spawn : path_of(person)) points.push_back(box_position(spawn));
-        const float distance = path_length(points);
-        log_debug("zombie{} distancia: {} tiempo: {}", index, distance, arrival_time(person, distance));
-    }
 }
 
 }  // namespace ashfall

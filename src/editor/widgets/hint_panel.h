@@ -1,31 +1,11 @@
 #pragma once
 
+#include "editor/widgets/editor_status.h"
 #include "platform/scene/component.h"
 
 namespace ashfall {
 
 class Text;
-
-/// Where the players' editor stands: `ModeEditorLocal::status`.
-enum class type_status {
-    cero,
-    inicio,
-    nuevamision,
-    esperandonuevozombie,
-    nuevozombie,
-    puntoinicial,
-    otrospuntos,
-    maximopuntos,
-    panel_general_abierto,
-    panel_player_abierto,
-    guardando_mision,
-    guardando_zombie,
-    zombie_actualizado,
-    zombie_seleccionado,
-    zombie_eliminado,
-    changespeed,
-    changestatus,
-};
 
 /// The editor's hint: what to do next, with the buttons that do it.
 class EditorPanelInfo : public Component {
