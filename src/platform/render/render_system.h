@@ -21,6 +21,8 @@ public:
 
     /// Whether a frame has been drawn, and so there is a graphics context to prepare things for.
     bool has_drawn() const { return has_drawn_; }
+    /// What renderers share; it asks for a graphics context, so only once a frame has been drawn.
+    SharedGraphics& shared_graphics() { return shared_; }
 
     /// In the order in which they draw.
     std::vector<Camera*> cameras() const;

@@ -88,6 +88,14 @@ void Painter::glyph(const Glyph& glyph, Vec2 pen, float size, const Gradient& co
     if (quad) context_.quads.add_distance_field(*entry.patch.page, *quad, depth_);
 }
 
+void Painter::prepare(const Glyph& glyph) {
+    context_.shared.get<GlyphAtlas>().find_or_add(glyph);
+}
+
+std::size_t Painter::pictures_prepared(SharedGraphics& shared) {
+    return shared.get<PictureAtlas>().patches.size();
+}
+
 std::optional<QuadBatch::Quad> Painter::make_quad(const Rect& place, const Rect& area, const Gradient& colors,
                                                   Vec2 edge) const {
     const Rect shown = appearance_.clip ? place.overlap(*appearance_.clip) : place;

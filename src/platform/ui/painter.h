@@ -28,6 +28,11 @@ public:
     /// `part` is in shares of the picture.
     void picture(const AtlasPatch& patch, const Rect& part, const Rect& place, const Gradient& colors);
     void glyph(const Glyph& glyph, Vec2 pen, float size, const Gradient& colors, Stroke stroke);
+    /// Puts the glyph's distance field into its atlas.
+    void prepare(const Glyph& glyph);
+
+    /// How many pictures the atlas holds, counting each resolution of one.
+    static std::size_t pictures_prepared(SharedGraphics& shared);
 
 private:
     /// Nothing when it is clipped away.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/render/render_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/sprite_image.h"
@@ -44,13 +43,6 @@ void Sprite::describe(Schema& schema) {
     schema.field("shade", &Sprite::shade);
     schema.field("slice", &Sprite::slice);
     schema.field("tile", &Sprite::tile);
-    schema.field("early", &Sprite::early);
-}
-
-void Sprite::assemble() {
-    Widget::assemble();
-    // A game that never draws never needs the pixels.
-    if (early && image_ && render_system().has_drawn()) image_->decode_ahead();
 }
 
 std::string Sprite::image() const {
@@ -83,6 +75,12 @@ void Sprite::paint(Painter& painter) const {
     if (!image_) return painter.fill(place, colors);
     if (slice > 0) return paint_slices(painter, place, colors);
     painter.picture(painter.prepare(*image_, place.size()), {{0, 0}, {1, 1}}, place, colors);
+}
+
+void Sprite::prepare(Painter& painter) const {
+    const Rect place = rect();
+    if (!image_ || place.is_empty()) return;
+    painter.prepare(*image_, slice > 0 ? image_->natural_size() : place.size());
 }
 
 void Sprite::paint_slices(Painter& painter, const Rect& place, const Gradient& colors) const {

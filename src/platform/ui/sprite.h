@@ -28,15 +28,10 @@ public:
     /// How far from the edges the picture keeps its natural size, while the rest is stretched.
     float slice = 0;
     Vec2 tile;  ///< Along an axis that is 1, the middle of a sliced picture repeats instead.
-    /// Its picture is decoded while the scene is built rather than when it is first shown: for a
-    /// large picture that appears in the middle of play, such as the scope's.
-    bool early = false;
-
-protected:
-    void assemble() override;
 
 private:
     void paint(Painter& painter) const override;
+    void prepare(Painter& painter) const override;
     void paint_slices(Painter& painter, const Rect& place, const Gradient& colors) const;
 
     const SpriteImage* image_ = nullptr;

@@ -54,18 +54,13 @@ std::string SpriteImage::read_file() const {
 }
 
 Image SpriteImage::load(int halvings) const {
-    Image full = decoded_ ? *std::exchange(decoded_, std::nullopt) : decode_premultiplied(read_file());
+    Image full = decode_premultiplied(read_file());
     if (halvings == 0) return full;
     Image small(std::max(full.width >> halvings, 1), std::max(full.height >> halvings, 1), full.channels);
     stbir_resize_uint8_generic(full.pixels.data(), full.width, full.height, 0, small.pixels.data(),
                                small.width, small.height, 0, small.channels, STBIR_ALPHA_CHANNEL_NONE, 0,
                                STBIR_EDGE_CLAMP, STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR, nullptr);
     return small;
-}
-
-void SpriteImage::decode_ahead() const {
-    if (std::exchange(was_decoded_ahead_, true)) return;
-    decoded_ = decode_premultiplied(read_file());
 }
 
 }  // namespace ashfall

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,18 +24,9 @@ public:
 
     /// Its pixels with premultiplied alpha, halved in size this many times.
     Image load(int halvings) const;
-    /// Decodes its pixels now, while a scene is built, for the next `load` to take. A large picture
-    /// that first shows in the middle of play would otherwise stall that frame. Decoding on a thread
-    /// of its own raised the peak of memory by some 10 MiB, so the build waits for it.
-    void decode_ahead() const;
 
 private:
     std::string read_file() const;
-
-    // Mutable because pictures are shared as constants.
-    mutable std::optional<Image> decoded_;
-    /// Once is enough: the atlas keeps what the first showing needed, for every later scene.
-    mutable bool was_decoded_ahead_ = false;
 
     std::string name_;
     Vec2 pixels_;

@@ -69,4 +69,8 @@ void Text::paint(Painter& painter) const {
     }
 }
 
+void Text::prepare(Painter& painter) const {
+    for (const PlacedGlyph& placed : layout().glyphs) painter.prepare(*placed.glyph);
+}
+
 }  // namespace ashfall

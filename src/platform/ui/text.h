@@ -42,6 +42,7 @@ public:
 
 private:
     void paint(Painter& painter) const override;
+    void prepare(Painter& painter) const override;
 
     std::string text_;
 

@@ -25,9 +25,22 @@ public:
     Pivot pivot;
     bool additive = false;
     bool on_top = false;  ///< Seen through the models in front of it.
+    /// Prepared while its scene is built even when it is hidden: for a large picture that appears in
+    /// the middle of play, such as the scope's.
+    bool early = false;
 
 protected:
+    /// Once a frame has been drawn, a shown widget of a scene being built is prepared when the scene is
+    /// complete: the play screen's icons would otherwise be shrunk, and its letters drawn, in the first
+    /// frame of play.
+    void assemble() override;
     virtual void paint(Painter& painter) const = 0;
+    /// Puts into the atlases what its first painting would need.
+    virtual void prepare(Painter& /*painter*/) const {}
+
+private:
+    friend class WidgetPreparation;
+    void prepare_now() const;
 };
 
 /// How deep something flat lies for a camera, in steps coarse enough that rounding cannot part equals.

@@ -84,5 +84,38 @@ object switched_off
     EXPECT_EQ(color_at(-100, 30), Vec3(0));
 }
 
+// A row of buttons is drawn as one run of backs and one of faces, not two draws a button; what overlaps
+// keeps its order.
+TEST_F(WidgetDrawing, LikeQuadsShareADrawUnlessSomethingBetweenThemOverlaps) {
+    test_host.screen = {400, 200};
+    OffscreenContext::shared(400, 200);
+    load(R"(
+object screen
+  Canvas
+  object left at=-120,0,0
+    Sprite size=60 color=#808080
+    object face
+      Sprite image=kit/plate size=40
+  object middle
+    Sprite size=60 color=#808080
+    object face
+      Sprite image=kit/plate size=40
+  object right at=120,0,0
+    Sprite size=60 color=#808080
+    object face
+      Sprite image=kit/plate size=40
+  object over at=130,0,0
+    Sprite size=20 color=#ff0000
+)");
+    QuadBatch& quads = render_system().shared_graphics().get<QuadBatch>();
+    quads.take_draw_count();
+    const Image frame = render_system().capture();
+    EXPECT_EQ(quads.take_draw_count(), 3);
+    const std::uint8_t* covered = frame.at(200 + 125, 100);
+    EXPECT_EQ(Vec3(covered[0], covered[1], covered[2]), Vec3(255, 0, 0));
+    const std::uint8_t* face = frame.at(200 + 110, 100);
+    EXPECT_NE(Vec3(face[0], face[1], face[2]), Vec3(128, 128, 128));
+}
+
 }  // namespace
 }  // namespace ashfall
