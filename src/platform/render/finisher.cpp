@@ -11,6 +11,11 @@ namespace ashfall {
 namespace {
 
 constexpr int glare_shrink = 8;
+/// The smoothing reads two pixels either way.
+constexpr int smoothing_reach = 2;
+/// The glare's furthest tap lies 5 * sqrt(11.5) pixels from its texel, and a pixel blends the glare's
+/// texels either side of it.
+constexpr int glare_reach = 18 + glare_shrink;
 constexpr std::string_view radial_blur_define = "#define RADIAL_BLUR\n";
 constexpr std::string_view bloom_define = "#define BLOOM\n";
 constexpr std::string_view gather_define = "#define GATHER_GLARE\n";
@@ -114,10 +119,15 @@ Program& Finisher::program(const std::string& defines) {
     return program;
 }
 
+int Finisher::reach(const Camera& camera) {
+    return smoothing_reach + (camera.bloom > 0 ? glare_reach : 0);
+}
+
 void Finisher::prepare(const Camera& camera) {
     if (camera.bloom <= 0) return;
     glBindFramebuffer(GL_FRAMEBUFFER, glare_->id());
     glViewport(0, 0, glare_->width(), glare_->height());
+    glScissor(0, 0, glare_->width(), glare_->height());
     DrawState{.depth = DepthTest::always, .two_sided = true}.apply();
     program(std::string(gather_define)).set("bloom_threshold", camera.bloom_threshold);
     array_.draw_triangles(0, 3);
