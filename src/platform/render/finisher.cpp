@@ -56,6 +56,9 @@ vec4 smoothed(ivec2 pixel) {
     float level = dot(abs(top - middle) + abs(middle - bottom), vec3(1.0));
     vec3 centre = vec3(top.y, middle.y, bottom.y);
     float upright = dot(abs(vec3(top.x, middle.x, bottom.x) - centre) + abs(vec3(top.z, middle.z, bottom.z) - centre), vec3(1.0));
+    float strength = clamp((level + upright) * 3.5 - 0.5, 0.0, 1.0);
+    // Most of a picture is flat, and there the rest would change nothing.
+    if (strength == 0.0) return here;
     bool is_level = level > upright;
     float straightness = min(abs(level - upright) / (level + upright + 1e-4) * 2.2, 1.0);
 
@@ -64,7 +67,6 @@ vec4 smoothed(ivec2 pixel) {
     weights = is_level ? weights : weights.yx;
     float far_weight = 0.6 * straightness * straightness;
     vec4 sum = here + (left + right) * weights.x + (below + above) * weights.y + (at(pixel + along) + at(pixel - along)) * far_weight;
-    float strength = clamp((level + upright) * 3.5 - 0.5, 0.0, 1.0);
     return mix(here, sum / (1.0 + 2.0 * (weights.x + weights.y + far_weight)), strength);
 }
 
