@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/renderer.h"
 #include "platform/render/view.h"
 #include "platform/scene/component.h"
 
@@ -56,6 +57,11 @@ public:
     bool studio = false;
     /// Of an orthographic view: its models are smoothed too, and lie over all that is flat.
     bool smooth_models = false;
+    /// Of a perspective view: a renderer that a camera above draws over its picture, such as a scope's
+    /// picture, with what lies round it covering all the rest. While it is shown, only the part of the
+    /// picture within its bounds is drawn and finished. That part must hold the view's middle, towards
+    /// which the radial blur reaches.
+    Ref<Renderer> opening;
 
     // A perspective picture is smoothed and takes these effects; an orthographic one stays sharp.
     Color tint;

@@ -11,6 +11,11 @@ namespace ashfall {
 namespace {
 
 constexpr int glare_shrink = 8;
+/// The smoothing reads two pixels either way.
+constexpr int smoothing_reach = 2;
+/// The glare's furthest tap lies 5 * sqrt(11.5) pixels from its texel, and a pixel blends the glare's
+/// texels either side of it.
+constexpr int glare_reach = 18 + glare_shrink;
 constexpr std::string_view radial_blur_define = "#define RADIAL_BLUR\n";
 constexpr std::string_view bloom_define = "#define BLOOM\n";
 constexpr std::string_view gather_define = "#define GATHER_GLARE\n";
@@ -51,6 +56,9 @@ vec4 smoothed(ivec2 pixel) {
     float level = dot(abs(top - middle) + abs(middle - bottom), vec3(1.0));
     vec3 centre = vec3(top.y, middle.y, bottom.y);
     float upright = dot(abs(vec3(top.x, middle.x, bottom.x) - centre) + abs(vec3(top.z, middle.z, bottom.z) - centre), vec3(1.0));
+    float strength = clamp((level + upright) * 3.5 - 0.5, 0.0, 1.0);
+    // Most of a picture is flat, and there the rest would change nothing.
+    if (strength == 0.0) return here;
     bool is_level = level > upright;
     float straightness = min(abs(level - upright) / (level + upright + 1e-4) * 2.2, 1.0);
 
@@ -59,7 +67,6 @@ vec4 smoothed(ivec2 pixel) {
     weights = is_level ? weights : weights.yx;
     float far_weight = 0.6 * straightness * straightness;
     vec4 sum = here + (left + right) * weights.x + (below + above) * weights.y + (at(pixel + along) + at(pixel - along)) * far_weight;
-    float strength = clamp((level + upright) * 3.5 - 0.5, 0.0, 1.0);
     return mix(here, sum / (1.0 + 2.0 * (weights.x + weights.y + far_weight)), strength);
 }
 
@@ -114,10 +121,15 @@ Program& Finisher::program(const std::string& defines) {
     return program;
 }
 
+int Finisher::reach(const Camera& camera) {
+    return smoothing_reach + (camera.bloom > 0 ? glare_reach : 0);
+}
+
 void Finisher::prepare(const Camera& camera) {
     if (camera.bloom <= 0) return;
     glBindFramebuffer(GL_FRAMEBUFFER, glare_->id());
     glViewport(0, 0, glare_->width(), glare_->height());
+    glScissor(0, 0, glare_->width(), glare_->height());
     DrawState{.depth = DepthTest::always, .two_sided = true}.apply();
     program(std::string(gather_define)).set("bloom_threshold", camera.bloom_threshold);
     array_.draw_triangles(0, 3);

@@ -17,6 +17,9 @@ public:
 
     /// Where the picture is drawn first.
     const Framebuffer& canvas(ScreenSize screen);
+    /// How far from a pixel, in pixels, the finish reads the canvas: all that a finished part of the
+    /// picture depends on lies that near it, but for the radial blur, which reaches towards the middle.
+    static int reach(const Camera& camera);
     /// Work that needs a surface of its own, so call it before the destination is bound.
     void prepare(const Camera& camera);
     /// Puts the canvas onto the bound surface.

@@ -1,6 +1,7 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
+#include <span>
 
 #include <GLES3/gl3.h>
 
@@ -18,19 +19,60 @@ bool wipes_screen(const Camera* camera) {
     return camera->clear == Clear::color && camera->viewport == Vec4(0, 0, 1, 1);
 }
 
-void aim_at(unsigned framebuffer, glm::ivec4 rect) {
+/// Rectangles are x, y, width and height, in pixels.
+glm::ivec4 overlap(glm::ivec4 a, glm::ivec4 b) {
+    const glm::ivec2 low = max(glm::ivec2(a), glm::ivec2(b));
+    const glm::ivec2 high = min(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
+    return {low, max(high - low, 0)};
+}
+
+glm::ivec4 grown(glm::ivec4 rect, int margin) {
+    return rect + glm::ivec4(-margin, -margin, 2 * margin, 2 * margin);
+}
+
+/// The scissor box limits every drawing of a frame, the wipes too.
+struct ScissorTest {
+    ScissorTest() { glEnable(GL_SCISSOR_TEST); }
+    ~ScissorTest() { glDisable(GL_SCISSOR_TEST); }
+    ScissorTest(const ScissorTest&) = delete;
+    ScissorTest& operator=(const ScissorTest&) = delete;
+};
+
+void aim_at(unsigned framebuffer, glm::ivec4 rect, glm::ivec4 drawn) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(rect.x, rect.y, rect.z, rect.w);
-    glScissor(rect.x, rect.y, rect.z, rect.w);
+    glScissor(drawn.x, drawn.y, drawn.z, drawn.w);
+}
+
+void aim_at(unsigned framebuffer, glm::ivec4 rect) {
+    aim_at(framebuffer, rect, rect);
 }
 
 void wipe(Clear clear, Color color) {
     if (clear == Clear::nothing) return;
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glEnable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT | (clear == Clear::color ? GL_COLOR_BUFFER_BIT : 0));
-    glDisable(GL_SCISSOR_TEST);
+}
+
+/// The part of a perspective camera's picture that the cameras above it leave uncovered.
+glm::ivec4 uncovered_part(const Camera& camera, std::span<Camera* const> above) {
+    const glm::ivec4 rect(camera.pixel_rect());
+    const Ref<Renderer>& opening = camera.opening;
+    if (!opening || !opening->is_live()) return rect;
+    for (const Camera* cover : above) {
+        if (!cover->orthographic || !cover->shows(opening->object())) continue;
+        const Bounds bounds = opening->bounds();
+        if (bounds.is_empty()) break;
+        Bounds on_screen;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 share(corner & 1, corner >> 1 & 1, corner >> 2);
+            on_screen.include(cover->world_to_screen(mix(bounds.min, bounds.max, share)));
+        }
+        const glm::ivec2 low(floor(Vec2(on_screen.min))), high(ceil(Vec2(on_screen.max)));
+        return overlap({low, high - low}, rect);
+    }
+    return rect;
 }
 
 /// A key light from above the camera's left shoulder.
@@ -115,6 +157,7 @@ Image RenderSystem::capture() {
 
 void RenderSystem::draw_frame(unsigned framebuffer) {
     has_drawn_ = true;
+    const ScissorTest scissor_test;
     const ScreenSize screen = host().screen_size();
     std::vector<Camera*> stack = cameras();
     const auto lowest_seen = std::find_if(stack.rbegin(), stack.rend(), wipes_screen);
@@ -134,8 +177,11 @@ void RenderSystem::draw_frame(unsigned framebuffer) {
             continue;
         }
         // Perspective cameras that lie over one another are finished together, with the lowest one's effects.
+        // Where the cameras above cover the picture, it is drawn only as far as the finish reads.
         Finisher& finisher = shared_.get<Finisher>();
-        aim_at(finisher.canvas(screen).id(), rect);
+        const glm::ivec4 shown = uncovered_part(camera, {next, stack.end()});
+        const glm::ivec4 drawn = shown == rect ? rect : overlap(grown(shown, finisher.reach(camera)), rect);
+        aim_at(finisher.canvas(screen).id(), rect, drawn);
         wipe(Clear::color, camera.clear == Clear::color ? camera.background : Color{0, 0, 0, 0});
         draw_camera(camera);
         for (; next != stack.end() && !(*next)->orthographic && (*next)->clear != Clear::color &&
@@ -145,7 +191,7 @@ void RenderSystem::draw_frame(unsigned framebuffer) {
             draw_camera(**next);
         }
         finisher.prepare(camera);
-        aim_at(framebuffer, rect);
+        aim_at(framebuffer, rect, shown);
         wipe(Clear::depth, {});
         finisher.finish(camera);
         start_shading();
@@ -165,9 +211,7 @@ void RenderSystem::draw_smooth_models(const Camera& camera, unsigned framebuffer
     const glm::ivec2 low = glm::ivec2(camera.world_to_screen(covered.min)) - smoothing_reach;
     const glm::ivec2 high = glm::ivec2(camera.world_to_screen(covered.max)) + smoothing_reach;
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-    glEnable(GL_SCISSOR_TEST);
     finisher.finish(camera);
-    glDisable(GL_SCISSOR_TEST);
 }
 
 const Environment* RenderSystem::environment_for(const Camera& camera) const {

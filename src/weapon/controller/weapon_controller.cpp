@@ -42,6 +42,8 @@ void record_equipment() {
 void AutoFireCS::on_create() {
     camaraplayer = object().component<Camera>();
     camaraUI = cameragui->component<Camera>();
+    // Zoomed, the black round the scope hides the view outside its square, which is then left undrawn.
+    camaraplayer->opening = gui_zoom_mirilla->component<Renderer>();
     if (!spawnPoint) spawnPoint = object();
 }
 

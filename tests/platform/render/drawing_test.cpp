@@ -163,6 +163,32 @@ TEST_F(Drawing, GlareSpillsPastABrightThingAndRadialBlurSmearsIt) {
     EXPECT_GT(seen_at(just_outside, 0.5f).g, 0.2f);
 }
 
+TEST_F(Drawing, UnderAnOpeningOnlyItsPartOfThePictureIsDrawnAndGlareStillReachesIt) {
+    // The opening covers the screen's middle 20 by 20 pixels, and the bright card begins two pixels to its
+    // right, so its glare and its smoothed edge spill into the opening.
+    load(R"(
+object interface layer=10
+  Camera order=2 orthographic half_height=5 clear=depth layers=10
+  object hole at=0,0,50
+    Model model=card tint=1,1,1,0
+object eye
+  Camera field_of_view=90 vignette=0 bloom=4
+object card at=3.4,0,10
+  Model model=card
+)");
+    OffscreenContext::shared(1, 1);
+    find_object("eye")->component<Camera>()->opening = find_object("interface/hole")->component<Model>();
+    const Image opened = render_system().capture();
+    find_object("interface/hole")->set_active(false);
+    const Image whole = render_system().capture();
+
+    const auto row = [](const Image& image, int y) { return std::vector(image.at(90, y), image.at(110, y)); };
+    EXPECT_GT(whole.at(109, 50)[1], 10) << "the glare reaches into the opening";
+    for (int y = 40; y < 60; ++y) EXPECT_EQ(row(opened, y), row(whole, y)) << "row " << y;
+    EXPECT_EQ(opened.at(117, 50)[1], 0) << "the card outside the opening is not drawn";
+    EXPECT_GT(whole.at(117, 50)[1], 200) << "a hidden opening leaves the picture whole";
+}
+
 TEST_F(Drawing, ALineShowsAnotherColourBehindWallsAndATrailDiesAway) {
     write_asset("materials/route.material", "material color=0,1,0 behind=0,0,1");
     load(R"(
