@@ -123,6 +123,7 @@ void MenuControl::describe(Schema& schema) {
     schema.message("open_options", &MenuControl::open_options);
     schema.message("emailus", &MenuControl::emailus);
     schema.message("create_weapons", &MenuControl::create_weapons);
+    schema.message("updateWeaponTexts", &MenuControl::updateWeaponTexts);
     schema.message("show_firstweapon", &MenuControl::show_firstweapon);
     schema.message("show_secondweapon", &MenuControl::show_secondweapon);
 }
