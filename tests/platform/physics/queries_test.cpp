@@ -1,3 +1,4 @@
+#include "platform/math/random.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_test.h"
 
@@ -106,6 +107,60 @@ object crate at=9,50,0
     refreshed_by(LayerMask::all());
     EXPECT_EQ(refreshed_by(LayerMask::of(0)), 0u);
     EXPECT_EQ(refreshed_by(LayerMask::of(8)), 11u);
+}
+
+// Bones that a query passes far from are left stale; whatever it reads must be what it would read with
+// every collider up to date, wherever the old places of the stale ones lie.
+TEST_F(QueriesTest, QueriesAfterACrowdMovesMeetWhatTheyWouldWithEveryColliderUpToDate) {
+    load(R"(
+repeat 30
+  object person$i layer=8
+    object arm at=0,0.3,0
+      CapsuleCollider radius=0.1 height=1.6 along=x center=0.6,0,0
+    object head at=0,0.8,0
+      SphereCollider radius=0.2
+    object chest
+      BoxCollider size=0.5,0.6,0.3
+)");
+    // The collider's object and how far along the ray it was met.
+    const auto met = [](const std::optional<RayHit>& hit) {
+        return hit ? std::pair(hit->object->path(), hit->distance) : std::pair(std::string("nothing"), 0.0f);
+    };
+    const auto names = [](const std::vector<Ref<Collider>>& found) {
+        std::vector<std::string> names;
+        for (const Ref<Collider>& collider : found) names.push_back(collider->object().path());
+        return names;
+    };
+    Random random(11);
+    const auto somewhere = [&](float size) {
+        return Vec3(random.real(-size, size), random.real(-size, size), random.real(-size, size));
+    };
+    std::vector<Ref<Object>> persons;
+    for (int i = 0; i < 30; ++i) persons.push_back(find_object(fmt::format("person{}", i)));
+    physics().colliders.groups({LayerMask::all(), LayerMask::all()});
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        for (const Ref<Object>& person : persons) {
+            person->set_position(somewhere(3));
+            person->set_rotation(from_euler(somewhere(180)));
+            person->find_descendant("arm")->set_local_rotation(from_euler(somewhere(90)));
+        }
+        const std::uint64_t before = physics().colliders.changes();
+        EXPECT_FALSE(raycast({{20, 0, -100}, axis::forward}, far, LayerMask::all()));
+        EXPECT_EQ(physics().colliders.changes(), before) << "a ray far from all refreshes none";
+
+        const Vec3 from = normalized(somewhere(1)) * 10.0f;
+        const Ray ray{from, somewhere(1.5f) - from};
+        const Vec3 middle = somewhere(2.5f);
+        const auto lazy_ray = met(raycast(ray, far, LayerMask::all()));
+        const auto lazy_ball = met(sphere_cast(ray, 0.3f, far, LayerMask::all()));
+        const auto lazy_overlap = names(overlap_sphere(middle, 0.5f, LayerMask::all()));
+
+        physics().colliders.groups({LayerMask::all(), LayerMask::all()});
+        EXPECT_EQ(lazy_ray, met(raycast(ray, far, LayerMask::all())));
+        EXPECT_EQ(lazy_ball, met(sphere_cast(ray, 0.3f, far, LayerMask::all())));
+        EXPECT_EQ(lazy_overlap, names(overlap_sphere(middle, 0.5f, LayerMask::all())));
+    }
 }
 
 TEST_F(QueriesTest, TwoMovedTriggersHearOfEachOtherOnceForEachMeeting) {
