@@ -25,6 +25,22 @@ struct Gatherer : btDbvt::ICollide {
     std::vector<ColliderProxy*>& found;
 };
 
+struct Pairer : btDbvt::ICollide {
+    Pairer(std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& list, bool both_ways)
+        : found(list), both_ways(both_ways) {}
+
+    using ICollide::Process;
+    void Process(const btDbvtNode* one, const btDbvtNode* other) override {
+        auto* a = static_cast<ColliderProxy*>(one->data);
+        auto* b = static_cast<ColliderProxy*>(other->data);
+        found.emplace_back(a, b);
+        if (both_ways) found.emplace_back(b, a);
+    }
+
+    std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& found;
+    bool both_ways;
+};
+
 btDbvtVolume box_around(const btCollisionShape& shape, const btTransform& pose) {
     btVector3 low;
     btVector3 high;
@@ -134,6 +150,12 @@ void ColliderIndex::gather(const ColliderGroup& group, const btDbvtVolume& box,
                            std::vector<ColliderProxy*>& found) {
     Gatherer gatherer(found);
     group.tree.collideTVNoStackAlloc(group.tree.m_root, box, stack_, gatherer);
+}
+
+void ColliderIndex::pair_up(ColliderGroup& group, const ColliderGroup& other,
+                            std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& found) {
+    Pairer pairer(found, &group == &other);
+    group.tree.collideTT(group.tree.m_root, other.tree.m_root, pairer);
 }
 
 std::optional<RayHit> ColliderIndex::cast(const Ray& ray, float radius, float reach, GroupMask mask,

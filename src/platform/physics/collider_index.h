@@ -67,6 +67,11 @@ public:
 
     /// Adds the members whose boxes meet `box`.
     void gather(const ColliderGroup& group, const btDbvtVolume& box, std::vector<ColliderProxy*>& found);
+    /// Adds each pair of a member of `group` and one of `other` whose boxes may meet, in no order; a
+    /// group paired with itself gives each pair both ways round. One walk of both trees costs less
+    /// than a search of `other` for each member.
+    void pair_up(ColliderGroup& group, const ColliderGroup& other,
+                 std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& found);
     /// The first collider in the way of a ball of this radius, or of a ray when it is 0.
     std::optional<RayHit> cast(const Ray& ray, float radius, float reach, GroupMask mask,
                                const Object* passing_through = nullptr);

@@ -205,5 +205,57 @@ repeat 3
     EXPECT_THAT(bumper.entered, ElementsAre("person0")) << "it switched itself off at the first";
 }
 
+// Many balls crowd into the same few cells of a grid, as persons do at a spawn. Each meeting is heard of
+// once, by both sides, in the order in which the triggers and then the others appeared.
+TEST_F(QueriesTest, ACrowdHearsOfEachNewMeetingOnceAndInTheOrderOfAppearance) {
+    constexpr int triggers = 12;
+    constexpr int balls = 18;
+    load(R"(
+repeat 12
+  object trigger$i
+    SphereCollider radius=0.6 trigger
+repeat 6
+  object solid$i
+    SphereCollider radius=0.6
+)");
+    std::vector<Ref<Object>> objects;
+    std::vector<Bumper*> bumpers;
+    for (int i = 0; i < balls; ++i) {
+        objects.push_back(
+            find_object(i < triggers ? fmt::format("trigger{}", i) : fmt::format("solid{}", i - triggers)));
+        bumpers.push_back(&objects.back()->add<Bumper>());
+    }
+    std::vector<std::vector<bool>> inside(balls, std::vector<bool>(balls));
+    Random random(5);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Vec3> places;
+        for (const Ref<Object>& object : objects) {
+            places.emplace_back(random.whole(0, 4), 0, random.whole(0, 4));
+            // Some stay where they are, so that a pair of which neither moved is not examined again.
+            if (random.whole(0, 4) > 0) object->set_position(places.back());
+            places.back() = object->position();
+        }
+        step(3);
+
+        std::vector<std::vector<std::string>> heard(balls);
+        for (int watcher = 0; watcher < triggers; ++watcher) {
+            for (int other = watcher + 1; other < balls; ++other) {
+                // Cells are a metre apart, and two balls meet within 1.2.
+                const bool meet = distance(places[watcher], places[other]) < 1.1f;
+                if (meet && !inside[watcher][other]) {
+                    heard[watcher].push_back(objects[other]->name());
+                    heard[other].push_back(objects[watcher]->name());
+                }
+                inside[watcher][other] = meet;
+            }
+        }
+        for (int i = 0; i < balls; ++i) {
+            EXPECT_EQ(bumpers[i]->entered, heard[i]) << objects[i]->name();
+            bumpers[i]->entered.clear();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ashfall
