@@ -41,8 +41,8 @@ void Object::look_at(Vec3 point, Vec3 up) {
 
 // Whatever lies below a stale object is stale as well, so the walk can stop there.
 void Object::mark_moved() {
-    if (world_.stale) return;
-    world_.stale = true;
+    if (pose_is_stale_) return;
+    pose_is_stale_ = true;
     for (PlaceWatcher* watcher : watchers_) watcher->on_moved();
     for (const auto& child : children_) child->mark_moved();
 }
@@ -57,7 +57,7 @@ void Object::refresh_world_pose() const {
         world_.rotation = above.rotation * world_.rotation;
         world_.scale *= above.scale;
     }
-    world_.stale = false;
+    pose_is_stale_ = false;
     ++world_.version;
 }
 
