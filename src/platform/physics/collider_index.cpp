@@ -115,10 +115,7 @@ void ColliderIndex::refresh(ColliderProxy& proxy) {
 std::vector<ColliderGroup*> ColliderIndex::groups(GroupMask mask) {
     std::vector<ColliderGroup*> picked = groups_as_they_stand(mask);
     for (ColliderGroup* group : picked) {
-        for (ColliderProxy* proxy : group->stale) {
-            refresh(*proxy);
-            proxy->stale = false;
-        }
+        for (ColliderProxy* proxy : group->stale) refresh_and_watch(*proxy);
         group->stale.clear();
     }
     return picked;
@@ -134,14 +131,19 @@ std::vector<ColliderGroup*> ColliderIndex::groups_as_they_stand(GroupMask mask) 
     return picked;
 }
 
+void ColliderIndex::refresh_and_watch(ColliderProxy& proxy) {
+    refresh(proxy);
+    proxy.stale = false;
+    proxy.collider.object().watch_again();
+}
+
 template <class Test>
 void ColliderIndex::refresh_near(ColliderGroup& group, const Test& could_meet) {
     std::erase_if(group.stale, [&](ColliderProxy* proxy) {
         const Object& object = proxy->collider.object();
         const bool is_known = proxy->shape && proxy->scale == object.world_scale();
         if (is_known && !could_meet(object.to_world(proxy->collider.center()), proxy->bound)) return false;
-        refresh(*proxy);
-        proxy->stale = false;
+        refresh_and_watch(*proxy);
         return true;
     });
 }

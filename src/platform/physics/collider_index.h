@@ -83,6 +83,8 @@ private:
     /// as it is now, and leaves the others stale: a query looks at a few, and most bones move each frame.
     template <class Test>
     void refresh_near(ColliderGroup& group, const Test& could_meet);
+    /// Brings a stale member up to date, and has it hear of the next move.
+    void refresh_and_watch(ColliderProxy& proxy);
 
     std::array<ColliderGroup, layer_count> solids_;
     std::array<ColliderGroup, layer_count> triggers_;

@@ -23,7 +23,8 @@ class PlaceWatcher {
 public:
     virtual ~PlaceWatcher() = default;
 
-    /// The first time that the pose in the world changes after it was read. It must not read the pose.
+    /// The first time that the pose in the world changes after it was read and a watcher asked again
+    /// with `Object::watch_again`. It must not read the pose.
     virtual void on_moved() = 0;
     virtual void on_layer_changed() = 0;
 };
@@ -122,8 +123,14 @@ public:
     /// Differs from an earlier reading whenever the pose in the world may have changed since.
     std::uint32_t pose_version() const { return world().version; }
 
-    void watch(PlaceWatcher& watcher) { watchers_.push_back(&watcher); }
+    void watch(PlaceWatcher& watcher) {
+        watchers_.push_back(&watcher);
+        watchers_told_ = false;
+    }
     void unwatch(PlaceWatcher& watcher) { std::erase(watchers_, &watcher); }
+    /// Until one of them asks again, its watchers are not told of moves: a bone that nothing looks at
+    /// would otherwise tell its collider on every frame that it is still stale.
+    void watch_again() const { watchers_told_ = false; }
 
     // Components.
 
@@ -210,6 +217,7 @@ private:
     Quat local_rotation_;
     Vec3 local_scale_{1};
     mutable bool pose_is_stale_ = true;
+    mutable bool watchers_told_ = false;
     std::vector<PlaceWatcher*> watchers_;
     std::vector<std::shared_ptr<Object>> children_;
     Object* parent_ = nullptr;

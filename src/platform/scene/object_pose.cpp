@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/scene/object.h"
 
 namespace ashfall {
@@ -43,7 +45,9 @@ void Object::look_at(Vec3 point, Vec3 up) {
 void Object::mark_moved() {
     if (pose_is_stale_) return;
     pose_is_stale_ = true;
-    for (PlaceWatcher* watcher : watchers_) watcher->on_moved();
+    if (!std::exchange(watchers_told_, true)) {
+        for (PlaceWatcher* watcher : watchers_) watcher->on_moved();
+    }
     for (const auto& child : children_) child->mark_moved();
 }
 
