@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <CLI/CLI.hpp>
+
 #include "core/missions/map_plan.h"
 #include "core/missions/mission_record.h"
 #include "core/save/save_store.h"
@@ -77,29 +79,41 @@ void measure_frames(Session& session) {
 }
 
 /// The real time that a second of play takes, with so many zombies on their way across the first map.
+/// The first second, in which they speed up, is not counted.
 double logic_seconds(Session& session, int persons) {
     constexpr double played_seconds = 10;
     const auto spawns = static_cast<int>(MapPlan::of(1).spawns.size());
     LoadMission::carga_mision("", 1, MissionType::campaign, 9);
     LoadMission::clear_persons();
+    // A person with no delay before walking would stand still: only the end of the delay sets him going.
     for (int i = 0; i < persons; ++i) {
         LoadMission::add_person({.start = 1 + i * 7 % (spawns - 1),
                                  .target = 1 + (i * 7 + spawns / 2) % (spawns - 1),
                                  .kind = PersonKind::zombie,
                                  .is_objective = 1,
                                  .body = i % 9,
-                                 .speed = 0.5f});
+                                 .speed = 0.5f,
+                                 .walk_delay = 0.1f});
     }
     begin_mission(session);
+    session.wait(1);
     Stopwatch watch;
     session.wait(played_seconds);
     return watch.lap() / played_seconds;
 }
 
+// Other work on the machine can only slow a run down, so each count is played several times, the two
+// in turn, and the quickest run of each is kept.
 void measure_logic(Session& session) {
-    const double few = logic_seconds(session, 40);
-    report("logic_times_real_time", 1 / few);
-    report("logic_cost_400_over_40_persons", logic_seconds(session, 400) / few);
+    constexpr int rounds = 5;
+    std::vector<double> few;
+    std::vector<double> many;
+    for (int round = 0; round < rounds; ++round) {
+        few.push_back(logic_seconds(session, 40));
+        many.push_back(logic_seconds(session, 400));
+    }
+    report("logic_times_real_time", 1 / std::ranges::min(few));
+    report("logic_cost_400_over_40_persons", std::ranges::min(many) / std::ranges::min(few));
 }
 
 void measure_loads() {
@@ -129,7 +143,7 @@ void measure_growth(Session& session) {
     report("rss_growth_mib_100_missions", play_missions(100) - warmed_up);
 }
 
-void measure() {
+void measure(bool logic_only) {
     Stopwatch watch;
     const ScratchFolder data;
     DriverOptions options;
@@ -138,16 +152,18 @@ void measure() {
     OffscreenContext::shared(options.host.size.width, options.host.size.height);
     session.launch();
     draw_to_the_end();
-    report("first_frame_seconds", watch.lap());
+    if (!logic_only) report("first_frame_seconds", watch.lap());
 
     preferences().set_int("UMPConsent", 1);
     SaveLoadData::saveInt(save_key::primary_weapon, WeaponId::top_primary);
     SaveLoadData::saveInt(save_key::selected_weapon, WeaponId::top_primary);
     install_game();
-    measure_loads();
-    measure_frames(session);
-    measure_growth(session);
-    report("peak_rss_mib", peak_resident_mib());
+    if (!logic_only) {
+        measure_loads();
+        measure_frames(session);
+        measure_growth(session);
+        report("peak_rss_mib", peak_resident_mib());
+    }
     measure_logic(session);
     session.check_log();
 }
@@ -156,7 +172,14 @@ void measure() {
 
 }  // namespace ashfall
 
-int main() try { ashfall::measure(); } catch (const std::exception& error) {
+int main(int argc, char** argv) try {
+    CLI::App command_line("Measures the game, and prints a \"name value\" line for each figure.", "bench");
+    bool logic_only = false;
+    command_line.add_flag("--logic", logic_only,
+                          "Only the cost of play with no drawing, in some ten seconds");
+    CLI11_PARSE(command_line, argc, argv);
+    ashfall::measure(logic_only);
+} catch (const std::exception& error) {
     fmt::print(stderr, "bench: {}\n", error.what());
     return 1;
 }

@@ -73,12 +73,12 @@ void Rig::begin_fade(float seconds) {
     fade_elapsed_ = 0;
 }
 
-void Rig::show(const Pose& pose, float seconds_passed) {
-    shown_ = pose;
+void Rig::show(Pose& pose, float seconds_passed) {
+    shown_.swap(pose);
     fade_elapsed_ += seconds_passed;
     if (fade_elapsed_ < fade_length_) {
         const float share = glm::smoothstep(0.0f, fade_length_, fade_elapsed_);
-        for (std::size_t i = 0; i < shown_.size(); ++i) shown_[i] = mix(faded_from_[i], pose[i], share);
+        for (std::size_t i = 0; i < shown_.size(); ++i) shown_[i] = mix(faded_from_[i], shown_[i], share);
     }
 
     for (const Joint& bone : limb_bones_) bone.object->set_local_rotation(bone.rotation);

@@ -16,7 +16,9 @@ public:
 
     /// From now on, poses fade in over the one last shown.
     void begin_fade(float seconds);
-    void show(const Pose& pose, float seconds_passed);
+    /// Swaps `pose` for the one shown before, whose room the next sampling can fill: each person would
+    /// otherwise copy a pose every frame.
+    void show(Pose& pose, float seconds_passed);
     /// Carries out the cues after `from` and up to `to`; times beyond a looping clip's end wrap round.
     void play_cues(const Clip& clip, float from, float to);
 

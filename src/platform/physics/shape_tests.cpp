@@ -29,9 +29,10 @@ struct TriangleOverlap : btTriangleCallback {
     TriangleOverlap(const btConvexShape& convex, const btTransform& in_mesh) : shape(convex), pose(in_mesh) {}
 
     void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
+        if (found) return;
         btTriangleShape triangle(corners[0], corners[1], corners[2]);
         triangle.setMargin(0);
-        found = found || convex_overlap(shape, pose, triangle, btTransform::getIdentity());
+        found = convex_overlap(shape, pose, triangle, btTransform::getIdentity());
     }
 
     const btConvexShape& shape;

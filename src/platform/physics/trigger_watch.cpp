@@ -13,10 +13,15 @@ std::vector<TriggerEntry> TriggerWatch::find_entries(ColliderIndex& colliders, L
     const auto sensed_groups = colliders.groups({sensed, LayerMask::all()});
     if (colliders.changes() == examined_at_) return entries;
 
-    for (const ColliderGroup* triggers : trigger_groups) {
+    for (ColliderGroup* triggers : trigger_groups) {
+        pairs_.clear();
+        for (const ColliderGroup* group : sensed_groups) colliders.pair_up(*triggers, *group, pairs_);
+        std::ranges::sort(pairs_, {},
+                          [](const auto& pair) { return std::pair(pair.first->id, pair.second->id); });
+        auto next = pairs_.begin();
         for (ColliderProxy* trigger : triggers->members) {
             nearby_.clear();
-            for (const ColliderGroup* group : sensed_groups) colliders.gather(*group, trigger->box, nearby_);
+            for (; next != pairs_.end() && next->first == trigger; ++next) nearby_.push_back(next->second);
             examine(*trigger, entries);
         }
     }

@@ -19,6 +19,7 @@ private:
     void examine(ColliderProxy& trigger, std::vector<TriggerEntry>& entries);
 
     std::uint64_t examined_at_ = 0;
+    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> pairs_;
     std::vector<ColliderProxy*> nearby_;
     std::vector<std::uint64_t> touched_;
 };

@@ -23,7 +23,8 @@ class PlaceWatcher {
 public:
     virtual ~PlaceWatcher() = default;
 
-    /// The first time that the pose in the world changes after it was read. It must not read the pose.
+    /// The first time that the pose in the world changes after it was read and a watcher asked again
+    /// with `Object::watch_again`. It must not read the pose.
     virtual void on_moved() = 0;
     virtual void on_layer_changed() = 0;
 };
@@ -122,8 +123,14 @@ public:
     /// Differs from an earlier reading whenever the pose in the world may have changed since.
     std::uint32_t pose_version() const { return world().version; }
 
-    void watch(PlaceWatcher& watcher) { watchers_.push_back(&watcher); }
+    void watch(PlaceWatcher& watcher) {
+        watchers_.push_back(&watcher);
+        watchers_told_ = false;
+    }
     void unwatch(PlaceWatcher& watcher) { std::erase(watchers_, &watcher); }
+    /// Until one of them asks again, its watchers are not told of moves: a bone that nothing looks at
+    /// would otherwise tell its collider on every frame that it is still stale.
+    void watch_again() const { watchers_told_ = false; }
 
     // Components.
 
@@ -187,15 +194,14 @@ private:
     friend class World;
 
     struct WorldPose {
-        Mat4 matrix;
+        std::uint32_t version = 0;
         Quat rotation;
         Vec3 scale{1};
-        std::uint32_t version = 0;
-        bool stale = true;
+        Mat4 matrix;
     };
 
     const WorldPose& world() const {
-        if (world_.stale) refresh_world_pose();
+        if (pose_is_stale_) refresh_world_pose();
         return world_;
     }
     void refresh_world_pose() const;
@@ -205,6 +211,19 @@ private:
     void mark_activity();
     void notify_activity();
 
+    // What animation touches for each bone on every frame comes first, after the count that a handle
+    // checks, so that a bone costs few cache lines: a crowd has many more bones than the caches hold.
+    Vec3 local_position_;
+    Quat local_rotation_;
+    Vec3 local_scale_{1};
+    mutable bool pose_is_stale_ = true;
+    mutable bool watchers_told_ = false;
+    std::vector<PlaceWatcher*> watchers_;
+    std::vector<std::shared_ptr<Object>> children_;
+    Object* parent_ = nullptr;
+    mutable WorldPose world_;
+
+    std::vector<std::shared_ptr<Component>> components_;
     std::string name_;
     std::string tag_;
     int layer_ = 0;
@@ -212,16 +231,6 @@ private:
     bool active_ = false;
     bool in_world_ = false;  // False while it is being built; nothing is created until then.
     bool kept_ = false;
-
-    Vec3 local_position_;
-    Quat local_rotation_;
-    Vec3 local_scale_{1};
-    mutable WorldPose world_;
-    std::vector<PlaceWatcher*> watchers_;
-
-    Object* parent_ = nullptr;
-    std::vector<std::shared_ptr<Object>> children_;
-    std::vector<std::shared_ptr<Component>> components_;
 };
 
 }  // namespace ashfall

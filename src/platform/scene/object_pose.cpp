@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/scene/object.h"
 
 namespace ashfall {
@@ -41,9 +43,11 @@ void Object::look_at(Vec3 point, Vec3 up) {
 
 // Whatever lies below a stale object is stale as well, so the walk can stop there.
 void Object::mark_moved() {
-    if (world_.stale) return;
-    world_.stale = true;
-    for (PlaceWatcher* watcher : watchers_) watcher->on_moved();
+    if (pose_is_stale_) return;
+    pose_is_stale_ = true;
+    if (!std::exchange(watchers_told_, true)) {
+        for (PlaceWatcher* watcher : watchers_) watcher->on_moved();
+    }
     for (const auto& child : children_) child->mark_moved();
 }
 
@@ -57,7 +61,7 @@ void Object::refresh_world_pose() const {
         world_.rotation = above.rotation * world_.rotation;
         world_.scale *= above.scale;
     }
-    world_.stale = false;
+    pose_is_stale_ = false;
     ++world_.version;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/math/random.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_test.h"
 
@@ -108,6 +109,60 @@ object crate at=9,50,0
     EXPECT_EQ(refreshed_by(LayerMask::of(8)), 11u);
 }
 
+// Bones that a query passes far from are left stale; whatever it reads must be what it would read with
+// every collider up to date, wherever the old places of the stale ones lie.
+TEST_F(QueriesTest, QueriesAfterACrowdMovesMeetWhatTheyWouldWithEveryColliderUpToDate) {
+    load(R"(
+repeat 30
+  object person$i layer=8
+    object arm at=0,0.3,0
+      CapsuleCollider radius=0.1 height=1.6 along=x center=0.6,0,0
+    object head at=0,0.8,0
+      SphereCollider radius=0.2
+    object chest
+      BoxCollider size=0.5,0.6,0.3
+)");
+    // The collider's object and how far along the ray it was met.
+    const auto met = [](const std::optional<RayHit>& hit) {
+        return hit ? std::pair(hit->object->path(), hit->distance) : std::pair(std::string("nothing"), 0.0f);
+    };
+    const auto names = [](const std::vector<Ref<Collider>>& found) {
+        std::vector<std::string> names;
+        for (const Ref<Collider>& collider : found) names.push_back(collider->object().path());
+        return names;
+    };
+    Random random(11);
+    const auto somewhere = [&](float size) {
+        return Vec3(random.real(-size, size), random.real(-size, size), random.real(-size, size));
+    };
+    std::vector<Ref<Object>> persons;
+    for (int i = 0; i < 30; ++i) persons.push_back(find_object(fmt::format("person{}", i)));
+    physics().colliders.groups({LayerMask::all(), LayerMask::all()});
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        for (const Ref<Object>& person : persons) {
+            person->set_position(somewhere(3));
+            person->set_rotation(from_euler(somewhere(180)));
+            person->find_descendant("arm")->set_local_rotation(from_euler(somewhere(90)));
+        }
+        const std::uint64_t before = physics().colliders.changes();
+        EXPECT_FALSE(raycast({{20, 0, -100}, axis::forward}, far, LayerMask::all()));
+        EXPECT_EQ(physics().colliders.changes(), before) << "a ray far from all refreshes none";
+
+        const Vec3 from = normalized(somewhere(1)) * 10.0f;
+        const Ray ray{from, somewhere(1.5f) - from};
+        const Vec3 middle = somewhere(2.5f);
+        const auto lazy_ray = met(raycast(ray, far, LayerMask::all()));
+        const auto lazy_ball = met(sphere_cast(ray, 0.3f, far, LayerMask::all()));
+        const auto lazy_overlap = names(overlap_sphere(middle, 0.5f, LayerMask::all()));
+
+        physics().colliders.groups({LayerMask::all(), LayerMask::all()});
+        EXPECT_EQ(lazy_ray, met(raycast(ray, far, LayerMask::all())));
+        EXPECT_EQ(lazy_ball, met(sphere_cast(ray, 0.3f, far, LayerMask::all())));
+        EXPECT_EQ(lazy_overlap, names(overlap_sphere(middle, 0.5f, LayerMask::all())));
+    }
+}
+
 TEST_F(QueriesTest, TwoMovedTriggersHearOfEachOtherOnceForEachMeeting) {
     load("object human\n  SphereCollider trigger\nobject zombie at=5,0,0\n  CapsuleCollider trigger\n");
     const Bumper& human = find_object("human")->add<Bumper>();
@@ -148,6 +203,58 @@ repeat 3
     volume.set_enabled(true);
     step(3);
     EXPECT_THAT(bumper.entered, ElementsAre("person0")) << "it switched itself off at the first";
+}
+
+// Many balls crowd into the same few cells of a grid, as persons do at a spawn. Each meeting is heard of
+// once, by both sides, in the order in which the triggers and then the others appeared.
+TEST_F(QueriesTest, ACrowdHearsOfEachNewMeetingOnceAndInTheOrderOfAppearance) {
+    constexpr int triggers = 12;
+    constexpr int balls = 18;
+    load(R"(
+repeat 12
+  object trigger$i
+    SphereCollider radius=0.6 trigger
+repeat 6
+  object solid$i
+    SphereCollider radius=0.6
+)");
+    std::vector<Ref<Object>> objects;
+    std::vector<Bumper*> bumpers;
+    for (int i = 0; i < balls; ++i) {
+        objects.push_back(
+            find_object(i < triggers ? fmt::format("trigger{}", i) : fmt::format("solid{}", i - triggers)));
+        bumpers.push_back(&objects.back()->add<Bumper>());
+    }
+    std::vector<std::vector<bool>> inside(balls, std::vector<bool>(balls));
+    Random random(5);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Vec3> places;
+        for (const Ref<Object>& object : objects) {
+            places.emplace_back(random.whole(0, 4), 0, random.whole(0, 4));
+            // Some stay where they are, so that a pair of which neither moved is not examined again.
+            if (random.whole(0, 4) > 0) object->set_position(places.back());
+            places.back() = object->position();
+        }
+        step(3);
+
+        std::vector<std::vector<std::string>> heard(balls);
+        for (int watcher = 0; watcher < triggers; ++watcher) {
+            for (int other = watcher + 1; other < balls; ++other) {
+                // Cells are a metre apart, and two balls meet within 1.2.
+                const bool meet = distance(places[watcher], places[other]) < 1.1f;
+                if (meet && !inside[watcher][other]) {
+                    heard[watcher].push_back(objects[other]->name());
+                    heard[other].push_back(objects[watcher]->name());
+                }
+                inside[watcher][other] = meet;
+            }
+        }
+        for (int i = 0; i < balls; ++i) {
+            EXPECT_EQ(bumpers[i]->entered, heard[i]) << objects[i]->name();
+            bumpers[i]->entered.clear();
+        }
+    }
 }
 
 }  // namespace
