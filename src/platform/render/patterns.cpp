@@ -145,6 +145,20 @@ std::vector<Image> take_painted_patterns() {
     return painted;
 }
 
+StampOutline outline_of(Stamp stamp) {
+    switch (stamp) {
+        case Stamp::ring: return {true, 0.47f};
+        case Stamp::soft:
+        case Stamp::smoke:
+        case Stamp::flame:
+        case Stamp::drop:
+        case Stamp::star: return {true, 0};
+        case Stamp::flake:
+        case Stamp::solid: break;
+    }
+    return {};
+}
+
 Image paint_stamps() {
     constexpr int size = 64;
     constexpr int count = stamp_names.size();

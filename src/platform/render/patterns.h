@@ -41,6 +41,16 @@ enum class Stamp : std::uint8_t { soft, smoke, flame, drop, flake, ring, star, s
 inline constexpr std::array<std::string_view, 8> stamp_names = {"soft",  "smoke", "flame", "drop",
                                                                 "flake", "ring",  "star",  "solid"};
 
+/// Where a stamp is sure to be empty, so that a large one need not be drawn there. Its square runs from
+/// -1 to 1 each way: a round stamp is empty beyond the octagon whose sides touch the square's, and a ring
+/// also within a smaller octagon in its hole, even where linear filtering reads the texels next to a
+/// point.
+struct StampOutline {
+    bool round = false;
+    float hole = 0;  ///< From the middle to a corner of the octagon in the hole.
+};
+StampOutline outline_of(Stamp stamp);
+
 /// Every stamp side by side, as coverage.
 Image paint_stamps();
 /// A tile of clouds, as coverage.

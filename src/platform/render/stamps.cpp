@@ -1,5 +1,7 @@
 #include "platform/render/stamps.h"
 
+#include <array>
+
 namespace ashfall {
 namespace {
 
@@ -10,6 +12,9 @@ struct StampSheet {
 Vec2 place_on_sheet(Stamp stamp, float x, float y) {
     return {(static_cast<float>(stamp) + x) / stamp_names.size(), y};
 }
+
+/// Cutting the corners costs more vertices than it saves pixels below this size.
+constexpr float smallest_cut_stamp = 24;
 
 void draw_band(DrawContext& context, std::span<const RibbonPoint> points, Stamp stamp, Color tint,
                Blend blend, DepthTest depth) {
@@ -51,8 +56,32 @@ void draw_stamp(DrawContext& context, Stamp stamp, Vec3 centre, Vec3 across, Vec
         return QuadBatch::Vertex{centre + across * (2 * x - 1) + up * (2 * y - 1),
                                  place_on_sheet(stamp, x, y), bytes};
     };
-    context.quads.add(context.shared.get<StampSheet>().texture,
-                      {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, blend);
+    const Texture& sheet = context.shared.get<StampSheet>().texture;
+    const StampOutline outline = outline_of(stamp);
+    const float pixels = std::min(length(across), length(up)) / context.view.pixel_size_at(centre);
+    if (!outline.round || !(pixels > smallest_cut_stamp)) {
+        context.quads.add(sheet, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, blend);
+        return;
+    }
+    // The octagon whose sides touch the square's, from (1, t) round to (1, -t); t is tan(22.5 degrees).
+    constexpr float t = 0.414213562f;
+    constexpr std::array<Vec2, 8> octagon = {Vec2{1, t},   Vec2{t, 1},   Vec2{-t, 1}, Vec2{-1, t},
+                                             Vec2{-1, -t}, Vec2{-t, -1}, Vec2{t, -1}, Vec2{1, -t}};
+    const auto at = [&](Vec2 offset) { return corner((offset.x + 1) / 2, (offset.y + 1) / 2); };
+    if (outline.hole == 0) {
+        // A strip down the middle and one at either side.
+        for (const auto& [a, b, c, d] :
+             {std::array{5, 6, 1, 2}, std::array{6, 7, 0, 1}, std::array{2, 3, 4, 5}})
+            context.quads.add(sheet, {at(octagon[a]), at(octagon[b]), at(octagon[c]), at(octagon[d])}, blend);
+        return;
+    }
+    // A band between the octagon and a smaller one in the hole, with its corners at the same angles.
+    const float inner = outline.hole * 0.923879533f;
+    for (std::size_t i = 0; i < octagon.size(); ++i) {
+        const Vec2& a = octagon[i];
+        const Vec2& b = octagon[(i + 1) % octagon.size()];
+        context.quads.add(sheet, {at(a), at(b), at(b * inner), at(a * inner)}, blend);
+    }
 }
 
 void draw_ribbon(DrawContext& context, std::span<const RibbonPoint> points, Stamp stamp,
