@@ -72,9 +72,7 @@ void PersonControl2::fall(Vec3 force, const Ref<Object>& struck, Vec3 point) {
     if (ishuman) set_limb_colliders(true);
 
     isRigidbodyActivated = true;
-    build_ragdoll(
-        {centro, {cadera1, cadera2}, {pierna1, pierna2}, pecho, cuello, {hombro1, hombro2}, {brazo1, brazo2}},
-        object().forward());
+    build_ragdoll(ragdoll(), object().forward());
     if (const Ref<RigidBody> body = struck ? struck->component<RigidBody>() : nullptr) {
         body->add_impulse_at(force * death_impulse, point);
     }

@@ -20,17 +20,7 @@ void PersonControl2::describe(Schema& schema) {
     schema.field("bodyrenderer", &Self::bodyrenderer);
     schema.field("human_bodies", &Self::human_bodies);
     schema.field("onlyRaycast", &Self::onlyRaycast);
-    schema.field("centro", &Self::centro);
-    schema.field("cadera1", &Self::cadera1);
-    schema.field("cadera2", &Self::cadera2);
-    schema.field("pierna1", &Self::pierna1);
-    schema.field("pierna2", &Self::pierna2);
-    schema.field("pecho", &Self::pecho);
-    schema.field("cuello", &Self::cuello);
-    schema.field("hombro1", &Self::hombro1);
-    schema.field("hombro2", &Self::hombro2);
-    schema.field("brazo1", &Self::brazo1);
-    schema.field("brazo2", &Self::brazo2);
+    NamedBones::describe<Self>(schema);
     schema.field("progressBar", &Self::progressBar);
     schema.field("bloodbiter", &Self::bloodbiter);
     schema.field("sombrero", &Self::sombrero);
@@ -43,9 +33,7 @@ void PersonControl2::describe(Schema& schema) {
 }
 
 void PersonControl2::verify() const {
-    const bool has_bones = centro && cadera1 && cadera2 && pierna1 && pierna2 && pecho && cuello && hombro1 &&
-                           hombro2 && brazo1 && brazo2;
-    if (!has_bones || !bodyrenderer || !progressBar)
+    if (!has_every_bone() || !bodyrenderer || !progressBar)
         throw DataError("needs its body, its bones and a health bar");
 
     const Ref<Animator> animator = object().component<Animator>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/state/constants.h"
+#include "mission/person/named_bones.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/component.h"
 
@@ -21,7 +22,7 @@ struct Material;
 /// The scene controller fills in its mission values between its creation and its start.
 ///
 /// In a template it stands above the model's `Animator`, which must start with the body already chosen.
-class PersonControl2 : public Component {
+class PersonControl2 : public Component, public NamedBones {
 public:
     static void describe(Schema& schema);
     void verify() const override;
@@ -98,8 +99,6 @@ public:
     float targetspeed = 0;
     float damage = 0;
 
-    // The bones of its ragdoll: hips, thighs, shins, chest, neck, upper arms and forearms.
-    Ref<Object> centro, cadera1, cadera2, pierna1, pierna2, pecho, cuello, hombro1, hombro2, brazo1, brazo2;
     Ref<Model> bodyrenderer;
     Ref<Animator> anim;
 

@@ -27,17 +27,7 @@ constexpr float sign_seconds = 3;
 
 void ZombieMultiplayerControl::describe(Schema& schema) {
     using Self = ZombieMultiplayerControl;
-    schema.field("centro", &Self::centro);
-    schema.field("cadera1", &Self::cadera1);
-    schema.field("cadera2", &Self::cadera2);
-    schema.field("pierna1", &Self::pierna1);
-    schema.field("pierna2", &Self::pierna2);
-    schema.field("pecho", &Self::pecho);
-    schema.field("cuello", &Self::cuello);
-    schema.field("hombro1", &Self::hombro1);
-    schema.field("hombro2", &Self::hombro2);
-    schema.field("brazo1", &Self::brazo1);
-    schema.field("brazo2", &Self::brazo2);
+    NamedBones::describe<Self>(schema);
     schema.field("targetCam", &Self::targetCam);
     schema.field("human_bodies", &Self::human_bodies);
     schema.field("myjoystick", &Self::myjoystick);

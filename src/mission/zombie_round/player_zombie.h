@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mission/person/body_zone.h"
+#include "mission/person/named_bones.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/ragdoll.h"
 #include "platform/scene/scene.h"
@@ -22,7 +23,7 @@ class createmutantes;
 
 /// The be-a-zombie round: the player steers one zombie and must bite every human before the clock runs
 /// out, while a sniper fires whenever they see him coming.
-class ZombieMultiplayerControl : public Component {
+class ZombieMultiplayerControl : public Component, public NamedBones {
 public:
     enum class Ending { died, time_out, completed };
 
@@ -112,7 +113,6 @@ private:
     void take_bullet(float damage, Vec3 direction, const Ref<Object>& struck, Vec3 point);
 
     // From the template.
-    Ref<Object> centro, cadera1, cadera2, pierna1, pierna2, pecho, cuello, hombro1, hombro2, brazo1, brazo2;
     Ref<Object> targetCam;
     std::vector<std::string> human_bodies;
     Ref<Joystick> myjoystick;

@@ -90,14 +90,7 @@ void ZombieMultiplayerControl::activaBody(Vec3 fuerza, const Ref<Object>& objeto
     if (std::exchange(isRigidbodyActivated, true)) return;
     targetCam->set_parent(centro);
     if (myzombierigidbodys.empty()) {
-        myzombierigidbodys = build_ragdoll({centro,
-                                            {cadera1, cadera2},
-                                            {pierna1, pierna2},
-                                            pecho,
-                                            cuello,
-                                            {hombro1, hombro2},
-                                            {brazo1, brazo2}},
-                                           object().forward());
+        myzombierigidbodys = build_ragdoll(ragdoll(), object().forward());
     }
     for (const Ref<RigidBody>& body : myzombierigidbodys) body->set_kinematic(false);
     if (const auto body = objeto->component<RigidBody>()) body->add_impulse_at(fuerza * 35.0f, punto);
