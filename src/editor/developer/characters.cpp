@@ -18,9 +18,6 @@
 namespace ashfall {
 namespace {
 
-constexpr int longest_path = 5;
-constexpr float line_lift = 0.5f;
-constexpr float reset_facing = 180;
 constexpr float row_step = 8;
 const Vec3 list_folded{120, 0, 0};  ///< Off the right edge, under its tab.
 
@@ -165,20 +162,7 @@ void ModeEditor::recount_objectives(bool newzombie) {
 
 void ModeEditor::clean_temp() {
     for (const int spawn : points_selected) colour_box(spawn, BoxColorDefault);
-    if (editing_index >= 0) {
-        // An edit that is dropped leaves the saved character as it was.
-        const Character& character = characters[editing_index];
-        if (character.line) character.line->object().set_active(true);
-        if (character.model) character.model->set_active(true);
-    }
-    if (lineRendererSelected) lineRendererSelected->object().destroy();
-    if (zombie_character_selected) zombie_character_selected->destroy();
-    lineRendererSelected = {};
-    zombie_character_selected = {};
-    points_selected.clear();
-    editing_index = -1;
-    iszombie = false;
-    selected_person = MissionPerson{.rotation = reset_facing};
+    drop_edit();
     CamCharacter->set_position({1000, 1000, 1000});
     CamCharacter->set_active(false);
     if (creating_new_zombie_state) {

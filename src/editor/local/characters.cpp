@@ -16,12 +16,9 @@
 namespace ashfall {
 namespace {
 
-constexpr int longest_path = 5;
 constexpr std::string_view point_letters = "0ABCDEFGHI";
-constexpr float line_lift = 0.5f;
 constexpr float human_line_shift = 0.2f;  // So that a human's line does not hide a zombie's.
 constexpr float marker_lift = 0.5f;
-constexpr float reset_facing = 180;
 
 }  // namespace
 
@@ -194,24 +191,14 @@ void ModeEditorLocal::clean_temp() {
     activate_collider_boxplayers();
     colour_path_boxes(BoxColorDefault);
     if (editing_index >= 0) {
-        // An edit that is dropped leaves the saved character as it was, markers included.
-        Character& character = characters[editing_index];
+        // An edit that is dropped leaves the saved character's markers as they were too.
         unlabel_path();
-        const std::vector<int> saved = path_of(character.person);
+        const std::vector<int> saved = path_of(characters[editing_index].person);
         for (std::size_t position = 1; position < saved.size(); ++position)
             label(saved[position], static_cast<int>(position) + 1, true);
-        if (character.line) character.line->object().set_active(true);
-        if (character.model) character.model->set_active(true);
     }
-    if (lineRendererSelected) lineRendererSelected->object().destroy();
-    if (zombie_character_selected) zombie_character_selected->destroy();
-    lineRendererSelected = {};
-    zombie_character_selected = {};
-    points_selected.clear();
+    drop_edit();
     box_points_selected.clear();
-    editing_index = -1;
-    iszombie = false;
-    selected_person = MissionPerson{.rotation = reset_facing};
     hide_ui_character_parameters();
     disable_cam_character();
     creating_new_zombie_state = false;

@@ -154,6 +154,22 @@ void CharacterEditor::keep_edit(const MissionPerson& person) {
     editing_index = -1;
 }
 
+void CharacterEditor::drop_edit() {
+    if (editing_index >= 0) {
+        const Character& character = characters[editing_index];
+        if (character.line) character.line->object().set_active(true);
+        if (character.model) character.model->set_active(true);
+    }
+    if (lineRendererSelected) lineRendererSelected->object().destroy();
+    if (zombie_character_selected) zombie_character_selected->destroy();
+    lineRendererSelected = {};
+    zombie_character_selected = {};
+    points_selected.clear();
+    editing_index = -1;
+    iszombie = false;
+    selected_person = MissionPerson{.rotation = reset_facing};
+}
+
 void CharacterEditor::create_zombies_times() const {
     for (int index = 0; index < std::ssize(characters); ++index) {
         const MissionPerson& person = characters[index].person;

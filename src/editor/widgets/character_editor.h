@@ -74,6 +74,9 @@ protected:
     /// follows its start, or as a new character with a start box and a row of the list. The edit's line
     /// and model then belong to the character.
     void keep_edit(const MissionPerson& person);
+    /// Drops what the edit drew: a saved character being edited shows again as it was saved, and the
+    /// next character starts afresh.
+    void drop_edit();
     /// Writes to the debug log how long each zombie takes to walk its path.
     void create_zombies_times() const;
 
@@ -98,6 +101,13 @@ protected:
     Color BoxColorZombieSelected{1, 0, 0, 1};
     Color BoxColorHuman{0, 1, 0, 1};
     Color BoxColorHumanSelected{0, 1, 0, 1};
+
+    /// Where a new character faces, in degrees.
+    static constexpr float reset_facing = 180;
+    /// The most points of a character's path, its start included.
+    static constexpr int longest_path = 5;
+    /// How far above the boxes a path's line runs.
+    static constexpr float line_lift = 0.5f;
 
     int editing_index = -1;  ///< The saved character being edited, if one is.
     int counter = 0;         ///< Of the ids given out.
