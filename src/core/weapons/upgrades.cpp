@@ -59,27 +59,40 @@ float lent_zoom_at(int id, int level) {
     return Table::zoom_min[id] + share * static_cast<float>(level);
 }
 
+/// The fields that hold a weapon's levels and what its stats come to at them.
+struct ValueFields {
+    int &power_level, &stability_level, &zoom_level, &capacity_level;
+    float &power, &stability, &zoom;
+    int& capacity;
+};
+
+void set_values(int id, Levels levels, const ValueFields& to) {
+    to.power_level = levels.power;
+    to.stability_level = levels.stability;
+    to.zoom_level = levels.zoom;
+    to.capacity_level = levels.capacity;
+    to.power = power_at(id, levels.power);
+    to.stability = sway_at(id, levels.stability);
+    to.zoom = zoom_at(id, levels.zoom);
+    to.capacity = capacity_at(id, levels.capacity);
+}
+
 void set_selected_values(int id, Levels levels) {
-    Table::selected_status_upgrade_power = levels.power;
-    Table::selected_status_upgrade_stability = levels.stability;
-    Table::selected_status_upgrade_zoom = levels.zoom;
-    Table::selected_status_upgrade_capacity = levels.capacity;
-    Table::selected_actual_power = power_at(id, levels.power);
-    Table::selected_actual_stability = sway_at(id, levels.stability);
-    Table::selected_actual_zoom = zoom_at(id, levels.zoom);
-    Table::selected_actual_capacity = capacity_at(id, levels.capacity);
+    set_values(id, levels,
+               {Table::selected_status_upgrade_power, Table::selected_status_upgrade_stability,
+                Table::selected_status_upgrade_zoom, Table::selected_status_upgrade_capacity,
+                Table::selected_actual_power, Table::selected_actual_stability, Table::selected_actual_zoom,
+                Table::selected_actual_capacity});
     Table::selected_actual_automatic = Table::automatic[id];
 }
 
+// The shop shows no automatic flag.
 void set_shop_values(int id, Levels levels) {
-    Table::shop_status_upgrade_power = levels.power;
-    Table::shop_status_upgrade_stability = levels.stability;
-    Table::shop_status_upgrade_zoom = levels.zoom;
-    Table::shop_status_upgrade_capacity = levels.capacity;
-    Table::shop_actual_power = power_at(id, levels.power);
-    Table::shop_actual_stability = sway_at(id, levels.stability);
-    Table::shop_actual_zoom = zoom_at(id, levels.zoom);
-    Table::shop_actual_capacity = capacity_at(id, levels.capacity);
+    set_values(
+        id, levels,
+        {Table::shop_status_upgrade_power, Table::shop_status_upgrade_stability,
+         Table::shop_status_upgrade_zoom, Table::shop_status_upgrade_capacity, Table::shop_actual_power,
+         Table::shop_actual_stability, Table::shop_actual_zoom, Table::shop_actual_capacity});
 }
 
 template <class... Steps>
