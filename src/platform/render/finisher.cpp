@@ -80,11 +80,16 @@ void main() {
     result = vec4(sum / 12.0, 1.0);
 #else
     vec2 uv = gl_FragCoord.xy * texel;
-    vec4 color = smoothed(ivec2(gl_FragCoord.xy));
     float outwards = dot(place, place) * 0.5;
 #ifdef RADIAL_BLUR
-    for (int i = 1; i < 4; ++i) color += texture(canvas, uv - place * (outwards * radial_blur * 0.02 * float(i)));
+    // The blur averages a pixel with three others towards the middle, at least a pixel apart where it
+    // shows: whole texels do, and smoothing the pixel itself would move a quarter of it by little.
+    vec2 step = place * (outwards * radial_blur * 0.02) / texel;
+    vec4 color = at(ivec2(gl_FragCoord.xy));
+    for (int i = 1; i < 4; ++i) color += at(ivec2(gl_FragCoord.xy - step * float(i)));
     color *= 0.25;
+#else
+    vec4 color = smoothed(ivec2(gl_FragCoord.xy));
 #endif
 #ifdef BLOOM
     color.rgb += texture(glare, uv).rgb * bloom;
