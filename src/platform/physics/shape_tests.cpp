@@ -1,5 +1,7 @@
 #include "platform/physics/shape_tests.h"
 
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -15,9 +17,67 @@ struct Strike {
     btVector3 normal;
 };
 
+/// A ball or a capsule: the points within a radius of its core, which is its centre or the shaft between
+/// the centres of its two ends.
+struct Rounded {
+    btVector3 start;
+    btVector3 end;
+    btScalar radius;
+};
+
+std::optional<Rounded> as_rounded(const btConvexShape& shape, const btTransform& pose) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        return Rounded{pose.getOrigin(), pose.getOrigin(),
+                       static_cast<const btSphereShape&>(shape).getRadius()};
+    }
+    if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return std::nullopt;
+    const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+    const btVector3 half = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+    return Rounded{pose.getOrigin() - half, pose.getOrigin() + half, capsule.getRadius()};
+}
+
+/// The squared distance between the nearest points of two cores, each of which may be a single point. The
+/// nearest points lie at shares `s` and `t` of the way along them.
+btScalar distance_squared(const Rounded& one, const Rounded& other) {
+    const btVector3 along_one = one.end - one.start;
+    const btVector3 along_other = other.end - other.start;
+    const btVector3 apart = one.start - other.start;
+    const btScalar length_one = along_one.length2();
+    const btScalar length_other = along_other.length2();
+    const auto share = [](btScalar value) { return btClamped(value, btScalar(0), btScalar(1)); };
+    constexpr btScalar point = 1e-12f;
+    btScalar s = 0;
+    btScalar t = 0;
+    if (length_other <= point) {
+        if (length_one > point) s = share(-along_one.dot(apart) / length_one);
+    } else if (length_one <= point) {
+        t = share(along_other.dot(apart) / length_other);
+    } else {
+        // Nearest points of the two whole lines, brought back within the stretches one after the other.
+        const btScalar across = along_one.dot(along_other);
+        const btScalar facing_one = along_one.dot(apart);
+        const btScalar facing_other = along_other.dot(apart);
+        const btScalar skew = length_one * length_other - across * across;
+        s = skew > 0 ? share((across * facing_other - facing_one * length_other) / skew) : 0;
+        t = (across * s + facing_other) / length_other;
+        if (t < 0 || t > 1) {
+            t = share(t);
+            s = share((across * t - facing_one) / length_one);
+        }
+    }
+    return (one.start + along_one * s - (other.start + along_other * t)).length2();
+}
+
 bool convex_overlap(const btConvexShape& a, const btTransform& a_pose, const btConvexShape& b,
                     const btTransform& b_pose) {
     // The distance is between the cores: a ball's centre, a capsule's shaft. The margins make up the rest.
+    // Crowds of limbs and reaches are balls and capsules, whose distance is found directly.
+    if (const auto one = as_rounded(a, a_pose)) {
+        if (const auto other = as_rounded(b, b_pose)) {
+            const btScalar reach = one->radius + other->radius;
+            return distance_squared(*one, *other) <= reach * reach;
+        }
+    }
     btGjkEpaSolver2::sResults cores;
     const bool apart =
         btGjkEpaSolver2::Distance(&a, a_pose, &b, b_pose, b_pose.getOrigin() - a_pose.getOrigin(), cores);
