@@ -33,6 +33,7 @@ struct ColliderProxy {
     std::uint64_t changed_at = 0;  ///< A reading of `ColliderIndex::changes`.
 
     std::vector<std::uint64_t> touching;  ///< For a trigger: the ids of what is inside it, in order.
+    std::uint32_t place = 0;              ///< For a trigger: where it stands among its group's members.
 
     void mark_stale();
 };

@@ -1,6 +1,7 @@
 #include "platform/physics/trigger_watch.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/physics/shape_tests.h"
 
@@ -16,13 +17,20 @@ std::vector<TriggerEntry> TriggerWatch::find_entries(ColliderIndex& colliders, L
     for (ColliderGroup* triggers : trigger_groups) {
         pairs_.clear();
         for (const ColliderGroup* group : sensed_groups) colliders.pair_up(*triggers, *group, pairs_);
-        std::ranges::sort(pairs_, {},
-                          [](const auto& pair) { return std::pair(pair.first->id, pair.second->id); });
-        auto next = pairs_.begin();
-        for (ColliderProxy* trigger : triggers->members) {
-            nearby_.clear();
-            for (; next != pairs_.end() && next->first == trigger; ++next) nearby_.push_back(next->second);
-            examine(*trigger, entries);
+        // What lies near each trigger, gathered trigger by trigger in the order of the members: counted,
+        // and then placed, which moves each trigger's start on to where the next one's begins.
+        const std::vector<ColliderProxy*>& members = triggers->members;
+        for (std::uint32_t place = 0; place < members.size(); ++place) members[place]->place = place;
+        starts_.assign(members.size() + 1, 0);
+        for (const auto& pair : pairs_) ++starts_[pair.first->place + 1];
+        std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
+        neighbours_.resize(pairs_.size());
+        for (const auto& [trigger, other] : pairs_) neighbours_[starts_[trigger->place]++] = other;
+        for (std::uint32_t place = 0; place < members.size(); ++place) {
+            const auto begin =
+                neighbours_.begin() + static_cast<std::ptrdiff_t>(place ? starts_[place - 1] : 0);
+            nearby_.assign(begin, neighbours_.begin() + static_cast<std::ptrdiff_t>(starts_[place]));
+            examine(*members[place], entries);
         }
     }
     examined_at_ = colliders.changes();

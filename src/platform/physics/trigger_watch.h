@@ -20,6 +20,8 @@ private:
 
     std::uint64_t examined_at_ = 0;
     std::vector<std::pair<ColliderProxy*, ColliderProxy*>> pairs_;
+    std::vector<std::size_t> starts_;
+    std::vector<ColliderProxy*> neighbours_;
     std::vector<ColliderProxy*> nearby_;
     std::vector<std::uint64_t> touched_;
 };
