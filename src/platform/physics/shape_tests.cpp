@@ -68,6 +68,59 @@ btScalar distance_squared(const Rounded& one, const Rounded& other) {
     return (one.start + along_one * s - (other.start + along_other * t)).length2();
 }
 
+/// The point of a triangle nearest to a point, found from which of the regions of its corners, its edges
+/// and its face the point faces. The triangle is not a sliver.
+btVector3 nearest_on_triangle(const btVector3& point, const btVector3* corners) {
+    const btVector3& a = corners[0];
+    const btVector3& b = corners[1];
+    const btVector3& c = corners[2];
+    const btVector3 ab = b - a;
+    const btVector3 ac = c - a;
+    const btScalar from_a_along_ab = ab.dot(point - a);
+    const btScalar from_a_along_ac = ac.dot(point - a);
+    if (from_a_along_ab <= 0 && from_a_along_ac <= 0) return a;
+    const btScalar from_b_along_ab = ab.dot(point - b);
+    const btScalar from_b_along_ac = ac.dot(point - b);
+    if (from_b_along_ab >= 0 && from_b_along_ac <= from_b_along_ab) return b;
+    const btScalar facing_c = from_a_along_ab * from_b_along_ac - from_b_along_ab * from_a_along_ac;
+    if (facing_c <= 0 && from_a_along_ab >= 0 && from_b_along_ab <= 0)
+        return a + ab * (from_a_along_ab / (from_a_along_ab - from_b_along_ab));
+    const btScalar from_c_along_ab = ab.dot(point - c);
+    const btScalar from_c_along_ac = ac.dot(point - c);
+    if (from_c_along_ac >= 0 && from_c_along_ab <= from_c_along_ac) return c;
+    const btScalar facing_b = from_c_along_ab * from_a_along_ac - from_a_along_ab * from_c_along_ac;
+    if (facing_b <= 0 && from_a_along_ac >= 0 && from_c_along_ac <= 0)
+        return a + ac * (from_a_along_ac / (from_a_along_ac - from_c_along_ac));
+    const btScalar facing_a = from_b_along_ab * from_c_along_ac - from_c_along_ab * from_b_along_ac;
+    const btScalar towards_c_on_b = from_b_along_ac - from_b_along_ab;
+    const btScalar towards_b_on_c = from_c_along_ab - from_c_along_ac;
+    if (facing_a <= 0 && towards_c_on_b >= 0 && towards_b_on_c >= 0)
+        return b + (c - b) * (towards_c_on_b / (towards_c_on_b + towards_b_on_c));
+    const btScalar whole = facing_a + facing_b + facing_c;
+    return a + ab * (facing_b / whole) + ac * (facing_c / whole);
+}
+
+/// The squared distance between a core and a triangle: nearest at an end of the core, on one of the
+/// triangle's edges, or where the core passes through the triangle.
+btScalar distance_squared(const Rounded& core, const btVector3* corners) {
+    btScalar nearest = BT_LARGE_FLOAT;
+    for (int i = 0; i < 3; ++i)
+        nearest = std::min(nearest, distance_squared(core, Rounded{corners[i], corners[(i + 1) % 3], 0}));
+    const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+    if (normal.length2() <= 1e-12f) return nearest;  // A sliver is all edges.
+
+    for (const btVector3& end : {core.start, core.end})
+        nearest = std::min(nearest, (end - nearest_on_triangle(end, corners)).length2());
+    const btScalar start_height = normal.dot(core.start - corners[0]);
+    const btScalar end_height = normal.dot(core.end - corners[0]);
+    if ((start_height <= 0) != (end_height <= 0)) {
+        const btVector3 crossing =
+            core.start + (core.end - core.start) * (start_height / (start_height - end_height));
+        nearest = std::min(nearest, (crossing - nearest_on_triangle(crossing, corners)).length2());
+    }
+    return nearest;
+}
+
 bool convex_overlap(const btConvexShape& a, const btTransform& a_pose, const btConvexShape& b,
                     const btTransform& b_pose) {
     // The distance is between the cores: a ball's centre, a capsule's shaft. The margins make up the rest.
@@ -86,10 +139,15 @@ bool convex_overlap(const btConvexShape& a, const btTransform& a_pose, const btC
 }
 
 struct TriangleOverlap : btTriangleCallback {
-    TriangleOverlap(const btConvexShape& convex, const btTransform& in_mesh) : shape(convex), pose(in_mesh) {}
+    TriangleOverlap(const btConvexShape& convex, const btTransform& in_mesh)
+        : shape(convex), pose(in_mesh), rounded(as_rounded(convex, in_mesh)) {}
 
     void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
         if (found) return;
+        if (rounded) {
+            found = distance_squared(*rounded, corners) <= rounded->radius * rounded->radius;
+            return;
+        }
         btTriangleShape triangle(corners[0], corners[1], corners[2]);
         triangle.setMargin(0);
         found = convex_overlap(shape, pose, triangle, btTransform::getIdentity());
@@ -97,6 +155,7 @@ struct TriangleOverlap : btTriangleCallback {
 
     const btConvexShape& shape;
     btTransform pose;
+    std::optional<Rounded> rounded;
     bool found = false;
 };
 
