@@ -119,7 +119,7 @@ SceneryPainter::SceneryPainter(std::string_view name, std::string_view weather)
 SceneryPainter::SceneryPainter(const BakedFaces& faces, std::string_view name, std::string_view weather)
     : weather_(weather_index(faces, weather)),
       light_(unpack<BakedLight>(format("{}.{}.light", name, faces.weathers.at(weather_)))),
-      ground_(Image::decode(std::exchange(light_.ground_jpeg, {}), 3)),
+      ground_texture_(Image::decode(std::exchange(light_.ground_jpeg, {}), 3)),
       atlas_(std::exchange(light_.atlas, {})) {
     if (light_.colors.size() != faces.positions.size())
         throw std::runtime_error(format("the light of {} was baked for other faces", name));
@@ -147,7 +147,6 @@ void SceneryPainter::upload_vertices(const BakedFaces& faces) {
         }
     }
     vertices_.fill(std::as_bytes(std::span(vertices)));
-    array_.attach(indices_);
     using enum VertexInput::Type;
     array_.attach(vertices_, sizeof(Vertex),
                   {{0, 3, real, offsetof(Vertex, position)},
@@ -181,53 +180,70 @@ void SceneryPainter::sort_into_chunks(const BakedFaces& faces) {
     }
 }
 
-void SceneryPainter::paint(DrawContext& context) {
-    const bool blended = context.queue == Queue::blended;
-    // The ground has the most pixels and the fewest vertices, so it is shaded while the rest is prepared.
-    for (const bool ground : {true, false}) {
-        for (const Batch& batch : batches_) {
-            if (batch.style.translucent == blended && (batch.style.light == Light::ground) == ground)
-                paint_batch(context, batch);
-        }
-        if (!blended) start_shading();
-    }
-    if (blended) paint_halos(context);
+bool SceneryPainter::belongs(const Style& style, Part part) {
+    if (part == Part::translucent) return style.translucent;
+    return !style.translucent && (style.light == Light::ground) == (part == Part::ground);
 }
 
-void SceneryPainter::list_visible(const View& view, const Batch& batch) {
-    std::vector<std::pair<float, const Chunk*>> chunks;
-    for (const Chunk& chunk : batch.chunks) {
-        if (view.sees(chunk.box)) chunks.emplace_back(view.depth_of(chunk.box.center()), &chunk);
+void SceneryPainter::paint(DrawContext& context) {
+    if (context.queue == Queue::blended) {
+        paint_part(context, Part::translucent);
+        return paint_halos(context);
     }
-    std::ranges::sort(chunks);
+    // The ground has the most pixels and the fewest vertices, so it is sent first, and shaded while the
+    // rest is listed and sent. Listing on a thread of its own was slower: the shading keeps every core busy.
+    for (const Part part : {Part::ground, Part::solid}) {
+        paint_part(context, part);
+        start_shading();
+    }
+}
 
-    visible_.clear();
-    for (const auto& entry : chunks) {
-        for (const Face& face : entry.second->faces) {
-            const Vec3 to_eye = view.orthographic ? -view.forward : view.position - face.centre;
-            if (dot(face.normal, to_eye) <= 0 || !view.sees(face.centre, face.radius)) continue;
-            if (face.radius < smallest_face * view.pixel_size_at(face.centre)) continue;
-            const std::uint32_t first = face.first;
-            for (std::uint32_t corner = first + 2; corner < first + face.count; ++corner) {
-                for (const std::uint32_t index : {first, corner - 1, corner}) visible_.push_back(index);
+void SceneryPainter::list_visible(const View& view, Part part, Listed& listed) const {
+    listed.indices.clear();
+    listed.ranges.clear();
+    std::vector<std::pair<float, const Chunk*>> chunks;
+    for (const Batch& batch : batches_) {
+        if (!belongs(batch.style, part)) continue;
+        chunks.clear();
+        for (const Chunk& chunk : batch.chunks) {
+            if (view.sees(chunk.box)) chunks.emplace_back(view.depth_of(chunk.box.center()), &chunk);
+        }
+        std::ranges::sort(chunks);
+
+        const std::size_t first_index = listed.indices.size();
+        for (const auto& entry : chunks) {
+            for (const Face& face : entry.second->faces) {
+                const Vec3 to_eye = view.orthographic ? -view.forward : view.position - face.centre;
+                if (dot(face.normal, to_eye) <= 0 || !view.sees(face.centre, face.radius)) continue;
+                if (face.radius < smallest_face * view.pixel_size_at(face.centre)) continue;
+                const std::uint32_t first = face.first;
+                for (std::uint32_t corner = first + 2; corner < first + face.count; ++corner) {
+                    for (const std::uint32_t index : {first, corner - 1, corner})
+                        listed.indices.push_back(index);
+                }
             }
         }
+        if (listed.indices.size() > first_index)
+            listed.ranges.push_back({&batch, first_index, listed.indices.size() - first_index});
     }
 }
 
-void SceneryPainter::paint_batch(DrawContext& context, const Batch& batch) {
-    list_visible(context.view, batch);
-    if (visible_.empty()) return;
-
-    const Style& style = batch.style;
+void SceneryPainter::paint_part(DrawContext& context, Part part) {
+    Listed& listed = parts_.at(static_cast<std::size_t>(part));
+    list_visible(context.view, part, listed);
+    if (listed.indices.empty()) return;
+    listed.buffer.fill(std::as_bytes(std::span(listed.indices)));
+    array_.attach(listed.buffer);
     SceneryGraphics& graphics = context.shared.get<SceneryGraphics>();
-    Program& program = graphics.program(style.light != Light::corners, style.pattern != Pattern::none);
-    context.use(program, {.blend = style.translucent ? Blend::alpha : Blend::opaque});
-    program.set("pattern", 1);
-    if (style.pattern != Pattern::none) graphics.texture(style.pattern).bind(1);
-    (style.light == Light::atlas ? atlas_ : ground_).bind();
-    indices_.fill(std::as_bytes(std::span(visible_)));
-    array_.draw_triangles(0, visible_.size());
+    for (const Listed::Range& range : listed.ranges) {
+        const Style& style = range.batch->style;
+        Program& program = graphics.program(style.light != Light::corners, style.pattern != Pattern::none);
+        context.use(program, {.blend = style.translucent ? Blend::alpha : Blend::opaque});
+        program.set("pattern", 1);
+        if (style.pattern != Pattern::none) graphics.texture(style.pattern).bind(1);
+        (style.light == Light::atlas ? atlas_ : ground_texture_).bind();
+        array_.draw_triangles(range.first, range.count);
+    }
 }
 
 void SceneryPainter::paint_halos(DrawContext& context) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 
 #include "platform/render/draw_context.h"
@@ -42,22 +43,38 @@ private:
         std::vector<Chunk> chunks;
     };
 
+    /// The faces of some of the batches that are in view, and where each batch's lie among them.
+    struct Listed {
+        struct Range {
+            const Batch* batch;
+            std::size_t first;
+            std::size_t count;
+        };
+        std::vector<std::uint32_t> indices;
+        std::vector<Range> ranges;
+        Buffer buffer{Buffer::Kind::streamed_indices};
+    };
+
     SceneryPainter(const BakedFaces& faces, std::string_view name, std::string_view weather);
     void upload_vertices(const BakedFaces& faces);
     void sort_into_chunks(const BakedFaces& faces);
-    void list_visible(const View& view, const Batch& batch);
-    void paint_batch(DrawContext& context, const Batch& batch);
+    /// The faces that are drawn together, in this order.
+    enum class Part { ground, solid, translucent };
+
+    static bool belongs(const Style& style, Part part);
+    void list_visible(const View& view, Part part, Listed& listed) const;
+    void paint_part(DrawContext& context, Part part);
     void paint_halos(DrawContext& context) const;
 
     std::size_t weather_;
     BakedLight light_;
-    Texture ground_;
+    Texture ground_texture_;
     Texture atlas_;
     Buffer vertices_{Buffer::Kind::vertices};
-    Buffer indices_{Buffer::Kind::streamed_indices};
     VertexArray array_;
     std::vector<Batch> batches_;
-    std::vector<std::uint32_t> visible_;
+    /// Each part has an index buffer of its own, so that filling one never waits for the drawing of another.
+    std::array<Listed, 3> parts_;
 };
 
 }  // namespace ashfall
