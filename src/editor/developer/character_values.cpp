@@ -22,12 +22,6 @@ const Vec3 character_camera_offset{0, 5.5f, -5};
 
 }  // namespace
 
-void ModeEditor::show_row(const Ref<Object>& row, const Ref<Text>& text, bool shown,
-                          const std::string& value) {
-    row->set_active(shown);
-    text->set_text(value);
-}
-
 void ModeEditor::check_ui_character() {
     MissionPerson& person = selected_person;
     const std::size_t points = points_selected.size();
@@ -67,10 +61,6 @@ void ModeEditor::frame_character() {
     fit_viewport(*CamCharacter->component<Camera>(), *character_frame);
 }
 
-void ModeEditor::turn_preview() {
-    if (zombie_character_selected) zombie_character_selected->set_euler({0, selected_person.rotation, 0});
-}
-
 void ModeEditor::change_initial_speed_up() {
     speed(selected_person, 1);
     check_ui_character();
@@ -81,52 +71,8 @@ void ModeEditor::change_initial_speed_down() {
     check_ui_character();
 }
 
-void ModeEditor::change_initial_waittime_up() {
-    walk_delay(selected_person, 1);
-    check_ui_character();
-}
-
-void ModeEditor::change_initial_waittime_down() {
-    walk_delay(selected_person, -1);
-    check_ui_character();
-}
-
 void ModeEditor::change_wait(int which, int direction) {
     wait(selected_person, which, delay_step * static_cast<float>(direction));
-    check_ui_character();
-}
-
-void ModeEditor::change_timeup_up() {
-    rise_delay(selected_person, 1);
-    check_ui_character();
-}
-
-void ModeEditor::change_timeup_down() {
-    rise_delay(selected_person, -1);
-    check_ui_character();
-}
-
-void ModeEditor::change_rotation_up() {
-    facing(selected_person, 1);
-    turn_preview();
-    check_ui_character();
-}
-
-void ModeEditor::change_rotation_down() {
-    facing(selected_person, -1);
-    turn_preview();
-    check_ui_character();
-}
-
-void ModeEditor::change_zombie_status_up() {
-    kind(selected_person, 1);
-    create_zombie_character();
-    check_ui_character();
-}
-
-void ModeEditor::change_zombie_status_down() {
-    kind(selected_person, -1);
-    create_zombie_character();
     check_ui_character();
 }
 

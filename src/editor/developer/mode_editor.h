@@ -105,23 +105,15 @@ public:
     // The character panel; character_values.cpp.
     void change_body_up();
     void change_body_down();
-    void change_zombie_status_up();
-    void change_zombie_status_down();
-    void change_rotation_up();
-    void change_rotation_down();
     void change_initial_speed_up();
     void change_initial_speed_down();
-    void change_initial_waittime_up();
-    void change_initial_waittime_down();
     void change_waittime1_up() { change_wait(0, 1); }
     void change_waittime1_down() { change_wait(0, -1); }
     void change_waittime2_up() { change_wait(1, 1); }
     void change_waittime2_down() { change_wait(1, -1); }
     void change_waittime3_up() { change_wait(2, 1); }
     void change_waittime3_down() { change_wait(2, -1); }
-    void change_timeup_up();
-    void change_timeup_down();
-    void check_ui_character();
+    void check_ui_character() override;
 
     // The player's spawn; player.cpp.
     void change_posID_up() { change_spawn(1); }
@@ -229,8 +221,6 @@ private:
 
     // character_values.cpp
     void change_wait(int which, int direction);
-    void show_row(const Ref<Object>& row, const Ref<Text>& text, bool shown, const std::string& value);
-    void turn_preview();
     void frame_character();
 
     // player.cpp

@@ -34,12 +34,6 @@ std::string kind_name(int kind) {
 
 }  // namespace
 
-void ModeEditorLocal::show_row(const Ref<Object>& row, const Ref<Text>& text, bool shown,
-                               const std::string& value) {
-    row->set_active(shown);
-    if (text) text->set_text(value);
-}
-
 void ModeEditorLocal::check_ui_character() {
     MissionPerson& person = selected_person;
     const std::size_t points = points_selected.size();
@@ -89,52 +83,8 @@ void ModeEditorLocal::change_initial_speed_down() {
     check_ui_character();
 }
 
-void ModeEditorLocal::change_initial_waittime_up() {
-    walk_delay(selected_person, 1);
-    check_ui_character();
-}
-
-void ModeEditorLocal::change_initial_waittime_down() {
-    walk_delay(selected_person, -1);
-    check_ui_character();
-}
-
 void ModeEditorLocal::change_wait(int which, float step) {
     wait(selected_person, which, step);
-    check_ui_character();
-}
-
-void ModeEditorLocal::change_timeup_up() {
-    rise_delay(selected_person, 1);
-    check_ui_character();
-}
-
-void ModeEditorLocal::change_timeup_down() {
-    rise_delay(selected_person, -1);
-    check_ui_character();
-}
-
-void ModeEditorLocal::change_rotation_up() {
-    facing(selected_person, 1);
-    if (zombie_character_selected) zombie_character_selected->set_euler({0, selected_person.rotation, 0});
-    check_ui_character();
-}
-
-void ModeEditorLocal::change_rotation_down() {
-    facing(selected_person, -1);
-    if (zombie_character_selected) zombie_character_selected->set_euler({0, selected_person.rotation, 0});
-    check_ui_character();
-}
-
-void ModeEditorLocal::change_zombie_status_up() {
-    kind(selected_person, 1);
-    create_zombie_character();
-    check_ui_character();
-}
-
-void ModeEditorLocal::change_zombie_status_down() {
-    kind(selected_person, -1);
-    create_zombie_character();
     check_ui_character();
 }
 

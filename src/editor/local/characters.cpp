@@ -142,7 +142,7 @@ void ModeEditorLocal::face_first_leg() {
     const Vec3 leg = box_position(points_selected[1]) - box_position(points_selected[0]);
     const float yaw = wrap_angle(degrees(std::atan2(leg.x, leg.z)));
     selected_person.rotation = std::ceil(yaw);
-    if (zombie_character_selected) zombie_character_selected->set_euler({0, selected_person.rotation, 0});
+    turn_preview();
 }
 
 void ModeEditorLocal::new_zombie_character_selected() {

@@ -74,23 +74,15 @@ public:
     // character_values.cpp
     void change_body_up();
     void change_body_down();
-    void change_zombie_status_up();
-    void change_zombie_status_down();
-    void change_rotation_up();
-    void change_rotation_down();
     void change_initial_speed_up();
     void change_initial_speed_down();
-    void change_initial_waittime_up();
-    void change_initial_waittime_down();
     void change_waittime1_up() { change_wait(0, wait_step); }
     void change_waittime1_down() { change_wait(0, -wait_step); }
     void change_waittime2_up() { change_wait(1, wait_step); }
     void change_waittime2_down() { change_wait(1, -wait_step); }
     void change_waittime3_up() { change_wait(2, wait_step); }
     void change_waittime3_down() { change_wait(2, -wait_step); }
-    void change_timeup_up();
-    void change_timeup_down();
-    void check_ui_character();
+    void check_ui_character() override;
 
     // level_values.cpp
     void update_levelname();
@@ -199,7 +191,6 @@ private:
     void check_zombies_blocked();
     void check_if_zombie_blocked();
     void frame_character();
-    void show_row(const Ref<Object>& row, const Ref<Text>& text, bool shown, const std::string& value);
 
     // level_values.cpp
     void change_counts(int zombies, int humans);

@@ -5,6 +5,7 @@
 #include "core/state/game_state.h"
 #include "editor/widgets/character_path.h"
 #include "editor/widgets/character_pieces.h"
+#include "editor/widgets/character_steps.h"
 #include "platform/base/log.h"
 #include "platform/render/line.h"
 #include "platform/scene/scene.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr float start_box_lift = 0.5f;
 
 }  // namespace
+
+using namespace character_steps;
 
 void CharacterEditor::describe(Schema& schema) {
     using Self = CharacterEditor;
@@ -179,6 +182,60 @@ void CharacterEditor::create_zombies_times() const {
         const float distance = path_length(points);
         log_debug("zombie{} distancia: {} tiempo: {}", index, distance, arrival_time(person, distance));
     }
+}
+
+void CharacterEditor::change_zombie_status_up() {
+    kind(selected_person, 1);
+    create_zombie_character();
+    check_ui_character();
+}
+
+void CharacterEditor::change_zombie_status_down() {
+    kind(selected_person, -1);
+    create_zombie_character();
+    check_ui_character();
+}
+
+void CharacterEditor::change_rotation_up() {
+    facing(selected_person, 1);
+    turn_preview();
+    check_ui_character();
+}
+
+void CharacterEditor::change_rotation_down() {
+    facing(selected_person, -1);
+    turn_preview();
+    check_ui_character();
+}
+
+void CharacterEditor::change_initial_waittime_up() {
+    walk_delay(selected_person, 1);
+    check_ui_character();
+}
+
+void CharacterEditor::change_initial_waittime_down() {
+    walk_delay(selected_person, -1);
+    check_ui_character();
+}
+
+void CharacterEditor::change_timeup_up() {
+    rise_delay(selected_person, 1);
+    check_ui_character();
+}
+
+void CharacterEditor::change_timeup_down() {
+    rise_delay(selected_person, -1);
+    check_ui_character();
+}
+
+void CharacterEditor::show_row(const Ref<Object>& row, const Ref<Text>& text, bool shown,
+                               const std::string& value) {
+    row->set_active(shown);
+    if (text) text->set_text(value);
+}
+
+void CharacterEditor::turn_preview() {
+    if (zombie_character_selected) zombie_character_selected->set_euler({0, selected_person.rotation, 0});
 }
 
 }  // namespace ashfall

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/missions/mission_person.h"
@@ -36,6 +37,18 @@ public:
     virtual void new_character_line() = 0;
 
     void colour_box(int spawn, Color color);
+
+    // The steps of the character panel that both editors take alike; each shows the panel again.
+    void change_zombie_status_up();
+    void change_zombie_status_down();
+    void change_rotation_up();
+    void change_rotation_down();
+    void change_initial_waittime_up();
+    void change_initial_waittime_down();
+    void change_timeup_up();
+    void change_timeup_down();
+    /// Shows the character panel as the character being drawn stands.
+    virtual void check_ui_character() = 0;
 
     std::vector<Character> characters;
     std::vector<Ref<Object>> spawns;  ///< The boxes: index i is spawn i.
@@ -79,6 +92,10 @@ protected:
     void drop_edit();
     /// Writes to the debug log how long each zombie takes to walk its path.
     void create_zombies_times() const;
+    /// Shows or hides a row of the character panel, with its value.
+    static void show_row(const Ref<Object>& row, const Ref<Text>& text, bool shown, const std::string& value);
+    /// Turns the model of the character being drawn as it faces.
+    void turn_preview();
 
     Ref<Object> boxspawn, boxspawn_character, box_initials_spawn_container, lineRenderer_container;
     Ref<Line> lineRendererTemplate;
