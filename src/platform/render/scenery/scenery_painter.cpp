@@ -181,8 +181,14 @@ void SceneryPainter::sort_into_chunks(const BakedFaces& faces) {
 }
 
 bool SceneryPainter::belongs(const Style& style, Part part) {
-    if (part == Part::translucent) return style.translucent;
-    return !style.translucent && (style.light == Light::ground) == (part == Part::ground);
+    if (style.translucent) return part == Part::translucent;
+    switch (part) {
+        case Part::ground: return style.light == Light::ground;
+        case Part::atlas_lit: return style.light == Light::atlas;
+        case Part::corner_lit: return style.light == Light::corners;
+        case Part::translucent: return false;
+    }
+    return false;
 }
 
 void SceneryPainter::paint(DrawContext& context) {
@@ -190,9 +196,11 @@ void SceneryPainter::paint(DrawContext& context) {
         paint_part(context, Part::translucent);
         return paint_halos(context);
     }
-    // The ground has the most pixels and the fewest vertices, so it is sent first, and shaded while the
-    // rest is listed and sent. Listing on a thread of its own was slower: the shading keeps every core busy.
-    for (const Part part : {Part::ground, Part::solid}) {
+    // Each part is shaded while the next is listed and sent. The ground and the flat faces have the most
+    // pixels and the fewest vertices, so they go first, and the many small faces lit at their corners are
+    // set up while they are shaded. Listing on a thread of its own was slower: the shading keeps every
+    // core busy.
+    for (const Part part : {Part::ground, Part::atlas_lit, Part::corner_lit}) {
         paint_part(context, part);
         start_shading();
     }

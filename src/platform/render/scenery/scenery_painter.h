@@ -58,8 +58,9 @@ private:
     SceneryPainter(const BakedFaces& faces, std::string_view name, std::string_view weather);
     void upload_vertices(const BakedFaces& faces);
     void sort_into_chunks(const BakedFaces& faces);
-    /// The faces that are drawn together, in this order.
-    enum class Part { ground, solid, translucent };
+    /// The faces that are drawn together, in this order: the ground, the flat faces lit from the atlas,
+    /// the rounded and glowing ones lit at their corners, and the translucent ones.
+    enum class Part { ground, atlas_lit, corner_lit, translucent };
 
     static bool belongs(const Style& style, Part part);
     void list_visible(const View& view, Part part, Listed& listed) const;
@@ -74,7 +75,7 @@ private:
     VertexArray array_;
     std::vector<Batch> batches_;
     /// Each part has an index buffer of its own, so that filling one never waits for the drawing of another.
-    std::array<Listed, 3> parts_;
+    std::array<Listed, 4> parts_;
 };
 
 }  // namespace ashfall
