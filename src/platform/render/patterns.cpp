@@ -146,13 +146,15 @@ std::vector<Image> take_painted_patterns() {
 }
 
 StampOutline outline_of(Stamp stamp) {
+    // As tight as the painting allows, with a texel to spare for filtering: a blast of flames is most
+    // of what a bullet camera shades in its first frames.
     switch (stamp) {
-        case Stamp::ring: return {true, 0.47f};
-        case Stamp::soft:
-        case Stamp::smoke:
-        case Stamp::flame:
-        case Stamp::drop:
-        case Stamp::star: return {true, 0};
+        case Stamp::ring: return {true, 0.98f, 0.47f};
+        case Stamp::soft: return {true, 0.96f};
+        case Stamp::smoke: return {true, 0.92f};
+        case Stamp::flame: return {true, 0.79f};
+        case Stamp::drop: return {true, 0.94f};
+        case Stamp::star: return {true, 0.96f};
         case Stamp::flake:
         case Stamp::solid: break;
     }

@@ -47,7 +47,8 @@ inline constexpr std::array<std::string_view, 8> stamp_names = {"soft",  "smoke"
 /// point.
 struct StampOutline {
     bool round = false;
-    float hole = 0;  ///< From the middle to a corner of the octagon in the hole.
+    float outer = 1;  ///< From the middle to a side of the octagon round it, as a share of half the square.
+    float hole = 0;   ///< From the middle to a corner of the octagon in the hole.
 };
 StampOutline outline_of(Stamp stamp);
 

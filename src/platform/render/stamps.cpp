@@ -67,21 +67,22 @@ void draw_stamp(DrawContext& context, Stamp stamp, Vec3 centre, Vec3 across, Vec
     constexpr float t = 0.414213562f;
     constexpr std::array<Vec2, 8> octagon = {Vec2{1, t},   Vec2{t, 1},   Vec2{-t, 1}, Vec2{-1, t},
                                              Vec2{-1, -t}, Vec2{-t, -1}, Vec2{t, -1}, Vec2{1, -t}};
-    const auto at = [&](Vec2 offset) { return corner((offset.x + 1) / 2, (offset.y + 1) / 2); };
+    const auto at = [&](int i, float scale) {
+        const Vec2 offset = octagon[i % octagon.size()] * scale;
+        return corner((offset.x + 1) / 2, (offset.y + 1) / 2);
+    };
+    const float outer = outline.outer;
     if (outline.hole == 0) {
         // A strip down the middle and one at either side.
         for (const auto& [a, b, c, d] :
              {std::array{5, 6, 1, 2}, std::array{6, 7, 0, 1}, std::array{2, 3, 4, 5}})
-            context.quads.add(sheet, {at(octagon[a]), at(octagon[b]), at(octagon[c]), at(octagon[d])}, blend);
+            context.quads.add(sheet, {at(a, outer), at(b, outer), at(c, outer), at(d, outer)}, blend);
         return;
     }
     // A band between the octagon and a smaller one in the hole, with its corners at the same angles.
     const float inner = outline.hole * 0.923879533f;
-    for (std::size_t i = 0; i < octagon.size(); ++i) {
-        const Vec2& a = octagon[i];
-        const Vec2& b = octagon[(i + 1) % octagon.size()];
-        context.quads.add(sheet, {at(a), at(b), at(b * inner), at(a * inner)}, blend);
-    }
+    for (int i = 0; i < static_cast<int>(octagon.size()); ++i)
+        context.quads.add(sheet, {at(i, outer), at(i + 1, outer), at(i + 1, inner), at(i, inner)}, blend);
 }
 
 void draw_ribbon(DrawContext& context, std::span<const RibbonPoint> points, Stamp stamp,

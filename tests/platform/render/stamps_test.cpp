@@ -26,8 +26,8 @@ TEST(Stamps, NothingIsPaintedWhereTheirOutlinesAreCutAway) {
                 const Vec2 middle = (Vec2(x, y) + 0.5f) * texel - 1.0f;
                 const Vec2 nearest = glm::max(abs(middle) - texel, Vec2(0));
                 const Vec2 furthest = abs(middle) + texel;
-                EXPECT_LE(std::max(furthest.x, furthest.y), 1.0f);
-                EXPECT_LE((furthest.x + furthest.y) / std::sqrt(2.0f), 1.0f);
+                EXPECT_LE(std::max(furthest.x, furthest.y), outline.outer);
+                EXPECT_LE((furthest.x + furthest.y) / std::sqrt(2.0f), outline.outer);
                 if (outline.hole > 0) {
                     EXPECT_GT(length(nearest), outline.hole);
                 }
