@@ -59,17 +59,24 @@ void choose_heaviest_mission(int region) {
     LoadMission::weather = Weather::rain;
 }
 
+/// Each frame's time in the heaviest mission of the region, from the moment the player has control; frame
+/// `redraw`, counted from 1, is also drawn again and again.
+std::vector<double> play_frames(Session& session, int region, int redraw = 0,
+                                const std::string& picture = {}) {
+    choose_heaviest_mission(region);
+    begin_mission(session);
+    FrameMeter& meter = engine().system<FrameMeter>();
+    meter.start(redraw, picture);
+    autoplay();
+    return meter.stop();
+}
+
 void measure_frames(Session& session) {
     const double floor = floor_seconds();
     report("floor_ms", floor * 1000);
     double worst_median = 0, worst_p99 = 0;
     for (int region = 1; region <= Cinderwake::numero_regiones; ++region) {
-        choose_heaviest_mission(region);
-        begin_mission(session);
-        FrameMeter& meter = engine().system<FrameMeter>();
-        meter.start();
-        autoplay();
-        const std::vector<double> frames = meter.stop();
+        const std::vector<double> frames = play_frames(session, region);
         report(format("frame_median_ms_region_{}", region), percentile(frames, 0.5) * 1000);
         worst_median = std::max(worst_median, percentile(frames, 0.5));
         worst_p99 = std::max(worst_p99, percentile(frames, 0.99));
@@ -116,7 +123,7 @@ void measure_logic(Session& session) {
     report("logic_cost_400_over_40_persons", std::ranges::min(many) / std::ranges::min(few));
 }
 
-void measure_loads() {
+double worst_load_seconds() {
     double worst = 0;
     for (const char* scene : {"main", "missions", "tienda", "improveweapon", "zombies", "ServerMaps"})
         worst = std::max(worst, show(scene));
@@ -125,7 +132,23 @@ void measure_loads() {
         Cinderwake::MODE_LEVEL_TEST = true;
         worst = std::max(worst, show(LoadMission::scenename));
     }
-    report("scene_load_seconds", worst);
+    return worst;
+}
+
+/// Plays up to one frame as a whole run does, so that it is the frame measured there, and draws it again
+/// and again.
+void measure_redraw(Session& session, int region, int frame, const std::string& picture) {
+    if (region < 1 || region > Cinderwake::numero_regiones || frame < 1)
+        throw std::runtime_error(format("--redraw takes a region from 1 to {} and a frame from 1 on",
+                                        Cinderwake::numero_regiones));
+    worst_load_seconds();
+    for (int before = 1; before < region; ++before) play_frames(session, before);
+    const std::size_t played = play_frames(session, region, frame, picture).size();
+    const Redrawn& redrawn = engine().system<FrameMeter>().redrawn();
+    if (redrawn.seconds == 0)
+        throw std::runtime_error(format("region {}'s mission has {} frames of play", region, played));
+    report("redraw_ms", redrawn.seconds * 1000);
+    report("redraw_thread_ms", redrawn.thread_seconds * 1000);
 }
 
 void measure_growth(Session& session) {
@@ -143,7 +166,15 @@ void measure_growth(Session& session) {
     report("rss_growth_mib_100_missions", play_missions(100) - warmed_up);
 }
 
-void measure(bool logic_only) {
+/// What the command line asks to measure.
+struct Request {
+    bool logic_only = false;
+    std::vector<int> redraw;  ///< A region and a frame of it, or nothing.
+    std::string picture;
+};
+
+void measure(const Request& request) {
+    const bool is_whole_run = !request.logic_only && request.redraw.empty();
     Stopwatch watch;
     const ScratchFolder data;
     DriverOptions options;
@@ -152,19 +183,23 @@ void measure(bool logic_only) {
     OffscreenContext::shared(options.host.size.width, options.host.size.height);
     session.launch();
     draw_to_the_end();
-    if (!logic_only) report("first_frame_seconds", watch.lap());
+    if (is_whole_run) report("first_frame_seconds", watch.lap());
 
     preferences().set_int("UMPConsent", 1);
     SaveLoadData::saveInt(save_key::primary_weapon, WeaponId::top_primary);
     SaveLoadData::saveInt(save_key::selected_weapon, WeaponId::top_primary);
     install_game();
-    if (!logic_only) {
-        measure_loads();
-        measure_frames(session);
-        measure_growth(session);
-        report("peak_rss_mib", peak_resident_mib());
+    if (!request.redraw.empty()) {
+        measure_redraw(session, request.redraw[0], request.redraw[1], request.picture);
+    } else {
+        if (is_whole_run) {
+            report("scene_load_seconds", worst_load_seconds());
+            measure_frames(session);
+            measure_growth(session);
+            report("peak_rss_mib", peak_resident_mib());
+        }
+        measure_logic(session);
     }
-    measure_logic(session);
     session.check_log();
 }
 
@@ -174,11 +209,16 @@ void measure(bool logic_only) {
 
 int main(int argc, char** argv) try {
     CLI::App command_line("Measures the game, and prints a \"name value\" line for each figure.", "bench");
-    bool logic_only = false;
-    command_line.add_flag("--logic", logic_only,
+    ashfall::Request request;
+    command_line.add_flag("--logic", request.logic_only,
                           "Only the cost of play with no drawing, in some ten seconds");
+    command_line
+        .add_option("--redraw", request.redraw,
+                    "Only the fastest of 40 drawings of one frame of play: a region and a frame of it")
+        ->expected(2);
+    command_line.add_option("--picture", request.picture, "Where to save the redrawn frame, as a PNG");
     CLI11_PARSE(command_line, argc, argv);
-    ashfall::measure(logic_only);
+    ashfall::measure(request);
 } catch (const std::exception& error) {
     fmt::print(stderr, "bench: {}\n", error.what());
     return 1;

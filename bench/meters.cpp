@@ -1,6 +1,7 @@
 #include "meters.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 
 #include <GLES3/gl3.h>
@@ -8,6 +9,8 @@
 #include <unistd.h>
 
 #include "platform/render/gl.h"
+#include "platform/render/image.h"
+#include "platform/render/render_system.h"
 
 namespace ashfall {
 
@@ -50,8 +53,33 @@ double floor_seconds() {
     return percentile(frames, 0.5);
 }
 
-void FrameMeter::start() {
+namespace {
+
+double thread_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+Redrawn redraw(int times) {
+    Redrawn fastest{1e9, 1e9};
+    for (int drawing = 0; drawing < times; ++drawing) {
+        glFinish();
+        const double thread_before = thread_seconds();
+        Stopwatch watch;
+        draw_to_the_end();
+        fastest.seconds = std::min(fastest.seconds, watch.lap());
+        fastest.thread_seconds = std::min(fastest.thread_seconds, thread_seconds() - thread_before);
+    }
+    return fastest;
+}
+
+}  // namespace
+
+void FrameMeter::start(int redraw, std::string picture) {
     is_on_ = true;
+    redraw_ = redraw;
+    picture_ = std::move(picture);
 }
 
 std::vector<double> FrameMeter::stop() {
@@ -63,6 +91,12 @@ void FrameMeter::end_frame() {
     if (!is_on_) return;
     draw_to_the_end();
     seconds_.push_back(watch_.lap());
+    if (static_cast<int>(seconds_.size()) != redraw_) return;
+    // A whole run moves by more than most changes do; one frame drawn again does not.
+    constexpr int drawings = 40;
+    redrawn_ = redraw(drawings);
+    if (!picture_.empty()) render_system().capture().save_png(picture_);
+    watch_.lap();
 }
 
 }  // namespace ashfall

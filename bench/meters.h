@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,11 +31,21 @@ void draw_to_the_end();
 /// What the plainest frame costs on this machine: a clear and one quad over the whole screen.
 double floor_seconds();
 
+/// The fastest of some drawings of one frame, each from an idle pipeline: the whole of it, and the time
+/// that the thread which makes the calls spent on them.
+struct Redrawn {
+    double seconds = 0;
+    double thread_seconds = 0;
+};
+
 /// While it is on, draws each frame that the game plays and notes how long the whole frame took.
 class FrameMeter : public System {
 public:
-    void start();
+    /// Frame `redraw` of those measured, counted from 1, is also drawn again and again; its picture is
+    /// saved to `picture` unless that is empty.
+    void start(int redraw = 0, std::string picture = {});
     std::vector<double> stop();
+    const Redrawn& redrawn() const { return redrawn_; }
     void poll_input() override { watch_.lap(); }
     void end_frame() override;
 
@@ -42,6 +53,9 @@ private:
     bool is_on_ = false;
     Stopwatch watch_;
     std::vector<double> seconds_;
+    int redraw_ = 0;
+    std::string picture_;
+    Redrawn redrawn_;
 };
 
 }  // namespace ashfall
