@@ -1,5 +1,7 @@
+#include "editor/level_store.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/text.h"
 #include "support/mission_test.h"
 
 namespace ashfall {
@@ -140,6 +142,15 @@ TEST_F(Shooting, AFlyInWithoutItsPathStillHandsTheCamerasBack) {
     run(1);
     EXPECT_TRUE(can_tap("btn_fire"));
     EXPECT_TRUE(sniper().camaraplayer->is_live());
+}
+
+TEST_F(Shooting, ThePlayersOwnLevelIsBriefedByItsTitleInCapitals) {
+    Cinderwake::MODE_TEST_LOCALMISSION = true;
+    ServerMaps::local_map_selected =
+        ServerMaps::mapainfo{.description = "Last stop, Ёлкино", .difficult = 50};
+    brief({zombie(far_east)});
+    EXPECT_EQ(find_object("briefing")->find_descendant("region")->component<Text>()->text(),
+              "LAST STOP, ЁЛКИНО");
 }
 
 TEST_F(Shooting, ThereIsNoPauseBehindADialogOrOverTheWinningShot) {

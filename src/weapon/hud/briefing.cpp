@@ -8,6 +8,7 @@
 #include "frontend/gallery/zombie_names.h"
 #include "mission/cameras/fade.h"
 #include "platform/base/text.h"
+#include "platform/base/utf8.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "weapon/controller/weapon_controller.h"
@@ -37,6 +38,12 @@ std::string special_title() {
         case SpecialMissionKind::single_target: return LoadLanguage::gettext("SPEEDY ZOMBIE");
         default: return LoadLanguage::gettext("WHERE ARE THE ZOMBIES");
     }
+}
+
+std::string in_capitals(std::string_view text) {
+    std::u32string letters = from_utf8(text);
+    for (char32_t& letter : letters) letter = to_capital(letter);
+    return to_utf8(letters);
 }
 
 Orders orders() {
@@ -104,7 +111,7 @@ void UIGameInitialControl::show_weather() {
 void UIGameInitialControl::show_reward() {
     const auto& level = ServerMaps::local_map_selected;
     const bool is_players_level = Cinderwake::MODE_TEST_LOCALMISSION && level;
-    title_region->set_text(is_players_level ? level->description
+    title_region->set_text(is_players_level ? in_capitals(level->description)
                                             : LoadLanguage::gettext(LoadMission::actual_map_title));
     reward_mission_text->set_number(is_players_level ? level->difficult : LoadMission::mission_reward);
     reward_obj->set_active(!is_players_level || !(level->istestedOK || level->iscreatedbyuser));
