@@ -57,7 +57,7 @@ TEST_F(PlayersEditor, AMarkerKeepsEachLabelOnceInItsKindsColour) {
     marker.addtexto("5D", true);
     marker.deletetexto("5D", true);
     marker.deletetexto("9Z", true);
-    EXPECT_EQ(marker.shown(), "^cf33f3B ^c5f5f4C ");
+    EXPECT_EQ(marker.shown(), "^c90093B ^c09094C ");
     EXPECT_EQ(find_object("marker/words")->component<Text>()->text(), marker.shown());
 }
 

@@ -8,8 +8,8 @@ namespace ashfall {
 namespace {
 
 // Inline colour codes of the text: a hexadecimal digit for each of red, green, blue and alpha.
-constexpr std::string_view zombie_ink = "^cf33f";
-constexpr std::string_view human_ink = "^c5f5f";
+constexpr std::string_view zombie_ink = "^c9009";
+constexpr std::string_view human_ink = "^c0909";
 
 }  // namespace
 
