@@ -1,6 +1,8 @@
 #include "editor/level_store.h"
+#include "platform/base/text.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/text.h"
 #include "support/mission_test.h"
 
@@ -93,6 +95,24 @@ TEST_F(Shooting, AReloadZoomsOutAndBackAndFreesTheButtonsIfItCannot) {
         EXPECT_EQ(Cinderwake::iszoom, !is_blocked);
         EXPECT_TRUE(can_tap("btn_fire") && can_tap("btn_zoom"));
     }
+}
+
+TEST_F(Shooting, TheZoomBarSetsTheFieldOfViewWithEveryFactorButTheReadOutWithout) {
+    begin({zombie(far_east)});
+    tap("btn_zoom");
+    run(1.5);
+    ASSERT_TRUE(Cinderwake::iszoom);
+    AutoFireCS& controller = sniper();
+    controller.multiplicador_cam_rect = 2;
+    controller.scrollzoombar->set_value(0.5f);
+    controller.scroll_zoom();
+    const float weakest = WeaponsManager::zoom_min[WeaponsManager::id_arma_selected] + 2;
+    const float zoom = std::lerp(WeaponsManager::selected_actual_zoom, weakest, 0.5f);
+    EXPECT_FLOAT_EQ(controller.camaraplayer->field_of_view,
+                    2 * Cinderwake::multiplier_cam_size_aditional_forzoom *
+                        Cinderwake::multiplier_cam_size_aditional * zoom);
+    EXPECT_EQ(label_of("btn_slider/bar/power"),
+              format("{:.1f}x", (Cinderwake::zoom_max_value - zoom) * 0.5f));
 }
 
 TEST_F(Shooting, EachWeaponKeepsItsOwnRounds) {

@@ -119,6 +119,7 @@ public:
     // The view.
     Ref<Object> player;  ///< The rig that is moved and turned.
     Ref<Camera> camaraplayer;
+    float multiplicador_cam_rect = 1;  ///< One more factor of the zoom bar's field of view.
     Ref<Camera> camaraUI;
     Ref<Object> weapon_models;
     Vec2 drag;  ///< Pixels of aim gathered since the last frame.

@@ -78,7 +78,7 @@ void AutoFireCS::scroll_zoom() {
     const float weakest = WeaponsManager::zoom_min[WeaponsManager::id_arma_selected] + 2;
     const float zoom = blend(WeaponsManager::selected_actual_zoom, weakest, scrollzoombar->value());
     camaraplayer->field_of_view = correctorZoomSpawnPlayer *
-                                  Cinderwake::multiplier_cam_size_aditional_forzoom *
+                                  Cinderwake::multiplier_cam_size_aditional_forzoom * multiplicador_cam_rect *
                                   Cinderwake::multiplier_cam_size_aditional * zoom;
     scroolzoomtext->set_text(format("{:.1f}x", zoom_score(zoom)));
 }
