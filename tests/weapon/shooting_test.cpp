@@ -173,6 +173,21 @@ TEST_F(Shooting, ThePlayersOwnLevelIsBriefedByItsTitleInCapitals) {
               "LAST STOP, ЁЛКИНО");
 }
 
+TEST_F(Shooting, TheSecondStartIsPutAwayOnALevelsFirstTryAndItsButtonNeverShows) {
+    for (const int tries : {0, 1}) {
+        Cinderwake::TryToInitCounter();
+        for (int i = 0; i < tries; ++i) Cinderwake::TryAddTryToLevel();
+        brief({zombie(far_east)});
+        const Ref<Object> second =
+            find_object("briefing")->find_descendant("Button_StartWithMultiplierContainer");
+        ASSERT_TRUE(second);
+        run(3.2);
+        EXPECT_TRUE(can_tap("btn_start")) << tries;
+        EXPECT_EQ(second->is_active_self(), tries != 0);
+        EXPECT_FALSE(second->find_descendant("Button_StartWithMultiplier")->is_active_self());
+    }
+}
+
 TEST_F(Shooting, ThereIsNoPauseBehindADialogOrOverTheWinningShot) {
     const auto background_pauses = [this] {
         engine().set_background(true);

@@ -98,7 +98,12 @@ void UIGameInitialControl::on_start() {
     show_reward();
 
     button_start->set_active(false);
-    after(reading_seconds, "show_start", [this] { button_start->set_active(true); });
+    after(reading_seconds, "show_start", [this] {
+        button_start->set_active(true);
+        if (Cinderwake::GetTryCounter() != 0) return;
+        if (const Ref<Object> second = object().find_descendant("Button_StartWithMultiplierContainer"))
+            second->set_active(false);
+    });
 }
 
 void UIGameInitialControl::show_weather() {
