@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/base/log.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene_loader.h"
@@ -16,6 +20,15 @@ namespace {
 constexpr double longest_frame = 0.1;
 
 Engine* running_engine = nullptr;
+
+/// The scene just left has freed most of what it held, much of it in the heaps of the threads that
+/// decoded and painted its pictures, and the allocator would keep those pages. Giving them back takes
+/// a few milliseconds of a load, and keeps a long game from growing scene by scene.
+void give_back_free_memory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -99,6 +112,7 @@ void Engine::load_scenes() {
     for (const Ref<Component>& component : world_->active_components())
         component->call(&Component::on_scene_loaded);
     tell_systems(&System::on_scene_loaded);
+    give_back_free_memory();
 }
 
 void Engine::set_background(bool in_background) {
