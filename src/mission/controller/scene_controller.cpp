@@ -98,7 +98,7 @@ void createmutantes::on_create() {
     if (Cinderwake::MODE_CUTSCENE) instantiate("Prefabs/MODEINTRO");
     if (Cinderwake::MODE_BONUS) {
         instantiate("Prefabs/MODEBONUS");
-        autofirecs->strip_for_bonus_round();
+        if (autofirecs) autofirecs->strip_for_bonus_round();
         return;
     }
     for (const Ref<ClipPlayer>& prop : Animation_object) {
