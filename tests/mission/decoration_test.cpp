@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "platform/render/model/model_data.h"
+#include "platform/render/particles.h"
 #include "platform/ui/sprite.h"
 #include "support/engine_test.h"
 #include "support/matchers.h"
@@ -33,6 +34,33 @@ object group at=10,0,0 turn=0,90,0
     run(3.1);
     EXPECT_TRUE(merged.is_live());
     EXPECT_THAT(merged.bounds().max, is_near(part.bounds().max));
+}
+
+TEST_F(Decoration, AGustGivesTheDustThePapersSpeedAndLifetimeTheOtherWayRound) {
+    load(R"(
+object gust
+  paperswind smoke=./dust papers=./litter
+  object dust
+    Particles play_on_start=false
+  object litter
+    Particles play_on_start=false
+)");
+    const Particles& dust = *find_object("dust")->component<Particles>();
+    const Particles& litter = *find_object("litter")->component<Particles>();
+    int gusts = 0;
+    for (float last_speed = 1; gusts < 8; ++gusts) {
+        ASSERT_TRUE(run_until([&] { return dust.speed.x != last_speed; }, 16));
+        last_speed = dust.speed.x;
+        EXPECT_TRUE(dust.is_playing());
+        EXPECT_GE(dust.speed.x, 1.5f);
+        EXPECT_LE(dust.speed.x, 3);
+        EXPECT_GE(dust.lifetime.x, 2);
+        EXPECT_LE(dust.lifetime.x, 5);
+        if (litter.max_particles > 0) {
+            EXPECT_EQ(litter.speed.x, dust.lifetime.x);
+            EXPECT_EQ(litter.lifetime.x, dust.speed.x);
+        }
+    }
 }
 
 TEST_F(Decoration, PropsMoveAndChangeAsTheirFieldsSay) {

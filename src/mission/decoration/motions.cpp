@@ -85,6 +85,16 @@ void paperswind::describe(Schema& schema) {
     schema.field("papers", &paperswind::papers);
 }
 
+namespace {
+
+void blow(Particles& blown, float speed, float lifetime) {
+    blown.speed = Vec2(speed);
+    blown.lifetime = Vec2(lifetime);
+    blown.play();
+}
+
+}  // namespace
+
 void paperswind::await_gust() {
     after(static_cast<float>(random_int(2, 15)), "activeWind", &paperswind::activeWind);
 }
@@ -92,14 +102,11 @@ void paperswind::await_gust() {
 void paperswind::activeWind() {
     await_gust();
     papers->max_particles = random_int(0, 3);
-    const Vec2 speed(random_float(2, 5));
-    const Vec2 lifetime(random_float(1.5f, 3));
-    for (const Ref<Particles>& blown : {papers, smoke}) {
-        if (blown->max_particles == 0) continue;
-        blown->speed = speed;
-        blown->lifetime = lifetime;
-        blown->play();
-    }
+    const float speed = random_float(2, 5);
+    const float lifetime = random_float(1.5f, 3);
+    if (papers->max_particles > 0) blow(*papers, speed, lifetime);
+    // The dust trails behind the papers: it takes the two the other way round, slower and longer lived.
+    blow(*smoke, lifetime, speed);
 }
 
 }  // namespace ashfall
