@@ -24,8 +24,7 @@ void PersonControl2::follow_link() {
 void PersonControl2::ramp_speed() {
     const float rate = ishuman && targetspeed <= 0 ? human_braking : walking::acceleration;
     actualspeed = move_towards(actualspeed, targetspeed, rate * delta_time());
-    // A giant covers the same ground in fewer strides.
-    anim->set_float(person_animation::parameter::speed, actualspeed / object().world_scale().z);
+    anim->set_float(person_animation::parameter::speed, actualspeed);
 }
 
 void PersonControl2::walk() {

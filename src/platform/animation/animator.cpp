@@ -76,7 +76,8 @@ void Animator::weigh(const StateMachine::Motion& motion, float weight, float pac
     pace *= motion.speed;
     if (motion.clip) return playing_.push_back({motion.clip, weight, pace});
 
-    const float value = values_[motion.parameter];
+    const float scale = motion.stretches ? std::abs(object().world_scale().z) : 1;
+    const float value = values_[motion.parameter] / std::max(scale, 1e-3f);
     const auto& parts = motion.parts;
     const auto above =
         std::find_if(parts.begin(), parts.end(), [&](const auto& part) { return part.position > value; });

@@ -20,7 +20,9 @@ struct StateMachine {
         float speed = 1;
         float position = 0;  ///< Its place in the blend above it.
         std::size_t parameter = 0;
-        bool stretches = false;  ///< Beyond the last motion it plays faster, so that feet keep their grip.
+        /// A blend over the ground: its parameter is a speed, which a larger body covers in longer strides,
+        /// and beyond the last motion it plays faster, so that feet keep their grip.
+        bool stretches = false;
         std::vector<Motion> parts;
     };
 

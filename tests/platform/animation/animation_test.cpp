@@ -108,6 +108,12 @@ TEST_F(Animation, ABlendMixesItsClipsAndStretchesBeyondTheLast) {
     animator.set_float("speed", 3);
     run(2);
     EXPECT_EQ(find_component<StepCounter>()->steps, 6);
+
+    // A body twice the size covers the same ground in half the steps.
+    load("instance leg scale=2\n  Animator machine=leg");
+    find_component<Animator>()->set_float("speed", 3);
+    run(2);
+    EXPECT_EQ(find_component<StepCounter>()->steps, 3);
 }
 
 TEST_F(Animation, APathKeepsItsPaceAndItsProgressWhenItsDurationChanges) {
