@@ -28,7 +28,13 @@ void AutoFireCS::activate_radar() {
 }
 
 void AutoFireCS::activate_dog_helper() {
-    if (!bool_dogs && dogs > 0) ask_to_use(PowerUp::dog);
+    if (bool_dogs) return;
+    // With no dog the button only remembers what was asked for; nothing opens.
+    if (dogs <= 0) {
+        pre_select_powerup = PowerUp::dog;
+        return;
+    }
+    ask_to_use(PowerUp::dog);
 }
 
 void AutoFireCS::activate_more_missiles() {
