@@ -52,6 +52,10 @@ void draw_stamp(DrawContext& context, Stamp stamp, Vec3 centre, Vec3 across, Vec
                 Blend blend) {
     const ColorBytes bytes = to_bytes(to_rgba(color));
     if (bytes.a == 0) return;
+    // A stamp out of sight would still cost the rasteriser its vertices and its clipping, on the thread
+    // that the frame waits for; a weather's particles, wrapped into a window wider than the view, and a
+    // map's splashes are close to half of all stamps.
+    if (!context.view.sees(centre, length(across) + length(up))) return;
     const auto corner = [&](float x, float y) {
         return QuadBatch::Vertex{centre + across * (2 * x - 1) + up * (2 * y - 1),
                                  place_on_sheet(stamp, x, y), bytes};
