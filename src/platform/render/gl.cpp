@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
 namespace ashfall {
 namespace {
+
+/// Mirrors the depth mask, which starts on in a new context.
+bool writes_depth = true;
+bool has_written_depth = false;
 
 template <auto Generate, auto Delete>
 GlHandle make_handle() {
@@ -145,6 +150,7 @@ void VertexArray::attach(const Buffer& indices) {
 }
 
 void VertexArray::draw_triangles(std::size_t first_index, std::size_t index_count) const {
+    if (writes_depth) has_written_depth = true;
     glBindVertexArray(handle_.id());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
                    buffer_offset(first_index * sizeof(std::uint32_t)));
@@ -227,6 +233,15 @@ Image Framebuffer::read() const {
     return image;
 }
 
+void write_depth(bool on) {
+    glDepthMask(on ? GL_TRUE : GL_FALSE);
+    writes_depth = on;
+}
+
+bool take_depth_written() {
+    return std::exchange(has_written_depth, false);
+}
+
 void start_shading() {
     static const bool is_software =
         std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
@@ -242,7 +257,7 @@ void DrawState::apply() const {
 
     switch_to(GL_DEPTH_TEST, depth != DepthTest::always);
     glDepthFunc(depth == DepthTest::behind ? GL_GREATER : GL_LEQUAL);
-    glDepthMask(blend == Blend::opaque && depth == DepthTest::in_front ? GL_TRUE : GL_FALSE);
+    write_depth(blend == Blend::opaque && depth == DepthTest::in_front);
 
     switch_to(GL_CULL_FACE, !two_sided);
     // Our space is left-handed, so a face turned to the viewer runs clockwise.

@@ -155,6 +155,11 @@ private:
 /// that work run beside the vertices still to come. Graphics chips are left alone: a tiling one would suffer.
 void start_shading();
 
+/// Turns the writing of depth on or off for the draws and clears that follow.
+void write_depth(bool on);
+/// Whether a draw since the last call may have written depth.
+bool take_depth_written();
+
 /// How a drawn colour joins what is already there.
 enum class Blend { opaque, alpha, additive, premultiplied };
 

@@ -48,12 +48,42 @@ void aim_at(unsigned framebuffer, glm::ivec4 rect) {
     aim_at(framebuffer, rect, rect);
 }
 
-void wipe(Clear clear, Color color) {
-    if (clear == Clear::nothing) return;
-    glDepthMask(GL_TRUE);
+void clear_buffers(bool color_too, bool depth_too, Color color) {
+    write_depth(true);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_DEPTH_BUFFER_BIT | (clear == Clear::color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear((color_too ? GL_COLOR_BUFFER_BIT : 0) | (depth_too ? GL_DEPTH_BUFFER_BIT : 0));
 }
+
+void wipe(Clear clear, Color color) {
+    if (clear != Clear::nothing) clear_buffers(clear == Clear::color, true, color);
+}
+
+/// Wipes the screen for the cameras that draw onto it, but leaves out the clears of its depth that would
+/// change nothing: each canvas of the interface clears depth before it draws, and its sprites never write
+/// any. A software renderer pays for a clear with a pass over the whole buffer on every core.
+class ScreenWipes {
+public:
+    explicit ScreenWipes(ScreenSize screen) : whole_(0, 0, screen.width, screen.height) {}
+
+    /// Within `drawn`, which the scissor box holds.
+    void wipe(Clear clear, Color color, glm::ivec4 drawn) {
+        if (clear == Clear::nothing || (clear == Clear::depth && depth_is_clear_)) return;
+        clear_buffers(clear == Clear::color, !depth_is_clear_, color);
+        if (drawn == whole_) depth_is_clear_ = true;
+    }
+
+    /// Draws onto the screen, and notes whether that may have left depth on it.
+    template <class Draw>
+    void draw(const Draw& draw) {
+        take_depth_written();
+        draw();
+        if (take_depth_written()) depth_is_clear_ = false;
+    }
+
+private:
+    glm::ivec4 whole_;
+    bool depth_is_clear_ = false;  ///< All over the screen.
+};
 
 /// The part of a perspective camera's picture that the cameras above it leave uncovered.
 glm::ivec4 uncovered_part(const Camera& camera, std::span<Camera* const> above) {
@@ -163,17 +193,26 @@ void RenderSystem::draw_frame(unsigned framebuffer) {
     const auto lowest_seen = std::find_if(stack.rbegin(), stack.rend(), wipes_screen);
     if (lowest_seen != stack.rend()) stack.erase(stack.begin(), lowest_seen.base() - 1);
 
-    aim_at(framebuffer, {0, 0, screen.width, screen.height});
-    if (stack.empty() || !wipes_screen(stack.front())) wipe(Clear::color, {0, 0, 0, 1});
+    const glm::ivec4 whole(0, 0, screen.width, screen.height);
+    ScreenWipes screen_wipes(screen);
+    aim_at(framebuffer, whole);
+    // The depth is cleared first, so that the rasteriser's threads clear it while the scene is still being
+    // sent.
+    screen_wipes.wipe(stack.empty() || !wipes_screen(stack.front()) ? Clear::color : Clear::depth,
+                      {0, 0, 0, 1}, whole);
     for (auto next = stack.begin(); next != stack.end();) {
         const Camera& camera = **next++;
         const glm::ivec4 rect(camera.pixel_rect());
         if (camera.orthographic) {
             aim_at(framebuffer, rect);
-            wipe(camera.clear, camera.background);
-            const bool smooths = camera.smooth_models && !visible_to(camera, Queue::opaque).empty();
-            draw_camera(camera, smooths ? Subjects::flat : Subjects::all);
-            if (smooths) draw_smooth_models(camera, framebuffer);
+            screen_wipes.wipe(camera.clear, camera.background, rect);
+            // The smooth models write the depth of the canvas, which counts as the screen's: a clear too
+            // many.
+            screen_wipes.draw([&] {
+                const bool smooths = camera.smooth_models && !visible_to(camera, Queue::opaque).empty();
+                draw_camera(camera, smooths ? Subjects::flat : Subjects::all);
+                if (smooths) draw_smooth_models(camera, framebuffer);
+            });
             continue;
         }
         // Perspective cameras that lie over one another are finished together, with the lowest one's effects.
@@ -192,8 +231,8 @@ void RenderSystem::draw_frame(unsigned framebuffer) {
         }
         finisher.prepare(camera);
         aim_at(framebuffer, rect, shown);
-        wipe(Clear::depth, {});
-        finisher.finish(camera);
+        screen_wipes.wipe(Clear::depth, {}, shown);
+        screen_wipes.draw([&] { finisher.finish(camera); });
         start_shading();
     }
 }

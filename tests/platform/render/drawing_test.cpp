@@ -112,6 +112,26 @@ object wall at=0,0,10
     EXPECT_THAT(seen_at(0.1f, 0.5f), IsAbout(0, 0, 0));
 }
 
+TEST_F(Drawing, ACanvasOfTheInterfaceDrawsOverTheModelsOfTheCanvasesBelow) {
+    // The depth that a canvas leaves is cleared for the next one, though one with nothing drawn leaves none.
+    load(R"(
+object top layer=10
+  Camera order=4 orthographic half_height=5 clear=depth layers=10
+  object far at=0,0,50
+    Model model=card look=red
+object bare layer=11
+  Camera order=3 orthographic half_height=5 clear=depth layers=11
+object models layer=12
+  Camera order=2 orthographic half_height=5 clear=depth layers=12
+  object near at=0,0,5
+    Model model=card
+object eye
+  Camera layers=0 background=#0000ff vignette=0
+)");
+    EXPECT_THAT(seen_at(0.5f, 0.5f), IsAbout(1, 0, 0));
+    EXPECT_THAT(seen_at(0.1f, 0.5f), IsAbout(0, 0, 1));
+}
+
 TEST_F(Drawing, BlendedThingsGoFromBackToFrontAndSolidOnesHideThem) {
     load(R"(
 object eye
