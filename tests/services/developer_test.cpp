@@ -99,6 +99,22 @@ TEST_F(Developer, TheAlphabetHasEachLatinCharacterOnce) {
     EXPECT_TRUE(was_logged("no text \"notes/note99_es\""));
 }
 
+TEST_F(Developer, ThePushSampleGreetsHidesWithoutAPushAndSpellsOutTheMessage) {
+    Cinderwake::PUSH_active = false;
+    Cinderwake::push_message_id = "7";
+    load("object sample\n  push_sample mytext=./words obj=./panel\n  object words\n    Text\n  object panel");
+    step();
+    const Text& words = *find_object("sample/words")->component<Text>();
+    EXPECT_EQ(words.text(), "PUSH RECEIVED!!");
+    EXPECT_FALSE(find_object("sample/panel")->is_active_self());
+
+    Cinderwake::PUSH_GIFT = "gold5";
+    Cinderwake::push_message_description = "Oro";
+    Cinderwake::push_message_opened = "1";
+    find_component<push_sample>()->RecuperaMensaje();
+    EXPECT_EQ(words.text(), "PUSH RECEIVED!!! TODO A MITAD DE PRECIO?:gold5(Mensaje:Oro) ( Abierto?:1 ) ");
+}
+
 using HouseAd = UpperMenuTest;
 
 TEST_F(HouseAd, ItRunsHalfAMinuteAndThenWaitsTenSecondsForAPress) {
