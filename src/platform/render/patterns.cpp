@@ -124,24 +124,36 @@ Image paint_pattern(Pattern pattern) {
 
 namespace {
 
-std::vector<std::future<Image>>& paintings() {
-    static std::vector<std::future<Image>> going;
-    return going;
+struct Paintings {
+    std::vector<std::future<Image>> going;
+    bool were_taken = false;
+};
+
+Paintings& paintings() {
+    static Paintings paintings;
+    return paintings;
+}
+
+void begin_painting() {
+    if (!paintings().going.empty()) return;
+    for (std::size_t index = 1; index < pattern_names.size(); ++index) {
+        paintings().going.push_back(
+            std::async(std::launch::async, paint_pattern, static_cast<Pattern>(index)));
+    }
 }
 
 }  // namespace
 
 void start_painting_patterns() {
-    if (!paintings().empty()) return;
-    for (std::size_t index = 1; index < pattern_names.size(); ++index)
-        paintings().push_back(std::async(std::launch::async, paint_pattern, static_cast<Pattern>(index)));
+    if (!paintings().were_taken) begin_painting();
 }
 
 std::vector<Image> take_painted_patterns() {
-    start_painting_patterns();
+    begin_painting();
     std::vector<Image> painted;
-    for (std::future<Image>& painting : paintings()) painted.push_back(painting.get());
-    paintings().clear();
+    for (std::future<Image>& painting : paintings().going) painted.push_back(painting.get());
+    paintings().going.clear();
+    paintings().were_taken = true;
     return painted;
 }
 

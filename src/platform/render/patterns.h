@@ -30,7 +30,8 @@ inline constexpr std::array<std::string_view, 10> pattern_names = {
 float pattern_size(Pattern pattern);
 /// One tile, in one channel; mid grey leaves a colour as it is.
 Image paint_pattern(Pattern pattern);
-/// Begins painting every pattern but `none`, each on a thread of its own, unless that has begun already.
+/// Begins painting every pattern but `none`, each on a thread of its own, unless that has begun already or
+/// the patterns have been taken: the programs that take them keep them for good.
 void start_painting_patterns();
 /// The patterns but `none`, in order. It waits for the painting, and begins it if need be.
 std::vector<Image> take_painted_patterns();
