@@ -33,17 +33,20 @@ Rig::Rig(Object& root, const ClipSet& clips) : root_(root) {
         if (!object)
             throw DataError(format("a clip moves \"{}\", which is not below {}", target.name, root.path()));
         joints_.push_back(joint_of(*object, target));
+        from_root_.push_back(glm::conjugate(root_.rotation()) * object->rotation());
     }
     add_limb_bones(clips);
 }
 
-Rig::Joint Rig::joint_of(Object& object, ClipSet::Target target) const {
-    return {object,
-            std::move(target),
+Rig::Joint Rig::joint_of(Object& object, const ClipSet::Target& target) {
+    if (&object != &root_) posed_.push_back(std::static_pointer_cast<Object>(object.shared_from_this()));
+    return {&object,
             object.local_position(),
             object.local_rotation(),
             object.local_scale(),
-            glm::conjugate(root_.rotation()) * object.rotation()};
+            target.moves,
+            target.turns,
+            target.scales};
 }
 
 void Rig::add_limb_bones(const ClipSet& clips) {
@@ -53,14 +56,12 @@ void Rig::add_limb_bones(const ClipSet& clips) {
         };
         if (std::none_of(clips.clips.begin(), clips.clips.end(), reaches)) continue;
 
-        Ref<Object> bone = joints_[index].object;
+        Object* bone = joints_[index].object;
         for (int level = 0; level < 2; ++level) {
-            bone = bone->parent();
-            if (!bone || !bone->parent())
-                throw DataError(joints_[index].target.name + " is not the end of a limb");
-            const auto is_turned = [&](const Joint& joint) {
-                return joint.object == bone && joint.target.turns;
-            };
+            bone = bone->parent().get();
+            if (bone == nullptr || !bone->parent())
+                throw DataError(clips.targets[index].name + " is not the end of a limb");
+            const auto is_turned = [&](const Joint& joint) { return joint.object == bone && joint.turns; };
             if (std::none_of(joints_.begin(), joints_.end(), is_turned))
                 limb_bones_.push_back(joint_of(*bone, {}));
         }
@@ -85,17 +86,17 @@ void Rig::show(Pose& pose, float seconds_passed) {
     for (std::size_t i = 0; i < joints_.size(); ++i) {
         const Joint& joint = joints_[i];
         Object& object = *joint.object;
-        if (joint.target.moves) object.set_local_position(joint.position + shown_[i].move);
-        if (joint.target.turns) object.set_local_rotation(joint.rotation * shown_[i].turn);
-        if (joint.target.scales) object.set_local_scale(joint.scale * shown_[i].scale);
+        if (joint.moves) object.set_local_position(joint.position + shown_[i].move);
+        if (joint.turns) object.set_local_rotation(joint.rotation * shown_[i].turn);
+        if (joint.scales) object.set_local_scale(joint.scale * shown_[i].scale);
     }
     for (std::size_t i = 0; i < joints_.size(); ++i) {
-        if (shown_[i].reach_weight > 0) reach(joints_[i], shown_[i]);
+        if (shown_[i].reach_weight > 0) reach(i, shown_[i]);
     }
 }
 
-void Rig::reach(const Joint& end, const TargetPose& pose) {
-    Object& tip = *end.object;
+void Rig::reach(std::size_t end, const TargetPose& pose) {
+    Object& tip = *joints_[end].object;
     Object& lower = *tip.parent();
     Object& upper = *lower.parent();
     const Vec3 start = upper.position();
@@ -109,7 +110,7 @@ void Rig::reach(const Joint& end, const TargetPose& pose) {
     turn_in_world(lower, shortest_turn(tip.position() - joint, goal - middle), pose.reach_weight);
     // A reaching foot or hand is turned relative to the whole body, so that a sole stays level.
     tip.set_rotation(
-        blend(tip.rotation(), root_.rotation() * end.rotation_from_root * pose.turn, pose.reach_weight));
+        blend(tip.rotation(), root_.rotation() * from_root_[end] * pose.turn, pose.reach_weight));
 }
 
 void Rig::play_cues(const Clip& clip, float from, float to) {

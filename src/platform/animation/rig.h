@@ -26,22 +26,29 @@ public:
     static constexpr float before_start = -1e-6f;
 
 private:
+    /// What posing reads of an object on every frame, and no more: a crowd has more joints than the
+    /// caches hold.
     struct Joint {
-        Ref<Object> object;
-        ClipSet::Target target;
+        Object* object;
         Vec3 position;
         Quat rotation;
         Vec3 scale;
-        Quat rotation_from_root;
+        bool moves = false;
+        bool turns = false;
+        bool scales = false;
     };
 
-    Joint joint_of(Object& object, ClipSet::Target target) const;
+    Joint joint_of(Object& object, const ClipSet::Target& target);
     void add_limb_bones(const ClipSet& clips);
-    void reach(const Joint& end, const TargetPose& pose);
+    void reach(std::size_t end, const TargetPose& pose);
 
     Object& root_;
-    std::vector<Joint> joints_;
+    std::vector<Joint> joints_;      // One for each target of the clips, in their order.
+    std::vector<Quat> from_root_;    // How each of them is turned from the root at rest.
     std::vector<Joint> limb_bones_;  // Turned by reaching alone, so put back to rest before each pose.
+    // The joints below the root, held so that they outlive the rig whatever becomes of them. The root
+    // is not: it owns what animates it, and so the rig.
+    std::vector<std::shared_ptr<Object>> posed_;
     Pose shown_;
     Pose faded_from_;
     float fade_length_ = 0;
