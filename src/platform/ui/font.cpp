@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <future>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/data/assets.h"
 
@@ -18,13 +20,17 @@ namespace {
 /// Asked in this order for a character that a font lacks.
 constexpr std::array fallback_fonts{"body", "japanese"};
 
+FT_Library start_freetype() {
+    FT_Library freetype = nullptr;
+    if (FT_Init_FreeType(&freetype) != 0) throw std::runtime_error("cannot start FreeType");
+    const int spread = DistanceField::spread;
+    FT_Property_Set(freetype, "bsdf", "spread", &spread);
+    return freetype;
+}
+
 /// Owns FreeType and the fonts, so that the fonts are closed first.
 struct FontLibrary {
-    FontLibrary() {
-        if (FT_Init_FreeType(&freetype) != 0) throw std::runtime_error("cannot start FreeType");
-        const int spread = DistanceField::spread;
-        FT_Property_Set(freetype, "bsdf", "spread", &spread);
-    }
+    FontLibrary() : freetype(start_freetype()) {}
     ~FontLibrary() {
         fonts.clear();
         FT_Done_FreeType(freetype);
@@ -41,6 +47,26 @@ FontLibrary& library() {
     return instance;
 }
 
+DistanceField render_field(FT_Face face, unsigned index) {
+    // Going through a coverage bitmap is several times faster than measuring the outline itself,
+    // and is not confused by contours that overlap.
+    FT_GlyphSlot slot = face->glyph;
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) != 0 ||
+        slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+        return {};
+    }
+    DistanceField field{static_cast<int>(slot->bitmap.width),
+                        static_cast<int>(slot->bitmap.rows),
+                        slot->bitmap_left,
+                        slot->bitmap_top,
+                        {}};
+    for (std::ptrdiff_t row = 0; row < field.height; ++row) {
+        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, field.width,
+                    std::back_inserter(field.pixels));
+    }
+    return field;
+}
+
 float in_ems(FT_Face face, FT_Pos font_units) {
     return static_cast<float>(font_units) / static_cast<float>(face->units_per_EM);
 }
@@ -55,13 +81,9 @@ const Font& Font::named(std::string_view name) {
 }
 
 Font::Font(const std::string& name) : file_(read_asset("fonts/" + name + ".font").value_or("")) {
-    FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library().freetype, reinterpret_cast<const FT_Byte*>(file_.data()),
-                           static_cast<FT_Long>(file_.size()), 0, &face) != 0) {
-        throw std::runtime_error("there is no font named '" + name + "'");
-    }
+    FT_Face face = open_in(library().freetype);
+    if (face == nullptr) throw std::runtime_error("there is no font named '" + name + "'");
     face_.reset(face);
-    FT_Set_Pixel_Sizes(face, 0, DistanceField::pixels_per_em);
     FT_Load_Char(face, 'H', FT_LOAD_NO_SCALE);
     capital_height_ = in_ems(face, face->glyph->metrics.horiBearingY);
 }
@@ -93,24 +115,47 @@ float Font::kerning(const Glyph& left, const Glyph& right) const {
 }
 
 DistanceField Font::render(const Glyph& glyph) const {
-    // Going through a coverage bitmap is several times faster than measuring the outline itself,
-    // and is not confused by contours that overlap.
-    FT_GlyphSlot slot = face_->glyph;
-    if (FT_Load_Glyph(face_.get(), glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) !=
-            0 ||
-        slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
-        return {};
+    return render_field(face_.get(), glyph.index);
+}
+
+FT_FaceRec_* Font::open_in(FT_LibraryRec_* freetype) const {
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(freetype, reinterpret_cast<const FT_Byte*>(file_.data()),
+                           static_cast<FT_Long>(file_.size()), 0, &face) != 0) {
+        return nullptr;
     }
-    DistanceField field{static_cast<int>(slot->bitmap.width),
-                        static_cast<int>(slot->bitmap.rows),
-                        slot->bitmap_left,
-                        slot->bitmap_top,
-                        {}};
-    for (std::ptrdiff_t row = 0; row < field.height; ++row) {
-        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, field.width,
-                    std::back_inserter(field.pixels));
+    FT_Set_Pixel_Sizes(face, 0, DistanceField::pixels_per_em);
+    return face;
+}
+
+std::vector<DistanceField> Font::render_all(std::span<const Glyph* const> glyphs) {
+    // Below this, starting FreeType and opening the faces again costs more than it saves.
+    constexpr std::size_t fewest_a_thread = 4;
+    constexpr std::size_t most_threads = 8;
+    const std::size_t threads = std::min({glyphs.size() / fewest_a_thread, most_threads,
+                                          std::max<std::size_t>(std::thread::hardware_concurrency(), 1)});
+    std::vector<DistanceField> fields(glyphs.size());
+    if (threads <= 1) {
+        for (std::size_t i = 0; i < glyphs.size(); ++i) fields[i] = glyphs[i]->font->render(*glyphs[i]);
+        return fields;
     }
-    return field;
+    const auto render_share = [&](std::size_t first) {
+        const FT_Library freetype = start_freetype();
+        std::map<const Font*, FT_Face> faces;
+        for (std::size_t i = first; i < glyphs.size(); i += threads) {
+            auto [face, is_new] = faces.try_emplace(glyphs[i]->font);
+            if (is_new) face->second = glyphs[i]->font->open_in(freetype);
+            // The font opened once already, from the same bytes.
+            if (face->second != nullptr) fields[i] = render_field(face->second, glyphs[i]->index);
+        }
+        FT_Done_FreeType(freetype);  // It closes the faces as well.
+    };
+    std::vector<std::future<void>> shares;
+    for (std::size_t first = 1; first < threads; ++first)
+        shares.push_back(std::async(std::launch::async, render_share, first));
+    render_share(0);
+    for (std::future<void>& share : shares) share.get();
+    return fields;
 }
 
 }  // namespace ashfall

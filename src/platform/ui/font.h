@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 struct FT_FaceRec_;
+struct FT_LibraryRec_;
 
 namespace ashfall {
 
@@ -45,9 +47,15 @@ public:
     float kerning(const Glyph& left, const Glyph& right) const;
     float capital_height() const { return capital_height_; }
     DistanceField render(const Glyph& glyph) const;
+    /// The fields of all of them, in their order. Rendering costs a millisecond or two a glyph, and a
+    /// screen shows dozens that it has not shown before, so they are shared out among threads, each
+    /// with a FreeType of its own.
+    static std::vector<DistanceField> render_all(std::span<const Glyph* const> glyphs);
 
 private:
     Glyph load(char32_t character) const;
+    /// A face of its own for another FreeType, sized for rendering.
+    FT_FaceRec_* open_in(FT_LibraryRec_* freetype) const;
 
     struct CloseFace {
         void operator()(FT_FaceRec_* face) const;

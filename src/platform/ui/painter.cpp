@@ -30,20 +30,41 @@ struct GlyphAtlas {
     };
 
     const Entry& find_or_add(const Glyph& glyph) {
-        const auto [entry, is_new] = entries.try_emplace(&glyph);
-        DistanceField field = is_new ? glyph.font->render(glyph) : DistanceField();
-        if (field.pixels.empty()) return entry->second;
+        const auto found = entries.find(&glyph);
+        return found != entries.end() ? found->second : add(glyph, glyph.font->render(glyph));
+    }
 
+    void prepare(const Glyph& glyph) {
+        if (!is_gathering) {
+            find_or_add(glyph);
+        } else if (entries.try_emplace(&glyph).second) {
+            // Nothing draws while glyphs are gathered, so the entry can stay empty until they are rendered.
+            gathered.push_back(&glyph);
+        }
+    }
+
+    void add_gathered() {
+        std::vector<DistanceField> fields = Font::render_all(gathered);
+        for (std::size_t i = 0; i < gathered.size(); ++i) add(*gathered[i], std::move(fields[i]));
+        gathered.clear();
+    }
+
+    Atlas atlas{1};
+    std::unordered_map<const Glyph*, Entry> entries;
+    bool is_gathering = false;
+    std::vector<const Glyph*> gathered;
+
+private:
+    const Entry& add(const Glyph& glyph, DistanceField field) {
+        Entry& entry = entries[&glyph];
+        if (field.pixels.empty()) return entry;
         Image picture(field.width, field.height, 1);
         picture.pixels = std::move(field.pixels);
         const Vec2 corner(field.left, field.top - field.height);
         constexpr float em = DistanceField::pixels_per_em;
         const Rect place{(corner + 0.5f) / em, (corner + Vec2(field.width, field.height) - 0.5f) / em};
-        return entry->second = {atlas.add(picture), place};
+        return entry = {atlas.add(picture), place};
     }
-
-    Atlas atlas{1};
-    std::unordered_map<const Glyph*, Entry> entries;
 };
 
 float pixels_per_unit(const View& view, const Mat4& matrix) {
@@ -89,7 +110,23 @@ void Painter::glyph(const Glyph& glyph, Vec2 pen, float size, const Gradient& co
 }
 
 void Painter::prepare(const Glyph& glyph) {
-    context_.shared.get<GlyphAtlas>().find_or_add(glyph);
+    context_.shared.get<GlyphAtlas>().prepare(glyph);
+}
+
+void Painter::prepare_glyphs_together(SharedGraphics& shared, const std::function<void()>& preparing) {
+    GlyphAtlas& glyphs = shared.get<GlyphAtlas>();
+    glyphs.is_gathering = true;
+    const auto finish = [&] {
+        glyphs.is_gathering = false;
+        glyphs.add_gathered();
+    };
+    try {
+        preparing();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
 }
 
 std::size_t Painter::pictures_prepared(SharedGraphics& shared) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/render/draw_context.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/atlas.h"
@@ -28,8 +30,11 @@ public:
     /// `part` is in shares of the picture.
     void picture(const AtlasPatch& patch, const Rect& part, const Rect& place, const Gradient& colors);
     void glyph(const Glyph& glyph, Vec2 pen, float size, const Gradient& colors, Stroke stroke);
-    /// Puts the glyph's distance field into its atlas.
+    /// Puts the glyph's distance field into its atlas, or while glyphs are prepared together, notes it.
     void prepare(const Glyph& glyph);
+    /// Runs `preparing`, and renders the glyphs that it prepares all together at its end, in the order in
+    /// which it asked for them.
+    static void prepare_glyphs_together(SharedGraphics& shared, const std::function<void()>& preparing);
 
     /// How many pictures the atlas holds, counting each resolution of one.
     static std::size_t pictures_prepared(SharedGraphics& shared);

@@ -17,9 +17,11 @@ public:
 
 private:
     void on_scene_loaded() override {
-        for (const Ref<Widget>& widget : std::exchange(waiting, {})) {
-            if (widget) guarded(widget->type().name, [&] { widget->prepare_now(); });
-        }
+        Painter::prepare_glyphs_together(render_system().shared_graphics(), [&] {
+            for (const Ref<Widget>& widget : std::exchange(waiting, {})) {
+                if (widget) guarded(widget->type().name, [&] { widget->prepare_now(); });
+            }
+        });
     }
 };
 

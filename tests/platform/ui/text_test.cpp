@@ -1,6 +1,7 @@
 #include "platform/base/utf8.h"
 #include "platform/host/offscreen_context.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/font.h"
 #include "platform/ui/text_layout.h"
 #include "support/engine_test.h"
 
@@ -43,6 +44,28 @@ TEST_F(TextLayoutTest, ColourCodesAreReadOnlyWhenAskedForAndWellFormed) {
     EXPECT_FALSE(glyphs[0].ink.gradient);
     EXPECT_EQ(glyphs[1].ink.gradient, 5);
     EXPECT_EQ(glyphs[2].ink.color, (Color{1, 0, 0, 1}));
+}
+
+TEST_F(TextLayoutTest, GlyphsRenderedTogetherAreThoseRenderedOneByOne) {
+    // Of several fonts, one of them falling back for the characters it lacks, and one glyph twice.
+    std::vector<const Glyph*> glyphs;
+    for (const char* name : {"body", "heading", "bold"}) {
+        for (const char32_t character : from_utf8("Ashfall, zombies! 9.99 個人情報 Ж")) {
+            glyphs.push_back(&Font::named(name).glyph(character));
+        }
+    }
+    glyphs.push_back(glyphs.front());
+    const std::vector<DistanceField> together = Font::render_all(glyphs);
+    ASSERT_EQ(together.size(), glyphs.size());
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const DistanceField alone = glyphs[i]->font->render(*glyphs[i]);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(together[i].pixels, alone.pixels);
+        EXPECT_EQ(std::tie(together[i].width, together[i].height, together[i].left, together[i].top),
+                  std::tie(alone.width, alone.height, alone.left, alone.top));
+    }
+    EXPECT_TRUE(together[8].pixels.empty());  // The space has no ink.
+    EXPECT_FALSE(together[0].pixels.empty());
 }
 
 TEST(Utf8, BrokenSequencesCostOneCharacterEach) {
