@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <map>
-#include <thread>
 #include <unordered_map>
 
-#include "platform/base/log.h"
 #include "platform/ui/font.h"
 #include "platform/ui/sprite_image.h"
 
@@ -22,45 +19,8 @@ constexpr float outermost_edge = 0.02f;
 
 /// Sprites, each at the resolutions that have been needed. That spares the sampler its mipmaps.
 struct PictureAtlas {
-    using Key = std::pair<const SpriteImage*, int>;  ///< A picture, and how many times it is halved.
-
-    const AtlasPatch& find_or_add(const Key& key) {
-        const auto [patch, is_new] = patches.try_emplace(key);
-        if (!is_new) return patch->second;
-        // Nothing draws while pictures are gathered, so the patch can stay empty until they are decoded.
-        if (is_gathering) {
-            gathered.push_back(key);
-            return patch->second;
-        }
-        return patch->second = atlas.add(key.first->load(key.second));
-    }
-
-    /// Decoding and shrinking cost more than a millisecond a picture, so they are shared out among
-    /// threads, a few pictures at a time so as to hold few of them at once. Each goes into the atlas in
-    /// the order asked for, which keeps the pages as they would be.
-    void add_gathered() {
-        const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-        for (std::size_t first = 0; first < gathered.size(); first += threads) {
-            std::vector<std::future<Image>> loading;
-            for (std::size_t i = first; i < std::min(first + threads, gathered.size()); ++i) {
-                const Key& key = gathered[i];
-                loading.push_back(
-                    std::async(std::launch::async, [key] { return key.first->load(key.second); }));
-            }
-            for (std::size_t i = 0; i < loading.size(); ++i) {
-                const Key& key = gathered[first + i];
-                // A picture that cannot be had is left to its first drawing, which says so.
-                patches.erase(key);
-                guarded(key.first->name(), [&] { patches[key] = atlas.add(loading[i].get()); });
-            }
-        }
-        gathered.clear();
-    }
-
     Atlas atlas{4};
-    std::map<Key, AtlasPatch> patches;
-    bool is_gathering = false;
-    std::vector<Key> gathered;
+    std::map<std::pair<const SpriteImage*, int>, AtlasPatch> patches;
 };
 
 struct GlyphAtlas {
@@ -128,7 +88,11 @@ void Painter::fill(const Rect& place, const Gradient& colors) {
 const AtlasPatch& Painter::prepare(const SpriteImage& image, Vec2 size) {
     const Vec2 excess = image.natural_size() * SpriteImage::pixels_per_unit / (size * pixels_per_unit_);
     const float halvings = std::clamp(std::log2(std::min(excess.x, excess.y)), 0.0f, most_halvings);
-    return context_.shared.get<PictureAtlas>().find_or_add({&image, floor_to_int(halvings)});
+    const std::pair key(&image, floor_to_int(halvings));
+    auto& pictures = context_.shared.get<PictureAtlas>();
+    const auto found = pictures.patches.find(key);
+    if (found != pictures.patches.end()) return found->second;
+    return pictures.patches[key] = pictures.atlas.add(image.load(key.second));
 }
 
 void Painter::picture(const AtlasPatch& patch, const Rect& part, const Rect& place, const Gradient& colors) {
@@ -149,13 +113,11 @@ void Painter::prepare(const Glyph& glyph) {
     context_.shared.get<GlyphAtlas>().prepare(glyph);
 }
 
-void Painter::prepare_together(SharedGraphics& shared, const std::function<void()>& preparing) {
-    PictureAtlas& pictures = shared.get<PictureAtlas>();
+void Painter::prepare_glyphs_together(SharedGraphics& shared, const std::function<void()>& preparing) {
     GlyphAtlas& glyphs = shared.get<GlyphAtlas>();
-    pictures.is_gathering = glyphs.is_gathering = true;
+    glyphs.is_gathering = true;
     const auto finish = [&] {
-        pictures.is_gathering = glyphs.is_gathering = false;
-        pictures.add_gathered();
+        glyphs.is_gathering = false;
         glyphs.add_gathered();
     };
     try {
@@ -168,8 +130,7 @@ void Painter::prepare_together(SharedGraphics& shared, const std::function<void(
 }
 
 std::size_t Painter::pictures_prepared(SharedGraphics& shared) {
-    const auto& patches = shared.get<PictureAtlas>().patches;
-    return std::ranges::count_if(patches, [](const auto& entry) { return entry.second.page != nullptr; });
+    return shared.get<PictureAtlas>().patches.size();
 }
 
 std::optional<QuadBatch::Quad> Painter::make_quad(const Rect& place, const Rect& area, const Gradient& colors,

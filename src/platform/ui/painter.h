@@ -25,17 +25,16 @@ public:
     Painter(DrawContext& context, const Appearance& appearance, Blend blend, DepthTest depth);
 
     void fill(const Rect& place, const Gradient& colors);
-    /// The picture at a resolution that suits drawing the whole of it at this size. While pictures are
-    /// prepared together, an empty patch until they are.
+    /// The picture at a resolution that suits drawing the whole of it at this size.
     const AtlasPatch& prepare(const SpriteImage& image, Vec2 size);
     /// `part` is in shares of the picture.
     void picture(const AtlasPatch& patch, const Rect& part, const Rect& place, const Gradient& colors);
     void glyph(const Glyph& glyph, Vec2 pen, float size, const Gradient& colors, Stroke stroke);
     /// Puts the glyph's distance field into its atlas, or while glyphs are prepared together, notes it.
     void prepare(const Glyph& glyph);
-    /// Runs `preparing`, and at its end decodes the pictures and renders the glyphs that it prepares, all
-    /// together, putting them into their atlases in the order in which it asked for them.
-    static void prepare_together(SharedGraphics& shared, const std::function<void()>& preparing);
+    /// Runs `preparing`, and renders the glyphs that it prepares all together at its end, in the order in
+    /// which it asked for them.
+    static void prepare_glyphs_together(SharedGraphics& shared, const std::function<void()>& preparing);
 
     /// How many pictures the atlas holds, counting each resolution of one.
     static std::size_t pictures_prepared(SharedGraphics& shared);

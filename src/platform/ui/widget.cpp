@@ -17,7 +17,7 @@ public:
 
 private:
     void on_scene_loaded() override {
-        Painter::prepare_together(render_system().shared_graphics(), [&] {
+        Painter::prepare_glyphs_together(render_system().shared_graphics(), [&] {
             for (const Ref<Widget>& widget : std::exchange(waiting, {})) {
                 if (widget) guarded(widget->type().name, [&] { widget->prepare_now(); });
             }
