@@ -145,7 +145,8 @@ std::vector<DistanceField> Font::render_all(std::span<const Glyph* const> glyphs
         for (std::size_t i = first; i < glyphs.size(); i += threads) {
             auto [face, is_new] = faces.try_emplace(glyphs[i]->font);
             if (is_new) face->second = glyphs[i]->font->open_in(freetype);
-            // The font opened once already, from the same bytes.
+            // The same bytes opened before, so only a lack of memory could stop them now; the glyph is
+            // then left without ink.
             if (face->second != nullptr) fields[i] = render_field(face->second, glyphs[i]->index);
         }
         FT_Done_FreeType(freetype);  // It closes the faces as well.
