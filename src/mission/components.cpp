@@ -32,6 +32,7 @@
 #include "mission/person/person.h"
 #include "mission/vehicles/driven_car.h"
 #include "mission/vehicles/helicopter.h"
+#include "mission/vehicles/helicopter_cabin.h"
 #include "mission/vehicles/parked_car.h"
 #include "mission/vehicles/path_car.h"
 #include "mission/zombie_round/player_zombie.h"
@@ -51,7 +52,8 @@ void register_mission_components() {
                         TriggerBulletCam, ZombieCamPath>();
     register_components<EffectFlickering, FPSDisplay, LightVolumeWeather, fxAnimation, fxfreezeloop,
                         sounds_emergency>();
-    register_components<AICar, CarController, HelicopterController, WheelControl, car_control>();
+    register_components<AICar, CarController, HelicopterCabin, HelicopterController, WheelControl,
+                        car_control>();
     register_components<BillboardLaub, CombineChildren, Fog, RotateStar, buttonAnimatedColor, changecolor,
                         ojos, paperswind, samepos, wintermove>();
     register_components<bonusbox, boxhelp, boxhelp_ui>();
