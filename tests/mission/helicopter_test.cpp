@@ -1,5 +1,8 @@
+#include "mission/vehicles/helicopter.h"
+
 #include <cstring>
 
+#include "drive/shortcuts.h"
 #include "platform/host/offscreen_context.h"
 #include "platform/physics/queries.h"
 #include "platform/render/render_system.h"
@@ -58,6 +61,20 @@ TEST_F(Helicopter, ItsCabinFramesTheViewLeavesTheMiddleAndTheShotClearAndHidesWh
     tap_when_ready("btn_zoom");
     run(1);
     EXPECT_FALSE(frame->is_active());
+}
+
+TEST_F(Helicopter, ItsOwnMissionsBriefOverAPictureOfItInPlaceOfALostSignal) {
+    for (const auto& [number, flown] : {std::pair{4, true}, {1, false}}) {
+        open_mission(3, MissionType::special, number);
+        ASSERT_TRUE(run_until([] { return is_shown("btn_start"); })) << number;
+        EXPECT_EQ(is_shown("helicopter_flight"), flown) << number;
+        EXPECT_EQ(is_shown("no_signal"), !flown) << number;
+        if (!flown) continue;
+        const Object& drone = shown_object("helicopter_flight/drone");
+        const Vec3 to_helicopter =
+            find_component<HelicopterController>()->helicopter_obj->position() - drone.position();
+        EXPECT_LT(angle_between(drone.forward(), to_helicopter), 1);
+    }
 }
 
 TEST_F(Helicopter, NoCabinStandsRoundTheViewOnARoof) {
