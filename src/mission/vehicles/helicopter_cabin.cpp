@@ -11,7 +11,7 @@ namespace {
 
 /// The share of a turn of the aim by which the cabin slides back, and the most that it slides.
 constexpr float follows = 0.3f;
-const Vec2 farthest{2.5f, 4};
+const Vec2 farthest{1.5f, 2};
 /// Degrees, and the rotor's beats in a second: too little to spoil the aim.
 constexpr float shake = 0.04f;
 const Vec3 beats{31, 43, 37};
