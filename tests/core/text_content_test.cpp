@@ -56,6 +56,10 @@ std::map<std::string, std::string> needed_keys() {
     }
     Table::Load_armas();
     for (const std::string& key : Table::weapon_description) keys.emplace(key, "the weapon table");
+    for (const std::string& key : Table::arma_name) keys.emplace(key, "the weapon table");
+    for (const std::string& region : Table::region_asociada) {
+        if (region != "0") keys.emplace(region.substr(region.find('-') + 1), "the weapon table");
+    }
     LoadMission::load_regions_names();
     for (const std::string& title : LoadMission::maps_titles) keys.emplace(title, "the region titles");
     // The briefing and mission select show a mission's description; the modes that have neither do not.
