@@ -252,7 +252,9 @@ void ModeEditor::refresh_texts() {
     reward_text->set_number(reward);
     power_text->set_number(rec_power);
     stability_text->set_text(format("{}%", rec_stability));
-    zoom_text->set_text(rec_zoom == 0 ? "0" + zoom_unit() : format("{}{}", (Cinderwake::zoom_max_value - rec_zoom) * 0.5f, zoom_unit()));
+    zoom_text->set_text(rec_zoom == 0
+                            ? "0" + zoom_unit()
+                            : format("{}{}", (Cinderwake::zoom_max_value - rec_zoom) * 0.5f, zoom_unit()));
     capacity_text->set_number(rec_capacity);
     rank_text->set_text(format("{}", rank_incremento));
     obligatorio_text->set_text(yes_or_no(rec_obligatorio == 1));

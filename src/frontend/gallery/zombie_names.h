@@ -8,7 +8,7 @@ namespace ashfall {
 /// The superzombies' names and descriptions, from the text "zombiesroom".
 struct ZombiesNames {
     struct Entry {
-        int id = 0;  ///< Its body number.
+        int id = 0;        ///< Its body number.
         std::string name;  ///< A key of the language tables.
         std::string description;
     };

@@ -1,5 +1,5 @@
-#include "core/weapons/weapon_table.h"
 #include "core/text/language.h"
+#include "core/weapons/weapon_table.h"
 #include "economy/upgrades/capacity_caption.h"
 #include "frontend/menu/avatar.h"
 #include "frontend/menu/main_menu.h"
@@ -79,11 +79,13 @@ void MenuControl::updateWeaponTexts() {
     const int weapon = WeaponsManager::id_arma_selected;
     ui_weapon_name->set_text(WeaponsManager::shown_name(weapon));
     ui_power_value->set_text(format("{:g}", WeaponsManager::selected_actual_power));
-    ui_maxzoom_value->set_text(format("{:.1f}{}", zoom_score(WeaponsManager::selected_actual_zoom), zoom_unit()));
+    ui_maxzoom_value->set_text(
+        format("{:.1f}{}", zoom_score(WeaponsManager::selected_actual_zoom), zoom_unit()));
     ui_stability_value->set_text(format("{}%", stability_score(WeaponsManager::selected_actual_stability)));
     ui_capacity_value->set_number(WeaponsManager::selected_actual_capacity);
     if (ui_infrared_value)
-        ui_infrared_value->set_text(format("{:g}{}", WeaponsManager::time_infrared_max[weapon], seconds_unit()));
+        ui_infrared_value->set_text(
+            format("{:g}{}", WeaponsManager::time_infrared_max[weapon], seconds_unit()));
     for (const Ref<ProgressBarSelected>& bar : object().components_in_children<ProgressBarSelected>())
         bar->updateValues();
 }
