@@ -61,7 +61,7 @@ Orders orders() {
         case MissionType::daily:
             WeaponsManager::load_if_needed();
             return {LoadLanguage::gettext("DAILY MISSION"),
-                    WeaponsManager::arma_name[LoadMission::temporal_arma_cedida_id]};
+                    WeaponsManager::shown_name(LoadMission::temporal_arma_cedida_id)};
         default: return {};
     }
 }
