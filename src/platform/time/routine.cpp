@@ -97,8 +97,9 @@ Routine::Pause Routine::promise_type::await_transform(Wait wait) {
         // due time, and that is where the routine's own time stands.
         const bool follows = state->wait.clock == time;
         const double due = (follows ? state->due : now) + std::max(wait.seconds, 0.0f);
-        // A wait of no time still lets a frame go by, or a loop of them would never give the frame back.
-        is_over = follows && wait.seconds > 0 && is_due(due, now);
+        // A wait of no time still lets a frame go by, or a loop of them would never give the frame back;
+        // and a routine that has been stopped meanwhile ends at its next wait, whether due or not.
+        is_over = follows && wait.seconds > 0 && !state->is_done && is_due(due, now);
         state->due = due;
         wait.is_over = [time, due] { return is_due(due, engine().clock().*time); };
     }

@@ -53,6 +53,15 @@ protected:
         mark();
     }
 
+    /// Its second wait is due already, at 30 frames a second, when it comes to it.
+    Routine hide_self_between_waits() {
+        co_await wait(0.05f);
+        owner.object().set_active(false);
+        log.push_back("hidden late");
+        co_await wait(0.01f);
+        log.push_back("resumed");
+    }
+
     static Routine fail_later() {
         co_await next_frame();
         throw std::runtime_error("late");
@@ -179,6 +188,12 @@ TEST_F(Time, ARoutineEndsWhenStoppedOrHidden) {
     run(2);
     EXPECT_TRUE(bystander.is_done());
     EXPECT_THAT(log, ElementsAre("one", "one", "hidden"));
+
+    log.clear();
+    set_frame_rate(30);
+    owner.run(hide_self_between_waits());
+    run(1);
+    EXPECT_THAT(log, ElementsAre("hidden late"));
 }
 
 TEST_F(Time, AnExceptionEndsItsRoutineAndIsLogged) {
