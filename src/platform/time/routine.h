@@ -15,9 +15,9 @@ namespace ashfall {
 struct RoutineState;
 
 /// What a routine can `co_await`. Every wait lasts at least until the next pass, except a timed wait that
-/// follows another on the same clock: the routine keeps its own time, so each such wait is counted from
-/// when the one before was due rather than from the frame that ended it, and one that is due already
-/// passes at once. So a loop of short waits takes as long as it says at any frame rate.
+/// follows another on the same clock: the routine keeps its own time, so such a wait is counted from when
+/// the one before was due rather than from the frame that ended it, and passes at once if it is longer
+/// than nothing and due already. So a loop of short waits takes as long as it says at any frame rate.
 struct Wait {
     std::function<bool()> is_over;
     bool at_frame_end = false;
