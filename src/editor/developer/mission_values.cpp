@@ -33,13 +33,18 @@ std::string yes_or_no(bool yes) {
 }  // namespace
 
 void ModeEditor::change_type_map_up() {
-    type_mission_id = type_mission_id % MissionType::daily + 1;
-    refresh_texts();
+    change_type(type_mission_id % MissionType::daily + 1);
 }
 
 void ModeEditor::change_type_map_down() {
     // As the developers have always had it: below the first comes the third.
-    type_mission_id = type_mission_id > MissionType::campaign ? type_mission_id - 1 : MissionType::special;
+    change_type(type_mission_id > MissionType::campaign ? type_mission_id - 1 : MissionType::special);
+}
+
+void ModeEditor::change_type(int type) {
+    type_mission_id = type;
+    // A mission that opens a type opens the one after its own.
+    if (unlock_nexttype != 0) unlock_nexttype = type + 1;
     refresh_texts();
 }
 
