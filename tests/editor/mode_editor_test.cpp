@@ -150,11 +150,14 @@ TEST_F(DeveloperEditor, TheUnlockedTypeFollowsTheMissionsType) {
     struct Case {
         bool up;
         int type;
+        int unlocked;
     };
-    for (const Case& c : {Case{true, 3}, Case{true, 4}, Case{true, 1}, Case{false, 3}, Case{false, 2}}) {
+    // No type comes after the daily missions, so one of those opens the superzombie days again.
+    for (const Case& c :
+         {Case{true, 3, 4}, Case{true, 4, 2}, Case{true, 1, 2}, Case{false, 3, 4}, Case{false, 2, 3}}) {
         c.up ? editor.change_type_map_up() : editor.change_type_map_down();
         EXPECT_EQ(editor.type_mission_id, c.type);
-        EXPECT_EQ(editor.unlock_nexttype, c.type + 1) << "at type " << c.type;
+        EXPECT_EQ(editor.unlock_nexttype, c.unlocked) << "at type " << c.type;
     }
     editor.number_mission = 90;
     editor.create_mission_file();

@@ -26,6 +26,12 @@ int next_level(int level, int step) {
     return (level - 1 + step + highest_level) % highest_level + 1;
 }
 
+// The type that a mission opens. Past the daily missions there is none, so the count turns round to the
+// superzombie days, as the unlock button's does.
+int type_after(int type) {
+    return type >= MissionType::daily ? MissionType::superzombie : type + 1;
+}
+
 std::string yes_or_no(bool yes) {
     return LoadLanguage::gettext(yes ? "YES" : "NO");
 }
@@ -44,7 +50,7 @@ void ModeEditor::change_type_map_down() {
 void ModeEditor::change_type(int type) {
     type_mission_id = type;
     // A mission that opens a type opens the one after its own.
-    if (unlock_nexttype != 0) unlock_nexttype = type + 1;
+    if (unlock_nexttype != 0) unlock_nexttype = type_after(type);
     refresh_texts();
 }
 
@@ -132,7 +138,7 @@ void ModeEditor::change_obligatorio_down() {
 }
 
 void ModeEditor::change_unlonextmode_yes() {
-    if (++unlock_nexttype > MissionType::daily) unlock_nexttype = MissionType::superzombie;
+    unlock_nexttype = type_after(unlock_nexttype);
     refresh_texts();
 }
 
@@ -251,7 +257,7 @@ void ModeEditor::change_status_capacity_down() {
 }
 
 void ModeEditor::refresh_texts() {
-    type_text->set_text(unlock_nexttype != 0 ? format("{} > {}", type_mission_id, type_mission_id + 1)
+    type_text->set_text(unlock_nexttype != 0 ? format("{} > {}", type_mission_id, type_after(type_mission_id))
                                              : std::to_string(type_mission_id));
     number_text->set_number(number_mission);
     reward_text->set_number(reward);
