@@ -11,6 +11,7 @@
 #include "drive/marksman.h"
 #include "drive/session.h"
 #include "drive/shortcuts.h"
+#include "frontend/options/player_settings.h"
 #include "meters.h"
 #include "platform/base/text.h"
 #include "platform/host/offscreen_context.h"
@@ -71,18 +72,36 @@ std::vector<double> play_frames(Session& session, int region, int redraw = 0,
     return meter.stop();
 }
 
+/// As the options' two switches of the picture, the shadows and the lens effects, leave it.
+void switch_picture(bool on) {
+    player_setting::shadows.set(on);
+    player_setting::field_of_view.set(on);
+    apply_picture_switches();
+}
+
+// The frames are measured with both switches of the picture on, and the worst region again with both off,
+// as a slow device would play it.
 void measure_frames(Session& session) {
     const double floor = floor_seconds();
     report("floor_ms", floor * 1000);
+    switch_picture(true);
     double worst_median = 0, worst_p99 = 0;
+    int worst_region = 1;
     for (int region = 1; region <= Cinderwake::numero_regiones; ++region) {
         const std::vector<double> frames = play_frames(session, region);
         report(format("frame_median_ms_region_{}", region), percentile(frames, 0.5) * 1000);
+        if (percentile(frames, 0.5) > worst_median) worst_region = region;
         worst_median = std::max(worst_median, percentile(frames, 0.5));
         worst_p99 = std::max(worst_p99, percentile(frames, 0.99));
     }
     report("frame_median_over_floor", worst_median / floor);
     report("frame_p99_over_floor", worst_p99 / floor);
+
+    switch_picture(false);
+    const double plain_median = percentile(play_frames(session, worst_region), 0.5);
+    report(format("frame_median_ms_region_{}_both_off", worst_region), plain_median * 1000);
+    report("frame_median_over_floor_both_off", plain_median / floor);
+    switch_picture(true);
 }
 
 /// The real time that a second of play takes, with so many zombies on their way across the first map.
@@ -137,11 +156,12 @@ double worst_load_seconds() {
 
 /// Plays up to one frame as a whole run does, so that it is the frame measured there, and draws it again
 /// and again.
-void measure_redraw(Session& session, int region, int frame, const std::string& picture) {
+void measure_redraw(Session& session, int region, int frame, const std::string& picture, bool both_off) {
     if (region < 1 || region > Cinderwake::numero_regiones || frame < 1)
         throw std::runtime_error(format("--redraw takes a region from 1 to {} and a frame from 1 on",
                                         Cinderwake::numero_regiones));
     worst_load_seconds();
+    switch_picture(!both_off);
     for (int before = 1; before < region; ++before) play_frames(session, before);
     const std::size_t played = play_frames(session, region, frame, picture).size();
     const Redrawn& redrawn = engine().system<FrameMeter>().redrawn();
@@ -171,6 +191,7 @@ struct Request {
     bool logic_only = false;
     std::vector<int> redraw;  ///< A region and a frame of it, or nothing.
     std::string picture;
+    bool both_off = false;  ///< Of the redrawn frame: the shadows and the lens effects.
 };
 
 void measure(const Request& request) {
@@ -190,7 +211,7 @@ void measure(const Request& request) {
     SaveLoadData::saveInt(save_key::selected_weapon, WeaponId::top_primary);
     install_game();
     if (!request.redraw.empty()) {
-        measure_redraw(session, request.redraw[0], request.redraw[1], request.picture);
+        measure_redraw(session, request.redraw[0], request.redraw[1], request.picture, request.both_off);
     } else {
         if (is_whole_run) {
             report("scene_load_seconds", worst_load_seconds());
@@ -217,6 +238,8 @@ int main(int argc, char** argv) try {
                     "Only the fastest of 40 drawings of one frame of play: a region and a frame of it")
         ->expected(2);
     command_line.add_option("--picture", request.picture, "Where to save the redrawn frame, as a PNG");
+    command_line.add_flag("--both-off", request.both_off,
+                          "Redraws the frame with the shadows and the lens effects switched off");
     CLI11_PARSE(command_line, argc, argv);
     ashfall::measure(request);
 } catch (const std::exception& error) {
