@@ -47,6 +47,9 @@ void begin_mission(Session& session) {
     session.play_until([] { return Cinderwake::status_game == GameStatus::playing; }, 60);
 }
 
+/// Rain is the heaviest weather, but the shadows that follow limbs are cast only under a sun or a moon.
+std::string_view played_weather = Weather::rain;
+
 void choose_heaviest_mission(int region) {
     std::array<int, 3> heaviest{};  // Its persons, its type and its number.
     LoadMission::busca_misiones_existentes(region);
@@ -57,7 +60,7 @@ void choose_heaviest_mission(int region) {
         }
     }
     LoadMission::carga_mision("", region, heaviest[1], heaviest[2]);
-    LoadMission::weather = Weather::rain;
+    LoadMission::weather = played_weather;
 }
 
 /// Each frame's time in the heaviest mission of the region, from the moment the player has control; frame
@@ -156,12 +159,12 @@ double worst_load_seconds() {
 
 /// Plays up to one frame as a whole run does, so that it is the frame measured there, and draws it again
 /// and again.
-void measure_redraw(Session& session, int region, int frame, const std::string& picture, bool both_off) {
+void measure_redraw(Session& session, int region, int frame, const std::string& picture) {
     if (region < 1 || region > Cinderwake::numero_regiones || frame < 1)
         throw std::runtime_error(format("--redraw takes a region from 1 to {} and a frame from 1 on",
                                         Cinderwake::numero_regiones));
     worst_load_seconds();
-    switch_picture(!both_off);
+    switch_picture(true);
     for (int before = 1; before < region; ++before) play_frames(session, before);
     const std::size_t played = play_frames(session, region, frame, picture).size();
     const Redrawn& redrawn = engine().system<FrameMeter>().redrawn();
@@ -169,6 +172,9 @@ void measure_redraw(Session& session, int region, int frame, const std::string& 
         throw std::runtime_error(format("region {}'s mission has {} frames of play", region, played));
     report("redraw_ms", redrawn.seconds * 1000);
     report("redraw_thread_ms", redrawn.thread_seconds * 1000);
+    const Redrawn& plain = engine().system<FrameMeter>().redrawn_both_off();
+    report("redraw_both_off_ms", plain.seconds * 1000);
+    report("redraw_both_off_thread_ms", plain.thread_seconds * 1000);
 }
 
 void measure_growth(Session& session) {
@@ -191,10 +197,11 @@ struct Request {
     bool logic_only = false;
     std::vector<int> redraw;  ///< A region and a frame of it, or nothing.
     std::string picture;
-    bool both_off = false;  ///< Of the redrawn frame: the shadows and the lens effects.
+    std::string weather{Weather::rain};
 };
 
 void measure(const Request& request) {
+    played_weather = request.weather;
     const bool is_whole_run = !request.logic_only && request.redraw.empty();
     Stopwatch watch;
     const ScratchFolder data;
@@ -211,7 +218,7 @@ void measure(const Request& request) {
     SaveLoadData::saveInt(save_key::selected_weapon, WeaponId::top_primary);
     install_game();
     if (!request.redraw.empty()) {
-        measure_redraw(session, request.redraw[0], request.redraw[1], request.picture, request.both_off);
+        measure_redraw(session, request.redraw[0], request.redraw[1], request.picture);
     } else {
         if (is_whole_run) {
             report("scene_load_seconds", worst_load_seconds());
@@ -238,8 +245,8 @@ int main(int argc, char** argv) try {
                     "Only the fastest of 40 drawings of one frame of play: a region and a frame of it")
         ->expected(2);
     command_line.add_option("--picture", request.picture, "Where to save the redrawn frame, as a PNG");
-    command_line.add_flag("--both-off", request.both_off,
-                          "Redraws the frame with the shadows and the lens effects switched off");
+    command_line.add_option("--weather", request.weather, "Of the missions played")
+        ->check(CLI::IsMember({ashfall::Weather::sunny, ashfall::Weather::night, ashfall::Weather::rain}));
     CLI11_PARSE(command_line, argc, argv);
     ashfall::measure(request);
 } catch (const std::exception& error) {

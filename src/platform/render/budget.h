@@ -11,8 +11,6 @@ struct RenderBudget {
     /// The finish's radial blur and glare. Without them a picture is smoothed and tinted, and one that
     /// would be blurred only tinted.
     bool lens_effects = true;
-
-    bool operator==(const RenderBudget&) const = default;
 };
 
 }  // namespace ashfall
