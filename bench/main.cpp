@@ -82,8 +82,8 @@ void switch_picture(bool on) {
     apply_picture_switches();
 }
 
-// The frames are measured with both switches of the picture on, and the worst region again with both off,
-// as a slow device would play it.
+// The frames are measured with both switches of the picture on. Then the worst region is played with both
+// off, as a slow device would play it, and with both on, in turn.
 void measure_frames(Session& session) {
     const double floor = floor_seconds();
     report("floor_ms", floor * 1000);
@@ -100,11 +100,20 @@ void measure_frames(Session& session) {
     report("frame_median_over_floor", worst_median / floor);
     report("frame_p99_over_floor", worst_p99 / floor);
 
-    switch_picture(false);
-    const double plain_median = percentile(play_frames(session, worst_region), 0.5);
-    report(format("frame_median_ms_region_{}_both_off", worst_region), plain_median * 1000);
-    report("frame_median_over_floor_both_off", plain_median / floor);
-    switch_picture(true);
+    // One run of each differs by more than the switches do, so the quickest of a few is kept.
+    constexpr int rounds = 3;
+    const auto median_with = [&](bool on) {
+        switch_picture(on);
+        return percentile(play_frames(session, worst_region), 0.5);
+    };
+    double both_off = 1e9, both_on = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        both_off = std::min(both_off, median_with(false));
+        both_on = std::min(both_on, median_with(true));
+    }
+    report(format("frame_median_ms_region_{}_both_on", worst_region), both_on * 1000);
+    report(format("frame_median_ms_region_{}_both_off", worst_region), both_off * 1000);
+    report("frame_median_over_floor_both_off", both_off / floor);
 }
 
 /// The real time that a second of play takes, with so many zombies on their way across the first map.
