@@ -137,10 +137,6 @@ Program& Finisher::program(const std::string& defines) {
     return program;
 }
 
-float Finisher::radial_blur(const Camera& camera) const {
-    return lens_effects_ ? camera.radial_blur : 0;
-}
-
 float Finisher::bloom(const Camera& camera) const {
     return lens_effects_ ? camera.bloom : 0;
 }
@@ -179,7 +175,7 @@ void Finisher::finish(const Camera& camera) {
     effects.set("tint", to_rgba(camera.tint));
     effects.set("saturation", camera.saturation);
     effects.set("vignette", covers_all ? camera.vignette : 0);
-    effects.set("radial_blur", radial_blur(camera));
+    effects.set("radial_blur", camera.radial_blur);
     effects.set("bloom", bloom(camera));
     array_.draw_triangles(0, 3);
 }

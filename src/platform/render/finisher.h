@@ -31,7 +31,6 @@ public:
 private:
     Program& program(const std::string& defines);
     std::string defines_for(const Camera& camera) const;
-    float radial_blur(const Camera& camera) const;
     float bloom(const Camera& camera) const;
 
     std::optional<Framebuffer> canvas_;
