@@ -11,6 +11,7 @@
 #include "drive/marksman.h"
 #include "drive/session.h"
 #include "drive/shortcuts.h"
+#include "frontend/options/player_settings.h"
 #include "meters.h"
 #include "platform/base/text.h"
 #include "platform/host/offscreen_context.h"
@@ -46,6 +47,9 @@ void begin_mission(Session& session) {
     session.play_until([] { return Cinderwake::status_game == GameStatus::playing; }, 60);
 }
 
+/// Rain is the heaviest weather, but the shadows that follow limbs are cast only under a sun or a moon.
+std::string_view played_weather = Weather::rain;
+
 void choose_heaviest_mission(int region) {
     std::array<int, 3> heaviest{};  // Its persons, its type and its number.
     LoadMission::busca_misiones_existentes(region);
@@ -56,7 +60,7 @@ void choose_heaviest_mission(int region) {
         }
     }
     LoadMission::carga_mision("", region, heaviest[1], heaviest[2]);
-    LoadMission::weather = Weather::rain;
+    LoadMission::weather = played_weather;
 }
 
 /// Each frame's time in the heaviest mission of the region, from the moment the player has control; frame
@@ -71,18 +75,45 @@ std::vector<double> play_frames(Session& session, int region, int redraw = 0,
     return meter.stop();
 }
 
+/// As the options' two switches of the picture, the shadows and the lens effects, leave it.
+void switch_picture(bool on) {
+    player_setting::shadows.set(on);
+    player_setting::field_of_view.set(on);
+    apply_picture_switches();
+}
+
+// The frames are measured with both switches of the picture on. Then the worst region is played with both
+// off, as a slow device would play it, and with both on, in turn.
 void measure_frames(Session& session) {
     const double floor = floor_seconds();
     report("floor_ms", floor * 1000);
+    switch_picture(true);
     double worst_median = 0, worst_p99 = 0;
+    int worst_region = 1;
     for (int region = 1; region <= Cinderwake::numero_regiones; ++region) {
         const std::vector<double> frames = play_frames(session, region);
         report(format("frame_median_ms_region_{}", region), percentile(frames, 0.5) * 1000);
+        if (percentile(frames, 0.5) > worst_median) worst_region = region;
         worst_median = std::max(worst_median, percentile(frames, 0.5));
         worst_p99 = std::max(worst_p99, percentile(frames, 0.99));
     }
     report("frame_median_over_floor", worst_median / floor);
     report("frame_p99_over_floor", worst_p99 / floor);
+
+    // One run of each differs by more than the switches do, so the quickest of a few is kept.
+    constexpr int rounds = 3;
+    const auto median_with = [&](bool on) {
+        switch_picture(on);
+        return percentile(play_frames(session, worst_region), 0.5);
+    };
+    double both_off = 1e9, both_on = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        both_off = std::min(both_off, median_with(false));
+        both_on = std::min(both_on, median_with(true));
+    }
+    report(format("frame_median_ms_region_{}_both_on", worst_region), both_on * 1000);
+    report(format("frame_median_ms_region_{}_both_off", worst_region), both_off * 1000);
+    report("frame_median_over_floor_both_off", both_off / floor);
 }
 
 /// The real time that a second of play takes, with so many zombies on their way across the first map.
@@ -142,6 +173,7 @@ void measure_redraw(Session& session, int region, int frame, const std::string& 
         throw std::runtime_error(format("--redraw takes a region from 1 to {} and a frame from 1 on",
                                         Cinderwake::numero_regiones));
     worst_load_seconds();
+    switch_picture(true);
     for (int before = 1; before < region; ++before) play_frames(session, before);
     const std::size_t played = play_frames(session, region, frame, picture).size();
     const Redrawn& redrawn = engine().system<FrameMeter>().redrawn();
@@ -149,6 +181,9 @@ void measure_redraw(Session& session, int region, int frame, const std::string& 
         throw std::runtime_error(format("region {}'s mission has {} frames of play", region, played));
     report("redraw_ms", redrawn.seconds * 1000);
     report("redraw_thread_ms", redrawn.thread_seconds * 1000);
+    const Redrawn& plain = engine().system<FrameMeter>().redrawn_both_off();
+    report("redraw_both_off_ms", plain.seconds * 1000);
+    report("redraw_both_off_thread_ms", plain.thread_seconds * 1000);
 }
 
 void measure_growth(Session& session) {
@@ -171,9 +206,11 @@ struct Request {
     bool logic_only = false;
     std::vector<int> redraw;  ///< A region and a frame of it, or nothing.
     std::string picture;
+    std::string weather{Weather::rain};
 };
 
 void measure(const Request& request) {
+    played_weather = request.weather;
     const bool is_whole_run = !request.logic_only && request.redraw.empty();
     Stopwatch watch;
     const ScratchFolder data;
@@ -217,6 +254,8 @@ int main(int argc, char** argv) try {
                     "Only the fastest of 40 drawings of one frame of play: a region and a frame of it")
         ->expected(2);
     command_line.add_option("--picture", request.picture, "Where to save the redrawn frame, as a PNG");
+    command_line.add_option("--weather", request.weather, "Of the missions played")
+        ->check(CLI::IsMember({ashfall::Weather::sunny, ashfall::Weather::night, ashfall::Weather::rain}));
     CLI11_PARSE(command_line, argc, argv);
     ashfall::measure(request);
 } catch (const std::exception& error) {

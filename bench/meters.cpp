@@ -61,17 +61,13 @@ double thread_seconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-Redrawn redraw(int times) {
-    Redrawn fastest{1e9, 1e9};
-    for (int drawing = 0; drawing < times; ++drawing) {
-        glFinish();
-        const double thread_before = thread_seconds();
-        Stopwatch watch;
-        draw_to_the_end();
-        fastest.seconds = std::min(fastest.seconds, watch.lap());
-        fastest.thread_seconds = std::min(fastest.thread_seconds, thread_seconds() - thread_before);
-    }
-    return fastest;
+void redraw_into(Redrawn& fastest) {
+    glFinish();
+    const double thread_before = thread_seconds();
+    Stopwatch watch;
+    draw_to_the_end();
+    fastest.seconds = std::min(fastest.seconds, watch.lap());
+    fastest.thread_seconds = std::min(fastest.thread_seconds, thread_seconds() - thread_before);
 }
 
 }  // namespace
@@ -92,9 +88,19 @@ void FrameMeter::end_frame() {
     draw_to_the_end();
     seconds_.push_back(watch_.lap());
     if (static_cast<int>(seconds_.size()) != redraw_) return;
-    // A whole run moves by more than most changes do; one frame drawn again does not.
+    // A whole run moves by more than most changes do; one frame drawn again does not. It is drawn as it is
+    // played and with the budget's dearer parts off in turn, so that the two meet the same load.
     constexpr int drawings = 40;
-    redrawn_ = redraw(drawings);
+    RenderBudget& budget = render_system().budget;
+    const RenderBudget played = budget;
+    redrawn_ = redrawn_both_off_ = {1e9, 1e9};
+    for (int drawing = 0; drawing < drawings; ++drawing) {
+        budget = played;
+        redraw_into(redrawn_);
+        budget = {.live_shadows = false, .lens_effects = false};
+        redraw_into(redrawn_both_off_);
+    }
+    budget = played;
     if (!picture_.empty()) render_system().capture().save_png(picture_);
     watch_.lap();
 }

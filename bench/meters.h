@@ -46,6 +46,8 @@ public:
     void start(int redraw = 0, std::string picture = {});
     std::vector<double> stop();
     const Redrawn& redrawn() const { return redrawn_; }
+    /// The same frame with the shadows that follow limbs and the lens effects left out.
+    const Redrawn& redrawn_both_off() const { return redrawn_both_off_; }
     void poll_input() override { watch_.lap(); }
     void end_frame() override;
 
@@ -56,6 +58,7 @@ private:
     int redraw_ = 0;
     std::string picture_;
     Redrawn redrawn_;
+    Redrawn redrawn_both_off_;
 };
 
 }  // namespace ashfall

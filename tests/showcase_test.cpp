@@ -96,6 +96,16 @@ TEST_F(Showcase, AFigureLetGoFallsInOnePieceAndIsDrawnWhereHeLies) {
     EXPECT_GT(drawn_by(*find_object("faller"), on_screen(*bone("faller", "Spine1")), {20, 20}), 100);
 }
 
+TEST_F(Showcase, WithoutLiveShadowsAFigureKeepsTheSoftPatchUnderItsFeet) {
+    Object& shadow = *find_object("walker/shadow");
+    const Vec2 feet = on_screen(*find_object("walker"));
+    const Image live = picture();
+    render_system().budget.live_shadows = false;
+    const Image plain = picture();
+    EXPECT_GT(changed(live, plain, feet, {80, 60}), 99) << "the shadows of his limbs are gone";
+    EXPECT_GT(drawn_by(shadow, feet, {10, 5}), 30) << "the patch stays";
+}
+
 TEST_F(Showcase, LatinAndCyrillicLettersAreBothDrawn) {
     const Vec2 centre = spot_of_text("Ashfall · Пепел");
     Object& title = *find_object("UI/header/title");

@@ -7,6 +7,7 @@
 #include "frontend/menu/avatar.h"
 #include "frontend/menu/model_pool.h"
 #include "frontend/startup/first_install.h"
+#include "platform/render/render_system.h"
 #include "platform/sdk/games_service.h"
 #include "services/achievements.h"
 #include "support/upper_menu_test.h"
@@ -104,6 +105,29 @@ TEST_F(MainMenu, ThePresetLayoutIsOnlyForTheScreensThatItWasMadeFor) {
         tap("hud_layout/tools/btn_reset");
         EXPECT_FALSE(SaveLoadData::exist("btn_fire_x"));
     }
+}
+
+TEST_F(MainMenu, ThePictureSwitchesStartOffTakeEffectAtOnceAndHoldAfterARestart) {
+    const auto start_up = [&] {
+        load_scene("intro0");
+        run(0.3);
+    };
+    const auto spent_on = [] {
+        const RenderBudget& budget = render_system().budget;
+        return std::pair(budget.live_shadows, budget.lens_effects);
+    };
+    start_up();
+    EXPECT_EQ(spent_on(), std::pair(false, false));
+    visit();
+    tap("btn_options");
+    tap("shadows");
+    EXPECT_EQ(spent_on(), std::pair(true, false));
+    tap("fov");
+    EXPECT_EQ(spent_on(), std::pair(true, true));
+    tap("fov");
+    restart();
+    start_up();
+    EXPECT_EQ(spent_on(), std::pair(true, false));
 }
 
 TEST_F(MainMenu, ARatingIsAskedForAfterTenMinutesUntilItIsGiven) {

@@ -58,6 +58,7 @@ void choose_quality() {
     Cinderwake::show_SpecialEffectsFX = false;
     for (const FlagSetting& costly : {player_setting::shadows, player_setting::field_of_view})
         preferences().has(costly.key) ? costly.load() : costly.set(false);
+    apply_picture_switches();
     load_or(player_setting::blood, true);
 }
 
@@ -108,6 +109,11 @@ void load_menu_settings() {
     for (const VolumeSetting& sound : {player_setting::music, player_setting::effects})
         *sound.volume = preferences().get_float(sound.key, sound.level);
     load_or(player_setting::notifications, true);
+}
+
+void apply_picture_switches() {
+    render_system().budget = {.live_shadows = Cinderwake::show_shadows,
+                              .lens_effects = Cinderwake::show_HIGH_EFFECTS};
 }
 
 void apply_frame_rate() {

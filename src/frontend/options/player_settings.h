@@ -36,6 +36,8 @@ extern const VolumeSetting music, effects;
 void fit_settings_to_device();
 /// At the main menu's start: the aim's direction, the volumes and the notifications.
 void load_menu_settings();
+/// Hands the shadows and the lens effects to the renderer, which spends on them from the next frame.
+void apply_picture_switches();
 void apply_frame_rate();
 
 // The aim's sensitivity has ten steps.

@@ -46,6 +46,7 @@ void button_onoff::on_enable() {
     valor = preferences().get_int(preference_key::aim_direction, Cinderwake::ejes);
     for (const VolumeSetting& setting : volumes()) setting.load();
     for (const FlagSetting& setting : flags()) setting.load();
+    if (shadows || fov) apply_picture_switches();
     draw_marks();
 }
 
@@ -60,6 +61,7 @@ void button_onoff::change_value() {
         for (const Ref<MusicVolume>& band : find_components<MusicVolume>()) band->updateVolume();
     }
     if (fps) apply_frame_rate();
+    if (shadows || fov) apply_picture_switches();
     draw_marks();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/finisher.h"
 
 #include <array>
+#include <span>
 
 #include <GLES3/gl3.h>
 
@@ -19,8 +20,10 @@ constexpr int glare_reach = 18 + glare_shrink;
 constexpr std::string_view radial_blur_define = "#define RADIAL_BLUR\n";
 constexpr std::string_view bloom_define = "#define BLOOM\n";
 constexpr std::string_view gather_define = "#define GATHER_GLARE\n";
-constexpr std::array<std::string_view, 5> all_defines = {
+constexpr std::string_view plain_define = "#define PLAIN\n";
+constexpr std::array<std::string_view, 5> lens_defines = {
     "", "#define RADIAL_BLUR\n", "#define BLOOM\n", "#define RADIAL_BLUR\n#define BLOOM\n", gather_define};
+constexpr std::array<std::string_view, 2> lensless_defines = {"", plain_define};
 
 constexpr std::string_view vertex_shader = R"(
 out vec2 place;
@@ -88,6 +91,8 @@ void main() {
     vec4 color = at(ivec2(gl_FragCoord.xy));
     for (int i = 1; i < 4; ++i) color += at(ivec2(gl_FragCoord.xy - step * float(i)));
     color *= 0.25;
+#elif defined(PLAIN)
+    vec4 color = at(ivec2(gl_FragCoord.xy));
 #else
     vec4 color = smoothed(ivec2(gl_FragCoord.xy));
 #endif
@@ -105,15 +110,21 @@ Finisher::Finisher() : indices_(Buffer::Kind::indices, std::vector<std::uint32_t
     array_.attach(indices_);
 }
 
-const Framebuffer& Finisher::canvas(ScreenSize screen) {
-    if (!canvas_ || ScreenSize{canvas_->width(), canvas_->height()} != screen) {
+const Framebuffer& Finisher::canvas(ScreenSize screen, const RenderBudget& budget) {
+    const bool is_new = !canvas_ || ScreenSize{canvas_->width(), canvas_->height()} != screen;
+    if (is_new) {
         canvas_.emplace(screen.width, screen.height, Framebuffer::Depth::with);
         glare_.emplace(screen.width / glare_shrink + 1, screen.height / glare_shrink + 1,
                        Framebuffer::Depth::without);
+    }
+    if (is_new || budget.lens_effects != lens_effects_) {
+        lens_effects_ = budget.lens_effects;
         // Compiling a program costs a frame or more in software, and the first shot's camera blurs:
-        // every kind is made now rather than when it is first wanted.
-        for (const std::string_view defines : all_defines)
-            programs_.try_emplace(std::string(defines), vertex_shader, fragment_shader, defines);
+        // every kind that the budget allows is made now rather than when it is first wanted.
+        const std::span<const std::string_view> defines =
+            lens_effects_ ? std::span<const std::string_view>(lens_defines) : lensless_defines;
+        for (const std::string_view define : defines)
+            programs_.try_emplace(std::string(define), vertex_shader, fragment_shader, define);
     }
     return *canvas_;
 }
@@ -126,12 +137,16 @@ Program& Finisher::program(const std::string& defines) {
     return program;
 }
 
-int Finisher::reach(const Camera& camera) {
-    return smoothing_reach + (camera.bloom > 0 ? glare_reach : 0);
+float Finisher::bloom(const Camera& camera) const {
+    return lens_effects_ ? camera.bloom : 0;
+}
+
+int Finisher::reach(const Camera& camera) const {
+    return smoothing_reach + (bloom(camera) > 0 ? glare_reach : 0);
 }
 
 void Finisher::prepare(const Camera& camera) {
-    if (camera.bloom <= 0) return;
+    if (bloom(camera) <= 0) return;
     glBindFramebuffer(GL_FRAMEBUFFER, glare_->id());
     glViewport(0, 0, glare_->width(), glare_->height());
     glScissor(0, 0, glare_->width(), glare_->height());
@@ -140,21 +155,28 @@ void Finisher::prepare(const Camera& camera) {
     array_.draw_triangles(0, 3);
 }
 
+std::string Finisher::defines_for(const Camera& camera) const {
+    // A camera that blurs its picture moves fast, and the blur takes the smoothing's place: without the
+    // blur its picture is only tinted, which is cheaper still and much as its middle looks with it.
+    if (!lens_effects_) return std::string(camera.radial_blur > 0 ? plain_define : "");
+    return std::string(camera.radial_blur > 0 ? radial_blur_define : "") +
+           std::string(camera.bloom > 0 ? bloom_define : "");
+}
+
 void Finisher::finish(const Camera& camera) {
     const bool covers_all = camera.clear == Clear::color;
     DrawState{.blend = covers_all ? Blend::opaque : Blend::premultiplied,
               .depth = DepthTest::always,
               .two_sided = true}
         .apply();
-    Program& effects = program(std::string(camera.radial_blur > 0 ? radial_blur_define : "") +
-                               std::string(camera.bloom > 0 ? bloom_define : ""));
+    Program& effects = program(defines_for(camera));
     glare_->color().bind(1);
     effects.set("glare", 1);
     effects.set("tint", to_rgba(camera.tint));
     effects.set("saturation", camera.saturation);
     effects.set("vignette", covers_all ? camera.vignette : 0);
     effects.set("radial_blur", camera.radial_blur);
-    effects.set("bloom", camera.bloom);
+    effects.set("bloom", bloom(camera));
     array_.draw_triangles(0, 3);
 }
 

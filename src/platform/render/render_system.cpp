@@ -218,9 +218,10 @@ void RenderSystem::draw_frame(unsigned framebuffer) {
         // Perspective cameras that lie over one another are finished together, with the lowest one's effects.
         // Where the cameras above cover the picture, it is drawn only as far as the finish reads.
         Finisher& finisher = shared_.get<Finisher>();
+        const Framebuffer& canvas = finisher.canvas(screen, budget);
         const glm::ivec4 shown = uncovered_part(camera, {next, stack.end()});
         const glm::ivec4 drawn = shown == rect ? rect : overlap(grown(shown, finisher.reach(camera)), rect);
-        aim_at(finisher.canvas(screen).id(), rect, drawn);
+        aim_at(canvas.id(), rect, drawn);
         wipe(Clear::color, camera.clear == Clear::color ? camera.background : Color{0, 0, 0, 0});
         draw_camera(camera);
         for (; next != stack.end() && !(*next)->orthographic && (*next)->clear != Clear::color &&
@@ -240,7 +241,7 @@ void RenderSystem::draw_frame(unsigned framebuffer) {
 void RenderSystem::draw_smooth_models(const Camera& camera, unsigned framebuffer) {
     const glm::ivec4 rect(camera.pixel_rect());
     Finisher& finisher = shared_.get<Finisher>();
-    aim_at(finisher.canvas(host().screen_size()).id(), rect);
+    aim_at(finisher.canvas(host().screen_size(), budget).id(), rect);
     wipe(Clear::color, {0, 0, 0, 0});
     draw_camera(camera, Subjects::solid);
     aim_at(framebuffer, rect);

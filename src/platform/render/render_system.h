@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/render/budget.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/image.h"
 #include "platform/scene/engine.h"
@@ -39,6 +40,9 @@ public:
     void remove(Renderer& renderer);
     void add_environment(const Environment& environment) { environments_.push_back(&environment); }
     void remove_environment(const Environment& environment) { std::erase(environments_, &environment); }
+
+    /// It holds from the next frame drawn.
+    RenderBudget budget;
 
 private:
     enum class Subjects { all, flat, solid };

@@ -9,6 +9,7 @@
 #include "economy/energy_bar.h"
 #include "economy/offers/offers.h"
 #include "economy/prize.h"
+#include "frontend/options/player_settings.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/scene/scene.h"
@@ -194,6 +195,7 @@ void CheatEntries::effects_off() {
 
 void CheatEntries::shadow_off() {
     Cinderwake::show_shadows = !Cinderwake::show_shadows;
+    apply_picture_switches();
     reload_menu();
 }
 

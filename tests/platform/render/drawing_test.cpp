@@ -171,7 +171,7 @@ object wall at=9,0,1
     EXPECT_THAT(seen_at(0.75f, 0.5f), IsAbout(0, 0.25f, 0));
 }
 
-TEST_F(Drawing, GlareSpillsPastABrightThingAndRadialBlurSmearsIt) {
+TEST_F(Drawing, GlareSpillsPastABrightThingAndRadialBlurSmearsItWhileTheBudgetAllowsLensEffects) {
     load("object eye\n  Camera field_of_view=90 vignette=0\nobject card at=16,0,10\n  Model model=card");
     const Ref<Camera> camera = find_component<Camera>();
     constexpr float just_outside = 0.94f;
@@ -181,6 +181,15 @@ TEST_F(Drawing, GlareSpillsPastABrightThingAndRadialBlurSmearsIt) {
     camera->bloom = 0;
     camera->radial_blur = 3;
     EXPECT_GT(seen_at(just_outside, 0.5f).g, 0.2f);
+
+    camera->bloom = 4;
+    render_system().budget.lens_effects = false;
+    EXPECT_THAT(seen_at(just_outside, 0.5f), IsAbout(0, 0, 0));
+    EXPECT_THAT(seen_at(0.9f, 0.5f), IsAbout(1, 1, 1)) << "the card itself is still drawn";
+    camera->radial_blur = 0;
+    EXPECT_THAT(seen_at(just_outside, 0.5f), IsAbout(0, 0, 0));
+    render_system().budget.lens_effects = true;
+    EXPECT_GT(seen_at(just_outside, 0.5f).g, 0.05f) << "and the glare comes back at once";
 }
 
 TEST_F(Drawing, UnderAnOpeningOnlyItsPartOfThePictureIsDrawnAndGlareStillReachesIt) {
