@@ -99,7 +99,7 @@ std::optional<std::string> unreset_variable(std::string_view code, bool is_heade
     if (code.find("process_wide<") != std::string_view::npos) return std::nullopt;
 
     // A field of a record is a reference into its values.
-    static const std::regex record_field(R"(^\s*static inline auto& \w+ = values\.\w+;$)");
+    static const std::regex record_field(R"(^\s*static inline auto& \w+ =\s*values\.\w+;$)");
     static const std::regex class_static(
         R"(^\s*static inline (?!constexpr\b|const\b)[^(]*?(\w+)\s*(=|;|\{|,))");
     static const std::regex header_variable(R"(^inline (?!constexpr\b|const\b)[^(]*?(\w+)\s*(=|;|\{|,))");
@@ -141,6 +141,9 @@ TEST(ProcessState, EveryVariableOfTheProcessGoesBackWithTheReset) {
                         line.find(")\"", opened == std::string::npos ? 0 : opened) == std::string::npos;
                     continue;
                 }
+                // A declaration that the formatter broke after its "=" goes on on the next line.
+                for (std::string rest; line.ends_with('=') && std::getline(text, rest); ++number)
+                    line += rest;
                 const auto name = unreset_variable(line, ending == ".h");
                 if (!name) continue;
                 const bool exempt =
