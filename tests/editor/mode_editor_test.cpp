@@ -8,6 +8,8 @@
 #include "platform/base/text.h"
 #include "platform/render/line.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/files.h"
+#include "platform/ui/text.h"
 #include "support/upper_menu_test.h"
 
 namespace ashfall {
@@ -113,6 +115,72 @@ TEST_F(DeveloperEditor, OpenedPanelsFoldBelowTheirPlaceAndComeBackTogether) {
         EXPECT_EQ(general->local_position(), folded) << type;
         EXPECT_EQ(weapon->is_active_self(), daily) << type;
     }
+}
+
+// An opened mission can be written back at once; a new one is worth saving from its second character.
+TEST_F(DeveloperEditor, ANewMissionOffersSavingFromItsSecondCharacter) {
+    ModeEditor& editor = open_editor(MissionType::campaign);
+    const Ref<Object> save = editor.object().find("top_actions/btn_save");
+    editor.create_new_mission();
+    EXPECT_FALSE(save->is_active_self());
+    for (const int spawn : {3, 4}) {
+        EXPECT_FALSE(save->is_active_self()) << "before the character at " << spawn;
+        editor.new_zombie_line();
+        editor.tap_spawn(spawn);
+        editor.save_character_line();
+    }
+    EXPECT_TRUE(save->is_active_self());
+
+    editor.back();
+    EXPECT_FALSE(save->is_active_self());
+    editor.select_mission_file(SaveMissions::filesFromPath[0], editor.object());
+    editor.open_mission_selected();
+    EXPECT_TRUE(save->is_active_self());
+}
+
+// The type that a mission opens follows its own, whichever way the type is changed, and is saved so.
+TEST_F(DeveloperEditor, TheUnlockedTypeFollowsTheMissionsType) {
+    ModeEditor& editor = open_editor(MissionType::campaign);
+    editor.create_new_mission();
+    editor.type_mission_id = MissionType::campaign;
+    editor.unlock_nexttype = 0;
+    editor.change_type_map_up();
+    EXPECT_EQ(editor.unlock_nexttype, 0) << "a mission that opens nothing goes on opening nothing";
+    editor.change_unlonextmode_yes();
+    struct Case {
+        bool up;
+        int type;
+        int unlocked;
+    };
+    // No type comes after the daily missions, so one of those opens the superzombie days again.
+    for (const Case& c :
+         {Case{true, 3, 4}, Case{true, 4, 2}, Case{true, 1, 2}, Case{false, 3, 4}, Case{false, 2, 3}}) {
+        c.up ? editor.change_type_map_up() : editor.change_type_map_down();
+        EXPECT_EQ(editor.type_mission_id, c.type);
+        EXPECT_EQ(editor.unlock_nexttype, c.unlocked) << "at type " << c.type;
+    }
+    editor.number_mission = 90;
+    editor.create_mission_file();
+    ASSERT_TRUE(LoadMission::carga_mision("mission_1_2_90.txt", 1, 2, 0));
+    EXPECT_EQ(LoadMission::unblock_next_type, 3);
+}
+
+// A file that the reader gives up on is shown as far as it was read, to be mended and written again.
+TEST_F(DeveloperEditor, AFileThatCannotBeReadIsShownAsTheRecordHoldsIt) {
+    ModeEditor& editor = open_editor(MissionType::campaign);
+    const std::string name = "mission_1_1_77.txt";
+    write_file(SaveMissions::full_path("scenes/1/1/" + name),
+               "id;1;type;1;77;mission_text_lone;reward;325;rec_power;40;rec_stability;0;rec_zoom;0;"
+               "rec_capacity;0;rec_infrared;0;rank;0.5;rec_obligatorio;0\n"
+               "zombies_objetive;many;humans_permitted;1\n");
+    editor.create_content_files();
+    editor.select_mission_file(name, editor.object());
+    editor.open_mission_selected();
+    EXPECT_FALSE(editor.object().find("files")->is_active_self());
+    EXPECT_TRUE(editor.object().find("general")->is_active_self());
+    EXPECT_EQ(editor.number_mission, 77);
+    EXPECT_EQ(editor.reward, 325);
+    EXPECT_EQ(editor.object().find("general/reward/value")->component<Text>()->text(), "325");
 }
 
 TEST_F(DeveloperEditor, TheRecommendationsStepAsTheDevelopersHaveThem) {

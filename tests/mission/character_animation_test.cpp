@@ -8,6 +8,8 @@
 #include "mission/person/person_animation.h"
 #include "platform/base/text.h"
 #include "platform/physics/queries.h"
+#include "platform/render/model.h"
+#include "platform/time/clock.h"
 
 namespace ashfall {
 namespace {
@@ -102,6 +104,28 @@ TEST_F(CharacterAnimation, ABiteLandsOnTheNeckAndTheVictimLiesUntilItTurns) {
     run(3.5);
     EXPECT_GT(head_height(victim), standing_head);
     EXPECT_EQ(zombie.anim->state(), state::shambling);
+}
+
+// The blood shows half a second after the bite, the stain darkens by a fortieth every 0.05 s, and the
+// blood goes at eight seconds; a frame rate that the steps do not divide keeps those times.
+TEST_F(CharacterAnimation, ABittenHumanBleedsForItsStatedTimesAtThirtyFrames) {
+    set_frame_rate(30);
+    PersonControl2& human = add_person(PersonKind::human);
+    step();
+    ASSERT_FALSE(human.bodyrenderer->second_look.empty());
+    const Ref<Object> blood = human.object().find_descendant("bite_blood");
+    ASSERT_TRUE(blood);
+    ASSERT_FALSE(blood->is_active_self());
+    human.atacado();
+    const float bitten_at = game_time();
+    const float frame = 1.0f / 30;
+    const auto expect_after = [&](float seconds, const std::function<bool()>& condition) {
+        EXPECT_TRUE(run_until(condition, 10));
+        EXPECT_NEAR(game_time() - bitten_at, seconds + frame / 2, frame / 2 + 1e-3f);
+    };
+    expect_after(0.5f, [&] { return blood->is_active_self(); });
+    expect_after(0.5f + 39 * 0.05f, [&] { return human.bodyrenderer->fade >= 0.999f; });
+    expect_after(8, [&] { return !blood->is_active_self(); });
 }
 
 TEST_F(CharacterAnimation, OneThatStartsOutTurningBecomesAZombieThatCanBeKilled) {

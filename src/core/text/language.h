@@ -48,4 +48,8 @@ struct LoadLanguage {
     static inline auto& language_lines = values.language_lines;
 };
 
+// Units are texts too, which follow a number: "2.5s" is "2.5с" in Russian, and a zoom's "4.0x" is "4.0×".
+std::string seconds_unit();
+std::string zoom_unit();
+
 }  // namespace ashfall

@@ -77,11 +77,12 @@ void ModeEditor::open_mission_selected() {
     log_debug("open file:{}", filename_selected);
     // The flag keeps the load-time bonuses out, which saving would otherwise write in.
     Cinderwake::MODE_LEVEL_EDITOR = true;
-    if (!LoadMission::carga_mision(filename_selected, LoadMission::mission_map, LoadMission::mission_type, 0))
-        return;
+    // A file that cannot be read is shown as far as the reader got, or as the mission before it.
+    LoadMission::carga_mision(filename_selected, LoadMission::mission_map, LoadMission::mission_type, 0);
     take_values_of_record();
     if (const Ref<createmutantes> scene = find_component<createmutantes>()) scene->change_lightmap();
     show_editing(true);
+    ui_btn_savemission->set_active(true);
     // The mission's values open; the player's, and a daily mission's lent weapon, wait folded beneath.
     show_ui_general_parameters();
     ui_player_parameters->set_active(true);

@@ -26,6 +26,12 @@ int next_level(int level, int step) {
     return (level - 1 + step + highest_level) % highest_level + 1;
 }
 
+// The type that a mission opens. Past the daily missions there is none, so the count turns round to the
+// superzombie days, as the unlock button's does.
+int type_after(int type) {
+    return type >= MissionType::daily ? MissionType::superzombie : type + 1;
+}
+
 std::string yes_or_no(bool yes) {
     return LoadLanguage::gettext(yes ? "YES" : "NO");
 }
@@ -33,13 +39,18 @@ std::string yes_or_no(bool yes) {
 }  // namespace
 
 void ModeEditor::change_type_map_up() {
-    type_mission_id = type_mission_id % MissionType::daily + 1;
-    refresh_texts();
+    change_type(type_mission_id % MissionType::daily + 1);
 }
 
 void ModeEditor::change_type_map_down() {
     // As the developers have always had it: below the first comes the third.
-    type_mission_id = type_mission_id > MissionType::campaign ? type_mission_id - 1 : MissionType::special;
+    change_type(type_mission_id > MissionType::campaign ? type_mission_id - 1 : MissionType::special);
+}
+
+void ModeEditor::change_type(int type) {
+    type_mission_id = type;
+    // A mission that opens a type opens the one after its own.
+    if (unlock_nexttype != 0) unlock_nexttype = type_after(type);
     refresh_texts();
 }
 
@@ -127,7 +138,7 @@ void ModeEditor::change_obligatorio_down() {
 }
 
 void ModeEditor::change_unlonextmode_yes() {
-    if (++unlock_nexttype > MissionType::daily) unlock_nexttype = MissionType::superzombie;
+    unlock_nexttype = type_after(unlock_nexttype);
     refresh_texts();
 }
 
@@ -246,13 +257,15 @@ void ModeEditor::change_status_capacity_down() {
 }
 
 void ModeEditor::refresh_texts() {
-    type_text->set_text(unlock_nexttype != 0 ? format("{} > {}", type_mission_id, type_mission_id + 1)
+    type_text->set_text(unlock_nexttype != 0 ? format("{} > {}", type_mission_id, type_after(type_mission_id))
                                              : std::to_string(type_mission_id));
     number_text->set_number(number_mission);
     reward_text->set_number(reward);
     power_text->set_number(rec_power);
     stability_text->set_text(format("{}%", rec_stability));
-    zoom_text->set_text(rec_zoom == 0 ? "0x" : format("{}x", (Cinderwake::zoom_max_value - rec_zoom) * 0.5f));
+    zoom_text->set_text(rec_zoom == 0
+                            ? "0" + zoom_unit()
+                            : format("{}{}", (Cinderwake::zoom_max_value - rec_zoom) * 0.5f, zoom_unit()));
     capacity_text->set_number(rec_capacity);
     rank_text->set_text(format("{}", rank_incremento));
     obligatorio_text->set_text(yes_or_no(rec_obligatorio == 1));
@@ -262,13 +275,13 @@ void ModeEditor::refresh_texts() {
     unlock_map_text->set_number(unlock_nextmap);
     weather_text->set_text(weather);
     helicopter_text->set_number(helicopter);
-    helicopter_time_text->set_text(format("{}s", helicoptertime));
+    helicopter_time_text->set_text(format("{}{}", helicoptertime, seconds_unit()));
     spawn_text->set_number(posplayerid);
     offset_text->set_text(format("{}", std::round(posOffset * 10) / 10));
     pitch_text->set_text(format("{}", std::round(rotation.x * 10) / 10));
     yaw_text->set_text(format("{}", std::round(rotation.y * 10) / 10));
     const bool known = arma_cedida_id >= 0 && arma_cedida_id < WeaponsManager::arma_name.count();
-    weapon_text->set_text(known ? WeaponsManager::arma_name[arma_cedida_id] : "");
+    weapon_text->set_text(known ? WeaponsManager::shown_name(arma_cedida_id) : "");
     if (const Ref<Object> tab = ui_panel_tabs->find("tab_weapon"))
         tab->set_active(type_mission_id == MissionType::daily);
     power_level_text->set_number(power_status_arma_cedida);

@@ -240,7 +240,8 @@ void ModeEditor::show_editing(bool editing) {
     show_new_character_buttons(editing);
     ui_btn_savecharacter->set_active(false);
     ui_touchfirstbutton->set_active(false);
-    ui_btn_savemission->set_active(editing);
+    // An opened mission may be written back at once; a new one earns the button with its second character.
+    ui_btn_savemission->set_active(false);
 }
 
 void ModeEditor::show_new_character_buttons(bool shown) {

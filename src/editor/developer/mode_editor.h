@@ -194,6 +194,7 @@ private:
     void take_region_of_scene();
     void show_editing(bool editing);
     void refresh_texts();
+    void change_type(int type);
     void tween_zoom(float to);
     std::string kept_description() const;
     void create_spawns();

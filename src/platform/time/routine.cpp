@@ -1,5 +1,7 @@
 #include "platform/time/routine.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
 #include "platform/time/scheduler.h"
@@ -8,8 +10,7 @@ namespace ashfall {
 namespace {
 
 Wait wait_for(double Clock::*time, float seconds) {
-    const double due = engine().clock().*time + seconds;
-    return wait_until([time, due] { return is_due(due, engine().clock().*time); });
+    return {.clock = time, .seconds = seconds};
 }
 
 }  // namespace
@@ -82,19 +83,32 @@ std::coroutine_handle<> Routine::promise_type::Return::await_suspend(Frame endin
     return promise.state->innermost = promise.caller;
 }
 
-std::suspend_always Routine::promise_type::yield_value(int value) {
+Routine::Pause Routine::promise_type::yield_value(int value) {
     last_yield = value;
     if (!caller) state->last_yield = value;
     return await_transform(next_frame());
 }
 
-std::suspend_always Routine::promise_type::await_transform(Wait wait) {
+Routine::Pause Routine::promise_type::await_transform(Wait wait) {
+    bool is_over = false;
+    if (const auto time = wait.clock) {
+        const double now = engine().clock().*time;
+        // A routine runs only once its wait is over, so a timed wait just before this one has come to its
+        // due time, and that is where the routine's own time stands.
+        const bool follows = state->wait.clock == time;
+        const double due = (follows ? state->due : now) + std::max(wait.seconds, 0.0f);
+        // A wait of no time still lets a frame go by, or a loop of them would never give the frame back;
+        // and a routine that has been stopped meanwhile ends at its next wait, whether due or not.
+        is_over = follows && wait.seconds > 0 && !state->is_done && is_due(due, now);
+        state->due = due;
+        wait.is_over = [time, due] { return is_due(due, engine().clock().*time); };
+    }
     state->wait = std::move(wait);
     state->waiting_since_frame = frame_number();
-    return {};
+    return {.is_over = is_over};
 }
 
-std::suspend_always Routine::promise_type::await_transform(const RoutineHandle& other) {
+Routine::Pause Routine::promise_type::await_transform(const RoutineHandle& other) {
     return await_transform(wait_until([other] { return other.is_done(); }));
 }
 

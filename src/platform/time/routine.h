@@ -8,14 +8,21 @@
 #include <string>
 #include <utility>
 
+#include "platform/time/clock.h"
+
 namespace ashfall {
 
 struct RoutineState;
 
-/// What a routine can `co_await`. Every wait lasts at least until the next pass.
+/// What a routine can `co_await`. Every wait lasts at least until the next pass, except a timed wait that
+/// follows another on the same clock: the routine keeps its own time, so such a wait is counted from when
+/// the one before was due rather than from the frame that ended it, and passes at once if it is longer
+/// than nothing and due already. So a loop of short waits takes as long as it says at any frame rate.
 struct Wait {
     std::function<bool()> is_over;
     bool at_frame_end = false;
+    double Clock::*clock = nullptr;  ///< For a timed wait, the time that it counts.
+    float seconds = 0;
 };
 
 Wait wait(float game_seconds);
@@ -59,6 +66,14 @@ public:
     struct promise_type;
     using Frame = std::coroutine_handle<promise_type>;
 
+    /// Suspends unless the wait is over already.
+    struct Pause {
+        bool is_over = false;
+        bool await_ready() const noexcept { return is_over; }
+        void await_suspend(std::coroutine_handle<> /*routine*/) const noexcept {}
+        void await_resume() const noexcept {}
+    };
+
     struct promise_type {
         RoutineState* state = nullptr;
         Frame caller;
@@ -76,9 +91,9 @@ public:
         void return_void() const {}
         void unhandled_exception() { exception = std::current_exception(); }
 
-        std::suspend_always yield_value(int value);
-        std::suspend_always await_transform(Wait wait);
-        std::suspend_always await_transform(const RoutineHandle& other);
+        Pause yield_value(int value);
+        Pause await_transform(Wait wait);
+        Pause await_transform(const RoutineHandle& other);
         Routine await_transform(Routine inner) const { return inner; }
     };
 

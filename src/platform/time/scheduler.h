@@ -30,6 +30,7 @@ struct RoutineState {
     Routine outermost;
     Routine::Frame innermost;
     Wait wait;
+    double due = 0;  ///< The routine's own time: when its last timed wait was due, on that wait's clock.
     std::uint64_t waiting_since_frame = 0;
     std::optional<int> last_yield;
     bool is_running = false;

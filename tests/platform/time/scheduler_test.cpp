@@ -30,12 +30,46 @@ protected:
         log.push_back("resumed");
     }
 
+    /// Notes the game time at which it ends.
+    Routine short_waits(int count, float seconds) {
+        for (int i = 0; i < count; ++i) co_await wait(seconds);
+        ended_at = game_time();
+    }
+
+    /// Notes the game time after each of its waits, among which are some that must not count on from
+    /// the wait before them.
+    Routine mixed_waits(RoutineHandle other) {
+        const auto mark = [this] { times.push_back(game_time()); };
+        mark();
+        co_await wait(0.05f);
+        mark();
+        co_await next_frame();
+        co_await wait(0.05f);
+        mark();
+        co_await other;
+        co_await wait(0.05f);
+        mark();
+        for (int i = 0; i < 3; ++i) co_await wait(0);
+        mark();
+    }
+
+    /// Its second wait is due already, at 30 frames a second, when it comes to it.
+    Routine hide_self_between_waits() {
+        co_await wait(0.05f);
+        owner.object().set_active(false);
+        log.push_back("hidden late");
+        co_await wait(0.01f);
+        log.push_back("resumed");
+    }
+
     static Routine fail_later() {
         co_await next_frame();
         throw std::runtime_error("late");
     }
 
     Component& owner = create_object("owner")->add<Component>();
+    float ended_at = -1;
+    std::vector<float> times;
 };
 
 TEST_F(Time, TimersFireByDueTimeStackAndCancelByName) {
@@ -92,6 +126,59 @@ TEST_F(Time, ARoutineRunsAtOnceWaitsInGameTimeAndHandsOnItsResult) {
     EXPECT_EQ(handle.last_yield(), 12);
 }
 
+// Each loop takes what its waits add up to, give or take a frame, at either frame rate, in slow motion
+// and with waits shorter than a frame.
+TEST_F(Time, ALoopOfShortWaitsTakesWhatItsWaitsAddUpTo) {
+    struct Case {
+        int frame_rate;
+        float scale;
+        int count;
+        float seconds;
+    };
+    for (const Case& c : {Case{30, 1, 50, 0.05f}, Case{60, 1, 50, 0.05f}, Case{30, 1, 20, 0.02f},
+                          Case{60, 0.4f, 40, 0.025f}, Case{30, 1, 3, 0.71f}}) {
+        SCOPED_TRACE(testing::Message() << c.count << " x " << c.seconds << " s at " << c.frame_rate);
+        set_frame_rate(c.frame_rate);
+        set_time_scale(c.scale);
+        step();
+        ended_at = -1;
+        const float started_at = game_time();
+        const float total = float(c.count) * c.seconds;
+        owner.run(short_waits(c.count, c.seconds));
+        run((total + 1) / c.scale);
+        ASSERT_GE(ended_at, 0);
+        EXPECT_GE(ended_at - started_at, total - 1e-4f);
+        EXPECT_LT(ended_at - started_at, total + c.scale / float(c.frame_rate));
+    }
+}
+
+// Only a timed wait straight after another counts on from it: a frame or another routine in between
+// starts the count afresh. A wait of no time still takes a frame, and time that stands still holds them all.
+TEST_F(Time, AWaitCountsOnOnlyFromATimedWaitJustBeforeIt) {
+    set_frame_rate(30);
+    step();
+    const RoutineHandle other = owner.run(short_waits(1, 0.2f));
+    owner.run(mixed_waits(other));
+    const float frame = 1.0f / 30;
+    run(1);
+    ASSERT_EQ(times.size(), 5U);
+    const auto frames_between = [&](std::size_t i) { return std::lround((times[i] - times[i - 1]) / frame); };
+    EXPECT_EQ(frames_between(1), 2);  // 0.05 s is a frame and a half.
+    EXPECT_EQ(frames_between(2), 3);  // A frame, then two more for 0.05 s from there.
+    EXPECT_NEAR(times[3], ended_at + 2 * frame, 1e-4f);
+    EXPECT_EQ(frames_between(4), 3);
+
+    set_time_scale(0);
+    ended_at = -1;
+    owner.run(short_waits(10, 0.05f));
+    run(1);
+    EXPECT_EQ(ended_at, -1);
+    set_time_scale(1);
+    const float resumed_at = game_time();
+    run(1);
+    EXPECT_NEAR(ended_at - resumed_at, 0.5f, frame);
+}
+
 TEST_F(Time, ARoutineEndsWhenStoppedOrHidden) {
     owner.run(wait_for_count(), "count");
     owner.stop_routines("count");
@@ -101,6 +188,12 @@ TEST_F(Time, ARoutineEndsWhenStoppedOrHidden) {
     run(2);
     EXPECT_TRUE(bystander.is_done());
     EXPECT_THAT(log, ElementsAre("one", "one", "hidden"));
+
+    log.clear();
+    set_frame_rate(30);
+    owner.run(hide_self_between_waits());
+    run(1);
+    EXPECT_THAT(log, ElementsAre("hidden late"));
 }
 
 TEST_F(Time, AnExceptionEndsItsRoutineAndIsLogged) {
