@@ -10,5 +10,5 @@ target_precompile_headers(ashfall_tests PRIVATE ${ASHFALL_COMMON_HEADERS} <gmock
 # Tests spend their time in the game's code, not their own, and compile twice as fast this way.
 target_compile_options(ashfall_tests PRIVATE -O0)
 
-# The game keeps its state in static records, so each test runs in a process of its own.
+# A process for each test lets ctest run them side by side; they pass in one process as well.
 gtest_discover_tests(ashfall_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/missions/mission_person.h"
+#include "platform/base/process_state.h"
 #include "platform/math/vector.h"
 
 namespace ashfall {
@@ -98,19 +99,37 @@ struct ServerMaps {
     /// A text without the characters that would break a level's file.
     static std::string storable(std::string_view text);
 
-    static inline std::string filepath;
-    static inline std::vector<std::string> filesFromPath;  ///< The last in the alphabet first.
-    static inline std::vector<std::optional<mapainfo>> local_maps;
-    static inline std::optional<mapainfo> local_map_selected;
-    /// The current mission was made by `create_empty_local_mision`, at some time in this run.
-    static inline bool newemptymission = false;
-    static inline std::vector<int> superzombies_permitted;
-    static inline std::vector<int> list_zombies_id;
-    static inline std::vector<std::string> list_zombies_names;
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        std::string filepath;
+        std::vector<std::string> filesFromPath;  ///< The last in the alphabet first.
+        std::vector<std::optional<mapainfo>> local_maps;
+        std::optional<mapainfo> local_map_selected;
+        /// The current mission was made by `create_empty_local_mision`, at some time in this run.
+        bool newemptymission = false;
+        std::vector<int> superzombies_permitted;
+        std::vector<int> list_zombies_id;
+        std::vector<std::string> list_zombies_names;
+
+        std::string local_line1, local_line2;
+        std::vector<std::string> local_lines_zombies;
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& filepath = values.filepath;
+    static inline auto& filesFromPath = values.filesFromPath;
+    static inline auto& local_maps = values.local_maps;
+    static inline auto& local_map_selected = values.local_map_selected;
+    static inline auto& newemptymission = values.newemptymission;
+    static inline auto& superzombies_permitted = values.superzombies_permitted;
+    static inline auto& list_zombies_id = values.list_zombies_id;
+    static inline auto& list_zombies_names = values.list_zombies_names;
 
 private:
-    static inline std::string local_line1, local_line2;
-    static inline std::vector<std::string> local_lines_zombies;
+    static inline auto& local_line1 = values.local_line1;
+    static inline auto& local_line2 = values.local_line2;
+    static inline auto& local_lines_zombies = values.local_lines_zombies;
 };
 
 }  // namespace ashfall

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/process_state.h"
 #include "platform/scene/component.h"
 
 namespace ashfall {
@@ -28,7 +29,14 @@ private:
     static void OnConsentInfoUpdated(const std::optional<std::string>& error);
     static void on_form_dismissed(const std::optional<std::string>& error);
 
-    static inline Ref<UMPManager> _instance;
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        Ref<UMPManager> _instance;
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& _instance = values._instance;
 };
 
 }  // namespace ashfall

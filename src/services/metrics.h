@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/process_state.h"
+
 namespace ashfall {
 
 /// The counters of the mission being played, the analytics events made from them, and two files that
@@ -60,52 +62,96 @@ struct Metricas {
     /// A key that occurs twice keeps its first value.
     static void estadisticas_load_from_file();
 
-    static inline int played_region = 0;
-    static inline int played_type_mission = 0;
-    static inline int played_mission_number = 0;
-    static inline int played_mission_completada = 0;  ///< A MissionOutcome; 0 while it is played.
-    static inline float played_tiempo_inicial = 0;    ///< Game time.
-    static inline float played_tiempo_final = 0;
-    static inline float played_tiempousado = 0;
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        int played_region = 0;
+        int played_type_mission = 0;
+        int played_mission_number = 0;
+        int played_mission_completada = 0;  ///< A MissionOutcome; 0 while it is played.
+        float played_tiempo_inicial = 0;    ///< Game time.
+        float played_tiempo_final = 0;
+        float played_tiempousado = 0;
 
-    static inline int played_arma_primaria_usada = 0;
-    static inline int played_arma_secundaria_usada = 0;
-    static inline int played_balas_primarias_gastadas = 0;
-    static inline int played_balas_secundarias_gastadas = 0;
-    static inline int played_disparos_alcanzados_primaria = 0;
-    static inline int played_disparos_alcanzados_secundaria = 0;
-    static inline int played_zombies_matados_primaria = 0;
-    static inline int played_zombies_matados_secundaria = 0;
-    static inline int played_monedas_ganadas = 0;
-    static inline int played_headshots_primaria = 0;
-    static inline int played_headshots_secundaria = 0;
+        int played_arma_primaria_usada = 0;
+        int played_arma_secundaria_usada = 0;
+        int played_balas_primarias_gastadas = 0;
+        int played_balas_secundarias_gastadas = 0;
+        int played_disparos_alcanzados_primaria = 0;
+        int played_disparos_alcanzados_secundaria = 0;
+        int played_zombies_matados_primaria = 0;
+        int played_zombies_matados_secundaria = 0;
+        int played_monedas_ganadas = 0;
+        int played_headshots_primaria = 0;
+        int played_headshots_secundaria = 0;
 
-    // The weapon's scores beside those that the mission recommends.
-    static inline float played_potencia_arma_primaria = 0;
-    static inline float played_potencia_recomendada = 0;
-    static inline float played_estabilidad_arma_primaria = 0;
-    static inline float played_estabilidad_recomendada = 0;
-    static inline float played_zoom_arma_primaria = 0;
-    static inline float played_zoom_recomendada = 0;
-    static inline float played_capacidad_arma_primaria = 0;
-    static inline float played_capacidad_recomendada = 0;
+        // The weapon's scores beside those that the mission recommends.
+        float played_potencia_arma_primaria = 0;
+        float played_potencia_recomendada = 0;
+        float played_estabilidad_arma_primaria = 0;
+        float played_estabilidad_recomendada = 0;
+        float played_zoom_arma_primaria = 0;
+        float played_zoom_recomendada = 0;
+        float played_capacidad_arma_primaria = 0;
+        float played_capacidad_recomendada = 0;
 
-    static inline int played_spankys_consumidos = 0;
-    static inline int played_bulletshollows_consumidos = 0;
-    static inline int played_dogs_consumidos = 0;
-    static inline int played_radar_consumidos = 0;
+        int played_spankys_consumidos = 0;
+        int played_bulletshollows_consumidos = 0;
+        int played_dogs_consumidos = 0;
+        int played_radar_consumidos = 0;
 
-    static inline int played_secretbox_encontrados = 0;
-    static inline int played_secretbox_abierto = 0;  ///< 1 when the box was opened, 2 when it was left shut.
-    static inline int played_secretbox_contenido = 0;
-    static inline int played_secretbox_tipo = 0;
+        int played_secretbox_encontrados = 0;
+        int played_secretbox_abierto = 0;  ///< 1 when the box was opened, 2 when it was left shut.
+        int played_secretbox_contenido = 0;
+        int played_secretbox_tipo = 0;
 
-    static inline std::vector<std::pair<std::string, std::string>>
-        Datos;  ///< The statistics, in their order.
-    static inline bool estadisticas_loaded = false;
-    static inline std::string filepath;
-    static inline std::string myfilename = "metricas.txt";
-    static inline std::string estadisticas_filename = "estadisticas.txt";
+        std::vector<std::pair<std::string, std::string>> Datos;  ///< The statistics, in their order.
+        bool estadisticas_loaded = false;
+        std::string filepath;
+        std::string myfilename = "metricas.txt";
+        std::string estadisticas_filename = "estadisticas.txt";
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& played_region = values.played_region;
+    static inline auto& played_type_mission = values.played_type_mission;
+    static inline auto& played_mission_number = values.played_mission_number;
+    static inline auto& played_mission_completada = values.played_mission_completada;
+    static inline auto& played_tiempo_inicial = values.played_tiempo_inicial;
+    static inline auto& played_tiempo_final = values.played_tiempo_final;
+    static inline auto& played_tiempousado = values.played_tiempousado;
+    static inline auto& played_arma_primaria_usada = values.played_arma_primaria_usada;
+    static inline auto& played_arma_secundaria_usada = values.played_arma_secundaria_usada;
+    static inline auto& played_balas_primarias_gastadas = values.played_balas_primarias_gastadas;
+    static inline auto& played_balas_secundarias_gastadas = values.played_balas_secundarias_gastadas;
+    static inline auto& played_disparos_alcanzados_primaria = values.played_disparos_alcanzados_primaria;
+    static inline auto& played_disparos_alcanzados_secundaria = values.played_disparos_alcanzados_secundaria;
+    static inline auto& played_zombies_matados_primaria = values.played_zombies_matados_primaria;
+    static inline auto& played_zombies_matados_secundaria = values.played_zombies_matados_secundaria;
+    static inline auto& played_monedas_ganadas = values.played_monedas_ganadas;
+    static inline auto& played_headshots_primaria = values.played_headshots_primaria;
+    static inline auto& played_headshots_secundaria = values.played_headshots_secundaria;
+    static inline auto& played_potencia_arma_primaria = values.played_potencia_arma_primaria;
+    static inline auto& played_potencia_recomendada = values.played_potencia_recomendada;
+    static inline auto& played_estabilidad_arma_primaria = values.played_estabilidad_arma_primaria;
+    static inline auto& played_estabilidad_recomendada = values.played_estabilidad_recomendada;
+    static inline auto& played_zoom_arma_primaria = values.played_zoom_arma_primaria;
+    static inline auto& played_zoom_recomendada = values.played_zoom_recomendada;
+    static inline auto& played_capacidad_arma_primaria = values.played_capacidad_arma_primaria;
+    static inline auto& played_capacidad_recomendada = values.played_capacidad_recomendada;
+    static inline auto& played_spankys_consumidos = values.played_spankys_consumidos;
+    static inline auto& played_bulletshollows_consumidos = values.played_bulletshollows_consumidos;
+    static inline auto& played_dogs_consumidos = values.played_dogs_consumidos;
+    static inline auto& played_radar_consumidos = values.played_radar_consumidos;
+    static inline auto& played_secretbox_encontrados = values.played_secretbox_encontrados;
+    static inline auto& played_secretbox_abierto = values.played_secretbox_abierto;
+    static inline auto& played_secretbox_contenido = values.played_secretbox_contenido;
+    static inline auto& played_secretbox_tipo = values.played_secretbox_tipo;
+    static inline auto& Datos = values.Datos;
+    static inline auto& estadisticas_loaded = values.estadisticas_loaded;
+    static inline auto& filepath = values.filepath;
+    static inline auto& myfilename = values.myfilename;
+    static inline auto& estadisticas_filename = values.estadisticas_filename;
 };
 
 }  // namespace ashfall

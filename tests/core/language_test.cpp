@@ -14,7 +14,9 @@ protected:
             write_asset(format("text/language_{}.txt", code),
                         format("hello;{};a note\r\nhello;shadowed", code));
         }
-        LoadLanguage::OnLanguageChange.connect([this] { heard.push_back(LoadLanguage::gettext("hello")); });
+        // Owned by an object of this test's engine, so that it cannot outlive the test.
+        LoadLanguage::OnLanguageChange.connect(*create_object("listener"),
+                                               [this] { heard.push_back(LoadLanguage::gettext("hello")); });
     }
 
     std::vector<std::string> heard;

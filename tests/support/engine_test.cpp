@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/game.h"
+#include "platform/base/process_state.h"
 #include "platform/base/text.h"
 #include "platform/data/assets.h"
 
@@ -15,6 +16,7 @@ fs::path source_folder() {
 }
 
 EngineTest::EngineTest() {
+    reset_process_state();
     previous_sink_ = set_log_sink([this](LogLevel level, std::string_view line) {
         log.emplace_back(line);
         if (level == LogLevel::fault) faults_.emplace_back(line);

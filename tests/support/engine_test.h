@@ -22,7 +22,8 @@ namespace ashfall {
 std::filesystem::path source_folder();
 
 /// A test with a real engine, every component, an empty data folder and the assets of
-/// tests/fixtures on top of the game's own. A fault in the log fails it.
+/// tests/fixtures on top of the game's own. It starts from what a new process has, whatever ran before
+/// it. A fault in the log fails it.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "drive/eyes.h"
+#include "platform/base/process_state.h"
 #include "platform/base/text.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
@@ -94,8 +95,10 @@ Vec2 screen_center() {
 }
 
 Fingertip::Fingertip(Vec2 position) : position_(position) {
-    static int fingers_used = 0;
-    index_ = fingers_used++;
+    struct Fingers {
+        int used = 0;
+    };
+    index_ = process_wide<Fingers>.used++;
     input().report(TouchEvent{TouchEvent::Kind::down, index_, position_});
     play_frame();
 }

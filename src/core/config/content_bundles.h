@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/process_state.h"
+
 // Content bundles are downloadable packs that can stand in for built-in texts. This build downloads
 // none, so both registries stay empty and every reader ends up with the built-in assets.
 
@@ -30,7 +32,14 @@ struct AssetBundleLoaderManager {
     /// Texts are handed out as copies, so nothing is left for `allObjects` to unload.
     static void Unload(std::string_view url, bool allObjects);
 
-    static inline AssetBundleRefs dictAssetBundleRefs;
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        AssetBundleRefs dictAssetBundleRefs;
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& dictAssetBundleRefs = values.dictAssetBundleRefs;
 };
 
 /// The bundle of missions and superzombies, known by the configured address and version.
@@ -38,7 +47,14 @@ struct AssetBundleManager {
     static std::shared_ptr<const AssetBundle> getAssetBundle();
     static void Unload(bool allObjects);
 
-    static inline AssetBundleRefs dictAssetBundleRefs;
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        AssetBundleRefs dictAssetBundleRefs;
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& dictAssetBundleRefs = values.dictAssetBundleRefs;
 };
 
 /// A text of that bundle while it is loaded and switched on; otherwise the built-in text.

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/process_state.h"
+
 namespace ashfall {
 
 /// The local configuration: a JSON document, read at start-up, that moves the interstitial ads, chooses
@@ -20,10 +22,20 @@ struct ServerData {
     static void getLocalData();
     static void ParseValores(std::string_view jsonstring);
 
-    static inline std::optional<filedata> mylocaldata;
-    static inline std::string filepath;
-    static inline std::string localfilename = "ServerDataSave";
-    static inline std::string localfilename_fromserver = "ServerDataSaveServer";
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        std::optional<filedata> mylocaldata;
+        std::string filepath;
+        std::string localfilename = "ServerDataSave";
+        std::string localfilename_fromserver = "ServerDataSaveServer";
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& mylocaldata = values.mylocaldata;
+    static inline auto& filepath = values.filepath;
+    static inline auto& localfilename = values.localfilename;
+    static inline auto& localfilename_fromserver = values.localfilename_fromserver;
 };
 
 }  // namespace ashfall

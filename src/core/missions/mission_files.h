@@ -6,6 +6,7 @@
 
 #include "core/missions/mission_person.h"
 #include "core/utility/checked_list.h"
+#include "platform/base/process_state.h"
 
 namespace ashfall {
 
@@ -55,14 +56,27 @@ public:
     /// Adds the row of the current mission.
     static void export_missions_estadisticas_weapons(std::string_view manualfilename);
 
-    static inline std::string filepath;  ///< The mission folder, ending in "/".
-    static inline CheckedList<std::string> filesFromPath;
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        std::string filepath;  ///< The mission folder, ending in "/".
+        CheckedList<std::string> filesFromPath;
+
+        std::string header_line;
+        std::string goal_line;
+        std::string player_line;
+        std::vector<std::string> person_lines;
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& filepath = values.filepath;
+    static inline auto& filesFromPath = values.filesFromPath;
 
 private:
-    static inline std::string header_line;
-    static inline std::string goal_line;
-    static inline std::string player_line;
-    static inline std::vector<std::string> person_lines;
+    static inline auto& header_line = values.header_line;
+    static inline auto& goal_line = values.goal_line;
+    static inline auto& player_line = values.player_line;
+    static inline auto& person_lines = values.person_lines;
 };
 
 }  // namespace ashfall

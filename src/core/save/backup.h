@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/process_state.h"
+
 namespace ashfall {
 
 /// A plain-text mirror of the saved keys, which can be written to "backup.txt" and put back into the
@@ -39,9 +41,18 @@ private:
     static void restore(const Entry& entry);
     static std::string file();
 
-    static inline std::vector<Entry> entries;  ///< In the order that the keys were first mirrored.
-    static inline std::string filepath;
-    static inline float rango_data = 0;  ///< The mirrored rank as first seen.
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        std::vector<Entry> entries;  ///< In the order that the keys were first mirrored.
+        std::string filepath;
+        float rango_data = 0;  ///< The mirrored rank as first seen.
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& entries = values.entries;
+    static inline auto& filepath = values.filepath;
+    static inline auto& rango_data = values.rango_data;
 };
 
 }  // namespace ashfall

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/base/process_state.h"
 #include "platform/base/signal.h"
 
 namespace ashfall {
@@ -14,6 +15,10 @@ struct SaveError {
     std::string_view game_version;
 };
 
-inline Signal<const SaveError&> save_error_reported;
+/// The listeners of `save_error_reported`, which `reset_process_state` forgets.
+struct SaveErrorListeners {
+    Signal<const SaveError&> signal;
+};
+inline auto& save_error_reported = process_wide<SaveErrorListeners>.signal;
 
 }  // namespace ashfall

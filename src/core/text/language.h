@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/process_state.h"
 #include "platform/base/signal.h"
 
 namespace ashfall {
@@ -31,10 +32,20 @@ struct LoadLanguage {
     static int CountLinesInFile(std::string_view f);
     static void notifyLanguageChange();
 
-    static inline Signal<> OnLanguageChange;
-    static inline std::map<std::string, std::string, std::less<>> languageText;
-    static inline std::string language = "en";
-    static inline int language_lines = 0;  ///< 0 until a table is loaded.
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        Signal<> OnLanguageChange;
+        std::map<std::string, std::string, std::less<>> languageText;
+        std::string language = "en";
+        int language_lines = 0;  ///< 0 until a table is loaded.
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& OnLanguageChange = values.OnLanguageChange;
+    static inline auto& languageText = values.languageText;
+    static inline auto& language = values.language;
+    static inline auto& language_lines = values.language_lines;
 };
 
 // Units are texts too, which follow a number: "2.5s" is "2.5с" in Russian, and a zoom's "4.0x" is "4.0×".

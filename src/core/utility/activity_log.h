@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/process_state.h"
+
 namespace ashfall {
 
 /// The activity log, a developer's aid: the player's last steps in a file, the newest first.
@@ -15,9 +17,18 @@ struct ScreenCapture {
     static std::string loggertxt();
     static void checkpath();
 
-    static inline int maxLines = 80;  ///< The file always has this many, the unused ones empty.
-    static inline std::string loggerfile = "log.txt";
-    static inline std::string filepath;
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        int maxLines = 80;  ///< The file always has this many, the unused ones empty.
+        std::string loggerfile = "log.txt";
+        std::string filepath;
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& maxLines = values.maxLines;
+    static inline auto& loggerfile = values.loggerfile;
+    static inline auto& filepath = values.filepath;
 };
 
 }  // namespace ashfall

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/process_state.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
 
@@ -34,8 +35,15 @@ private:
         applicationIsQuitting = true;
     }
 
-    static inline Ref<T> _instance;
-    static inline bool applicationIsQuitting = false;
+    /// The fields as a new process has them, to which `reset_process_state` puts them back.
+    struct Values {
+        Ref<T> _instance;
+        bool applicationIsQuitting = false;
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& _instance = values._instance;
+    static inline auto& applicationIsQuitting = values.applicationIsQuitting;
 };
 
 }  // namespace ashfall

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/process_state.h"
+
 namespace ashfall {
 
 /// The table of things that can happen to an explorer, and the choice of the next one. The choice follows
@@ -34,10 +36,20 @@ struct ExplorerActions {
                               int boy_powerups, int boy_dogs, int boy_missiles);
     static int money_ceiling(int seconds_out);
 
-    static inline std::vector<ActionData> myActions;
-    static inline std::optional<ActionData> myLastAction;
-    static inline std::deque<std::string> myLastFiveMasterDecisions;  ///< The last ten ids.
-    static inline bool isloaded = false;
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        std::vector<ActionData> myActions;
+        std::optional<ActionData> myLastAction;
+        std::deque<std::string> myLastFiveMasterDecisions;  ///< The last ten ids.
+        bool isloaded = false;
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& myActions = values.myActions;
+    static inline auto& myLastAction = values.myLastAction;
+    static inline auto& myLastFiveMasterDecisions = values.myLastFiveMasterDecisions;
+    static inline auto& isloaded = values.isloaded;
 };
 
 }  // namespace ashfall

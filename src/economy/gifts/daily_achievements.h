@@ -7,6 +7,7 @@
 
 #include "core/save/save_store.h"
 #include "core/time/local_time.h"
+#include "platform/base/process_state.h"
 #include "platform/scene/component.h"
 
 // Daily achievements are records, their text forms and a panel. None is handed out or paid.
@@ -75,9 +76,18 @@ struct DailyAchievementsManager {
     static std::unique_ptr<DailyAchievement> deserializeReward(DailyAchievementType kind,
                                                                std::string_view text);
 
-    static inline int nextId = 0;
-    static inline std::vector<std::unique_ptr<DailyAchievement>> currentAchs;
-    static inline bool initialized = false;
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        int nextId = 0;
+        std::vector<std::unique_ptr<DailyAchievement>> currentAchs;
+        bool initialized = false;
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& nextId = values.nextId;
+    static inline auto& currentAchs = values.currentAchs;
+    static inline auto& initialized = values.initialized;
 };
 
 /// Brings the manager up to date when its scene starts.

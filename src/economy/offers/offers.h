@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/process_state.h"
+
 namespace ashfall {
 
 class Fields;
@@ -84,10 +86,20 @@ struct OffersManager {
     /// Declined offers come back in the next run.
     static void ResetOffers();
 
-    static inline std::vector<AshfallOffer> CURRENT_OFFERS;
-    static inline int numOffers = 0;
-    static inline bool offersLoaded = false;
-    static inline int offerToShow = no_offer;
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        std::vector<AshfallOffer> CURRENT_OFFERS;
+        int numOffers = 0;
+        bool offersLoaded = false;
+        int offerToShow = no_offer;
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& CURRENT_OFFERS = values.CURRENT_OFFERS;
+    static inline auto& numOffers = values.numOffers;
+    static inline auto& offersLoaded = values.offersLoaded;
+    static inline auto& offerToShow = values.offerToShow;
 };
 
 /// The main menu's step that opens an offer's popup.

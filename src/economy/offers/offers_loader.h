@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/time/local_time.h"
+#include "platform/base/process_state.h"
 #include "platform/scene/component.h"
 
 namespace ashfall {
@@ -23,8 +24,16 @@ public:
     static std::string getCountry();
     static const std::string& BUNDLE_NAME() { return bundle_name; }
 
-    static inline std::string bundle_name;
-    static inline bool sync = false;
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        std::string bundle_name;
+        bool sync = false;
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& bundle_name = values.bundle_name;
+    static inline auto& sync = values.sync;
     bool useLocalServer = true;
     bool checkForUpdatesAutomatically = true;
 

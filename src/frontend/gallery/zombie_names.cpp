@@ -4,11 +4,15 @@
 #include "core/text/language.h"
 #include "core/text/text_asset.h"
 #include "platform/base/log.h"
+#include "platform/base/process_state.h"
 
 namespace ashfall {
 
 const std::vector<ZombiesNames::Entry>& ZombiesNames::all() {
-    static std::vector<Entry> entries;
+    struct Read {
+        std::vector<Entry> entries;
+    };
+    auto& entries = process_wide<Read>.entries;
     if (!entries.empty()) return entries;
     for (const std::string& line : split_lines(find_text_asset("zombiesroom").value_or(""))) {
         try {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/base/process_state.h"
+
 namespace ashfall {
 namespace {
 
@@ -11,9 +13,12 @@ void print_problems(LogLevel level, std::string_view line) {
     fmt::print(stderr, "{}: {}\n", level == LogLevel::warning ? "warning" : "error", line);
 }
 
+struct Sink {
+    LogSink sink = print_problems;
+};
+
 LogSink& current_sink() {
-    static LogSink sink = print_problems;
-    return sink;
+    return process_wide<Sink>.sink;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/base/process_state.h"
 #include "platform/data/document.h"
 
 namespace ashfall {
@@ -12,9 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct Folders {
+    std::vector<fs::path> in_use = built_in_asset_folders();
+};
+
 std::vector<fs::path>& folders_in_use() {
-    static std::vector<fs::path> folders = built_in_asset_folders();
-    return folders;
+    return process_wide<Folders>.in_use;
 }
 
 bool stays_inside(const fs::path& path) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/base/process_state.h"
 #include "platform/base/text.h"
 #include "platform/data/assets.h"
 #include "platform/data/expansion.h"
@@ -13,14 +14,17 @@ namespace {
 
 using DocumentCache = std::map<std::string, Node, std::less<>>;
 
+struct Documents {
+    DocumentCache written;
+    DocumentCache expanded;
+};
+
 DocumentCache& written_documents() {
-    static DocumentCache documents;
-    return documents;
+    return process_wide<Documents>.written;
 }
 
 DocumentCache& expanded_documents() {
-    static DocumentCache documents;
-    return documents;
+    return process_wide<Documents>.expanded;
 }
 
 const Node* find_written(std::string_view path) {

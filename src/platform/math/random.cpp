@@ -1,5 +1,7 @@
 #include "platform/math/random.h"
 
+#include "platform/base/process_state.h"
+
 namespace ashfall {
 
 // SplitMix64: neighbouring seeds give unrelated streams.
@@ -21,9 +23,16 @@ int Random::whole(int min, int end) {
     return static_cast<int>(min + static_cast<std::int64_t>(next() % span));
 }
 
+namespace {
+
+struct GameRandom {
+    Random stream;
+};
+
+}  // namespace
+
 Random& game_random() {
-    static Random stream;
-    return stream;
+    return process_wide<GameRandom>.stream;
 }
 
 }  // namespace ashfall

@@ -5,6 +5,7 @@
 #include <future>
 #include <numbers>
 
+#include "platform/base/process_state.h"
 #include "platform/render/noise.h"
 
 namespace ashfall {
@@ -130,8 +131,7 @@ struct Paintings {
 };
 
 Paintings& paintings() {
-    static Paintings paintings;
-    return paintings;
+    return process_wide<Paintings>;
 }
 
 void begin_painting() {

@@ -6,12 +6,17 @@
 
 #include <cxxabi.h>
 
+#include "platform/base/process_state.h"
+
 namespace ashfall {
 namespace {
 
+struct Registry {
+    std::map<std::string, const ComponentType*, std::less<>> types;
+};
+
 std::map<std::string, const ComponentType*, std::less<>>& registered_types() {
-    static std::map<std::string, const ComponentType*, std::less<>> types;
-    return types;
+    return process_wide<Registry>.types;
 }
 
 template <class Entry>

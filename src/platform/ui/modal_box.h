@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/base/process_state.h"
 #include "platform/scene/component.h"
 
 namespace ashfall {
@@ -28,8 +29,16 @@ private:
     Ref<Canvas> canvas_;
     int opened_ = 0;
 
-    static inline std::vector<Ref<ModalBox>> open_;
-    static inline int openings_ = 0;
+    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
+    /// added here, and below under the record's name.
+    struct Values {
+        std::vector<Ref<ModalBox>> open_;
+        int openings_ = 0;
+    };
+    static inline Values& values = process_wide<Values>;
+
+    static inline auto& open_ = values.open_;
+    static inline auto& openings_ = values.openings_;
 };
 
 }  // namespace ashfall

@@ -8,6 +8,7 @@
 #include <stb_image.h>
 #include <stb_image_resize.h>
 
+#include "platform/base/process_state.h"
 #include "platform/base/text.h"
 #include "platform/data/assets.h"
 #include "platform/render/image.h"
@@ -32,7 +33,10 @@ Image decode_premultiplied(const std::string& file) {
 }  // namespace
 
 const SpriteImage& SpriteImage::named(std::string_view name) {
-    static std::map<std::string, SpriteImage, std::less<>> images;
+    struct Loaded {
+        std::map<std::string, SpriteImage, std::less<>> images;
+    };
+    auto& images = process_wide<Loaded>.images;
     if (const auto found = images.find(name); found != images.end()) return found->second;
     const std::string key(name);
     return images.try_emplace(key, key).first->second;

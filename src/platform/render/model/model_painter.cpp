@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/process_state.h"
 #include "platform/base/text.h"
 #include "platform/render/render_system.h"
 
 namespace ashfall {
 namespace {
 
-int chosen_bones_per_point = 2;
+struct Skinning {
+    int bones_per_point = 2;
+};
 
 struct Vertex {
     Vec3 position;
@@ -108,18 +111,18 @@ void set_light(Program& program, const DrawContext& context, Vec3 place) {
 ModelPainter::ModelPainter() : rigid_(make_program(1)), skinned_(make_program(ModelData::most_bones)) {}
 
 void set_bones_per_point(int bones) {
-    chosen_bones_per_point = std::clamp(bones, 1, 2);
+    process_wide<Skinning>.bones_per_point = std::clamp(bones, 1, 2);
 }
 
 int bones_per_point() {
-    return chosen_bones_per_point;
+    return process_wide<Skinning>.bones_per_point;
 }
 
 ModelPainter::ModelBuffers::ModelBuffers(const ModelData& data) {
     std::vector<Vertex> all;
     for (const ModelData::Corner& corner : data.corners) {
         // With one bone a point goes wholly with whichever of its two it follows most.
-        const float share = chosen_bones_per_point == 1 ? std::round(corner.skin.share) : corner.skin.share;
+        const float share = bones_per_point() == 1 ? std::round(corner.skin.share) : corner.skin.share;
         all.push_back({corner.position, glm::i8vec4(round(corner.normal * 127.0f), 0),
                        glm::u8vec4(corner.skin.bone, corner.skin.other, share * 255, 0)});
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 
+#include "platform/base/process_state.h"
+
 namespace ashfall {
 namespace {
 
@@ -129,7 +131,10 @@ private:
 
 const SplitModel& split_model(const std::shared_ptr<const ModelData>& whole, int joint, Color infill) {
     using Cut = std::tuple<std::shared_ptr<const ModelData>, int, float, float, float>;
-    static std::map<Cut, SplitModel> made;
+    struct Made {
+        std::map<Cut, SplitModel> cuts;
+    };
+    auto& made = process_wide<Made>.cuts;
     SplitModel& split = made[{whole, joint, infill.r, infill.g, infill.b}];
     if (!split.piece) {
         const Splitter splitter(*whole, joint);
