@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/checks.h"
 #include "drive/hands.h"
 #include "platform/base/log.h"
 #include "platform/host/host_options.h"
@@ -21,6 +22,8 @@ struct DriverOptions {
     bool fixtures = false;
     std::string first_scene;
     bool log = false;
+    /// Run after every command that leaves one of the game's own screens.
+    std::vector<Check> checks;
 
     void add_flags_to(CLI::App& command_line);
 };
