@@ -66,7 +66,9 @@ std::vector<std::string> lasting_names() {
 
 std::vector<std::u32string> translations_and_names() {
     std::vector<std::u32string> pieces;
-    for (const auto& [key, value] : LoadLanguage::languageText) pieces.push_back(comparable(value));
+    for (const auto& [key, value] : LoadLanguage::languageText) {
+        for (const std::string& form : split(value, '|')) pieces.push_back(comparable(form));
+    }
     for (const std::string& name : lasting_names()) pieces.push_back(comparable(name));
     std::erase_if(pieces, [](const std::u32string& piece) {
         return std::ranges::all_of(piece, [](char32_t character) { return character == ' '; });

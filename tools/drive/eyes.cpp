@@ -55,11 +55,17 @@ Translations translations() {
     for (const auto& [values, name] : lines) {
         const auto found = english.find(name);
         if (found == english.end()) continue;
+        // A counted word's forms, split by "|", may each mean any of the English ones.
         for (std::size_t i = 1; i < values.size() && i < found->second.size(); ++i) {
-            const std::u32string words = comparable(trim(values[i]));
-            const std::u32string meaning = comparable(trim(found->second[i]));
-            std::vector<std::u32string>& known = meanings[words];
-            if (!words.empty() && std::ranges::find(known, meaning) == known.end()) known.push_back(meaning);
+            for (const std::string& form : split(values[i], '|')) {
+                const std::u32string words = comparable(trim(form));
+                std::vector<std::u32string>& known = meanings[words];
+                for (const std::string& english_form : split(found->second[i], '|')) {
+                    const std::u32string meaning = comparable(trim(english_form));
+                    if (!words.empty() && std::ranges::find(known, meaning) == known.end())
+                        known.push_back(meaning);
+                }
+            }
         }
     }
     Translations pairs(meanings.begin(), meanings.end());
