@@ -18,7 +18,7 @@ struct PrizeFacts {
 const PrizeFacts& facts_of(Prize prize) {
     static constexpr std::array<PrizeFacts, 7> facts{{{save_key::money, "icon/money"},
                                                       {save_key::gold, "icon/gold"},
-                                                      {save_key::slow_motion, "icon/slow_motion"},
+                                                      {save_key::slow_motion, "icon/adrenaline"},
                                                       {save_key::hollow_bullets, "icon/hollow_bullet"},
                                                       {save_key::radar_cells, "icon/radar"},
                                                       {save_key::dogs, "icon/dog"},

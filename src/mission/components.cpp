@@ -5,6 +5,7 @@
 #include "mission/boxes/secret_box_dialog.h"
 #include "mission/cameras/fade.h"
 #include "mission/cameras/free_camera.h"
+#include "mission/cameras/helicopter_flight.h"
 #include "mission/cameras/kill_cameras.h"
 #include "mission/cameras/look_at.h"
 #include "mission/cameras/picture_effects.h"
@@ -32,6 +33,7 @@
 #include "mission/person/person.h"
 #include "mission/vehicles/driven_car.h"
 #include "mission/vehicles/helicopter.h"
+#include "mission/vehicles/helicopter_cabin.h"
 #include "mission/vehicles/parked_car.h"
 #include "mission/vehicles/path_car.h"
 #include "mission/zombie_round/player_zombie.h"
@@ -47,11 +49,12 @@ void register_mission_components() {
                         triggerdetectperson>();
     register_components<SpawnLinkMove, TriggerLinkBarco, TriggerLinkCar, TriggerLinkMove>();
     register_components<RadarControl, initialdetector, warning>();
-    register_components<BloomControl, CamLookAt, CameraBlack, CameraMove, CameraPostProceso, LookAt,
-                        TriggerBulletCam, ZombieCamPath>();
+    register_components<BloomControl, CamLookAt, CameraBlack, CameraMove, CameraPostProceso,
+                        HelicopterCamPath, LookAt, TriggerBulletCam, ZombieCamPath>();
     register_components<EffectFlickering, FPSDisplay, LightVolumeWeather, fxAnimation, fxfreezeloop,
                         sounds_emergency>();
-    register_components<AICar, CarController, HelicopterController, WheelControl, car_control>();
+    register_components<AICar, CarController, HelicopterCabin, HelicopterController, WheelControl,
+                        car_control>();
     register_components<BillboardLaub, CombineChildren, Fog, RotateStar, buttonAnimatedColor, changecolor,
                         ojos, paperswind, samepos, wintermove>();
     register_components<bonusbox, boxhelp, boxhelp_ui>();

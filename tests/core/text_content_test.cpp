@@ -6,6 +6,8 @@
 #include "core/text/language.h"
 #include "core/text/text_asset.h"
 #include "core/weapons/weapon_table.h"
+#include "economy/explorer/explorer_events.h"
+#include "frontend/gallery/zombie_names.h"
 #include "platform/base/text.h"
 #include "platform/data/assets.h"
 #include "platform/storage/files.h"
@@ -56,8 +58,16 @@ std::map<std::string, std::string> needed_keys() {
     }
     Table::Load_armas();
     for (const std::string& key : Table::weapon_description) keys.emplace(key, "the weapon table");
+    for (const std::string& key : Table::arma_name) keys.emplace(key, "the weapon table");
+    for (const std::string& region : Table::region_asociada) {
+        if (region != "0") keys.emplace(region.substr(region.find('-') + 1), "the weapon table");
+    }
     LoadMission::load_regions_names();
     for (const std::string& title : LoadMission::maps_titles) keys.emplace(title, "the region titles");
+    for (const ZombiesNames::Entry& zombie : ZombiesNames::all()) keys.emplace(zombie.name, "zombiesroom");
+    ExplorerActions::Load_Actions();
+    for (const ExplorerActions::ActionData& event : ExplorerActions::myActions)
+        keys.emplace(event.title, "explorer_en");
     // The briefing and mission select show a mission's description; the modes that have neither do not.
     for (const std::string& name : list_assets("text/scenes", ".txt")) {
         const std::vector<std::string> parts = split(name, '_');

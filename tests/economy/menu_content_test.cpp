@@ -9,8 +9,10 @@
 #include "economy/gifts/daily_achievements.h"
 #include "economy/news/news.h"
 #include "economy/offers/offers.h"
+#include "economy/prize.h"
 #include "platform/base/text.h"
 #include "platform/storage/files.h"
+#include "platform/ui/sprite.h"
 #include "support/upper_menu_test.h"
 
 namespace ashfall {
@@ -46,6 +48,33 @@ protected:
         return format("id;{};f;{};s;0;d;0;m;0;g;{};a;0;h;0;r;0;d;0;m;0;e;0;t;Text\n", id, follow_ups, gold);
     }
 };
+
+// The screens take a power-up's picture from the kit, and the shop and the rewards from the code.
+TEST_F(MenuContent, EachPowerUpHasOnePictureForTheKitAndTheCode) {
+    load(R"(
+include kit/ui.inc
+object pictures
+  object slow_motion
+    Sprite image=$adrenaline_icon
+  object hollow_bullets
+    Sprite image=$hollow_bullets_icon
+  object radar_cells
+    Sprite image=$radar_icon
+  object dogs
+    Sprite image=$dog_icon
+  object missiles
+    Sprite image=$missiles_icon
+)");
+    const std::pair<std::string_view, Prize> power_ups[]{{"slow_motion", Prize::slow_motion},
+                                                         {"hollow_bullets", Prize::hollow_bullets},
+                                                         {"radar_cells", Prize::radar_cells},
+                                                         {"dogs", Prize::dogs},
+                                                         {"missiles", Prize::missiles}};
+    for (const auto& [name, prize] : power_ups) {
+        EXPECT_EQ(find_object(format("pictures/{}", name))->component<Sprite>()->image(), prize_icon(prize))
+            << name;
+    }
+}
 
 TEST_F(MenuContent, OffersGoByPriorityThenIdAndSkipWhatDoesNotApply) {
     OffersManager::LoadOffers(offer(1, 3) + offer(9, 7, "g;0;g;0;m;0;m;0;Priority;5") +

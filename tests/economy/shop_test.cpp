@@ -46,6 +46,24 @@ TEST_F(Armoury, BeingShortSpendsNothingAndKeepsTheShopStill) {
     EXPECT_TRUE(Cinderwake::is_ui_window_opened);
 }
 
+// Supplies, regions and units come from data files and code, and all of them go through the language tables.
+TEST_F(Armoury, TheShopSpeaksRussianDownToItsUnits) {
+    LoadLanguage::load_language("ru");
+    open_shop_on(rattler);
+    step(3);
+    EXPECT_EQ(label_of("region_name"), "1-ДЖЭКСОНВИЛЛ");
+    EXPECT_EQ(label_of("figures/zoom/maximum"), "4.5×");
+    EXPECT_EQ(label_of("figures/infrared/value"), "0с");
+    EXPECT_EQ(label_of("figures/reload/unit"), "с");
+
+    open_shop_on(WeaponId::slow_motion);
+    step(3);
+    EXPECT_EQ(label_of("weapon_name"), "Адреналин");
+    EXPECT_FALSE(is_shown("region"));
+    tap("btn_buy");
+    EXPECT_EQ(label_of("question"), "Купить 3 шт. Адреналин?");
+}
+
 TEST_F(Armoury, AVideoPaysTheWeaponThatItWasAskedFor) {
     start_upgrade(rattler, WeaponStat::power, 1000);
     const auto screen = open_upgrades();

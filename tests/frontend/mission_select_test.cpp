@@ -216,7 +216,7 @@ TEST_F(MissionSelect, ANewNoteIsShownOnceAndAFullSetOpensItsRegion) {
     EXPECT_TRUE(sees_text("Note 10"));
     EXPECT_TRUE(sees_text("Theo counts your shots"));
     tap("btn_next_note");
-    EXPECT_TRUE(sees_text("Use slow motion 10 times"));
+    EXPECT_TRUE(sees_text("Use adrenaline 10 times"));
     tap("btn_close");
     EXPECT_EQ(screen().region, 4);
 

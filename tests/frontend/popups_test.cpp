@@ -4,6 +4,7 @@
 #include "core/weapons/weapon_table.h"
 #include "drive/hands.h"
 #include "frontend/popups/popup_queue.h"
+#include "frontend/tutorial/pointer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text_input.h"
 #include "support/engine_test.h"
@@ -21,6 +22,37 @@ TEST_F(Popups, AMissingPopupIsReportedAndItsCallbackNeverRuns) {
     EXPECT_THROW(request.InstantiatePopUp(), std::runtime_error);
     EXPECT_TRUE(was_logged("PopUp no_such_box not found in Resources folder"));
     EXPECT_FALSE(called);
+}
+
+TEST_F(Popups, ALessonPointsAtNothingInABoxThatWaitsBehindAnother) {
+    load(R"(
+object ui
+  object gift
+    Canvas order=40
+    ModalBox
+    object btn_collect
+      Sprite size=20,10
+      TouchArea
+  object upgrade hidden
+    Canvas order=55
+    ModalBox
+  object lesson
+    Canvas order=60
+    object pointer
+      TutorialPointer target=gift/btn_collect mark=./mark
+      object mark
+        Sprite size=5
+)");
+    step();
+    const Ref<Object> mark = find_object("ui/lesson/pointer/mark");
+    EXPECT_TRUE(mark->is_active());
+    find_object("ui/upgrade")->set_active(true);
+    step();
+    EXPECT_FALSE(mark->is_active());
+    EXPECT_FALSE(find_component<TutorialPointer>()->shown_target());
+    find_object("ui/upgrade")->set_active(false);
+    step();
+    EXPECT_TRUE(mark->is_active());
 }
 
 TEST_F(Popups, TheNewsletterKeepsTheLastAddressAndGivesWeaponTwoOnce) {

@@ -111,4 +111,12 @@ void LoadLanguage::notifyLanguageChange() {
     OnLanguageChange.emit();
 }
 
+std::string seconds_unit() {
+    return LoadLanguage::gettext("unit_seconds");
+}
+
+std::string zoom_unit() {
+    return LoadLanguage::gettext("unit_zoom");
+}
+
 }  // namespace ashfall

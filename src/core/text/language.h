@@ -40,4 +40,8 @@ struct LoadLanguage {
     static inline int language_lines = 0;  ///< 0 until a table is loaded.
 };
 
+// Units are texts too, which follow a number: "2.5s" is "2.5с" in Russian, and a zoom's "4.0x" is "4.0×".
+std::string seconds_unit();
+std::string zoom_unit();
+
 }  // namespace ashfall

@@ -3,6 +3,7 @@
 #include "core/config/content_bundles.h"
 #include "core/save/save_store.h"
 #include "core/text/fields.h"
+#include "core/text/language.h"
 #include "core/text/text_asset.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
@@ -159,6 +160,18 @@ bool WeaponsManager::CheckRegionAvailability(int id) {
 
 int WeaponsManager::GetWeaponRegion(int id) {
     return region_asociada[id] == "0" ? 1 : parse_int(region_part(id)).value_or(0);
+}
+
+std::string WeaponsManager::shown_region(int id) {
+    const std::string& column = region_asociada[id];
+    if (column == "0") return {};
+    const std::size_t dash = column.find('-');
+    if (dash == std::string::npos) return column;
+    return format("{}-{}", column.substr(0, dash), LoadLanguage::gettext(column.substr(dash + 1)));
+}
+
+std::string WeaponsManager::shown_name(int id) {
+    return LoadLanguage::gettext(arma_name[id]);
 }
 
 Ref<Object> WeaponsManager::InstantiateWeapon(int id) {

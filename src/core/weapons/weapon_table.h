@@ -67,6 +67,11 @@ struct WeaponsManager {
     /// Whether the region that sells the weapon is open.
     static bool CheckRegionAvailability(int id);
     static int GetWeaponRegion(int id);
+    /// The region that sells it as the player reads it, "1-JACKSONVILLE" in the current language; the
+    /// name after the number is a key of the language tables. Empty for a weapon sold anywhere.
+    static std::string shown_region(int id);
+    /// The table's name is a key of the language tables, so that supplies can be called what they are.
+    static std::string shown_name(int id);
     static bool IsWeaponAvailable(int id) { return id < id_arma.count(); }
 
     /// The model that the player holds; none for a weapon of a content bundle.

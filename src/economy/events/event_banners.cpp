@@ -91,7 +91,7 @@ void eventoBeZombieUI::Activar() {
 void eventoBeZombieUI::Updating() {
     if (const int left = zombie_round_interval - seconds_since_round(); left > 0)
         return remind(LoadLanguage::gettext("PLAY AS A ZOMBIE EVERY 4 HOURS"),
-                      format("{}' {}s", left / 60, left % 60));
+                      format("{}' {}{}", left / 60, left % 60, seconds_unit()));
     if (!slide_in()) return;
     anim_zombie->set_bool("isZombie", true);
     anim_human->set_bool("isRunning", true);

@@ -78,7 +78,8 @@ std::optional<std::string> ExploradorScript::EventoGenerado(int segundo_explorad
         return std::nullopt;
     using Self = ExploradorScript;
     const ExplorerActions::ActionData& event = ExplorerActions::myLastAction.value();
-    std::string line = format("{} {}", secondsToFormatEvents(segundo_explorado), event.title);
+    std::string line =
+        format("{} {}", secondsToFormatEvents(segundo_explorado), LoadLanguage::gettext(event.title));
     line += find(&Self::boy_coins, draw_below(event.coins),
                  LoadLanguage::gettext("Que suerte! he encontrado Dinero") + ":");
     if (const int damage = draw_below(event.damageMax)) {

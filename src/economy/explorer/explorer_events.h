@@ -24,7 +24,7 @@ struct ExplorerActions {
         int dogs = 0;
         int missil = 0;
         int energy = 0;
-        std::string title;
+        std::string title;  ///< English texts are keys of the language tables; the Spanish table has its own.
     };
 
     /// A table that is malformed, or lacks a row that could be drawn, is logged and left unloaded.

@@ -159,7 +159,7 @@ void ticketsdaily::show_weapon_goal() {
 
 void ticketsdaily::showWeapon(int id) {
     for (const Ref<Text>& name : {weaponname_text, weaponname_text_days, weaponname2_text})
-        name->set_text(WeaponsManager::arma_name[id]);
+        name->set_text(WeaponsManager::shown_name(id));
     show_on_stand(id, arma_ref_pos);
 }
 

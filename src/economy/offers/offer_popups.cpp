@@ -39,7 +39,7 @@ void WeaponOfferPopup::present(int weapon) {
     id_arma_ofertada = weapon;
     Cinderwake::is_ui_window_opened = true;
     show_on_stand(weapon, arma_ref_pos);
-    textoarma->set_text(WeaponsManager::arma_name[weapon]);
+    textoarma->set_text(WeaponsManager::shown_name(weapon));
 }
 
 void WeaponOfferPopup::press_viewsale() {
@@ -74,7 +74,7 @@ void ui_exclusivesale::on_start() {
 
 void ui_exclusivesale::updatetext(const IOffer& offer) {
     std::string sentence = format("{}: {}", LoadLanguage::gettext("It's a great time to get this weapon"),
-                                  WeaponsManager::arma_name[offer.WeaponID]);
+                                  WeaponsManager::shown_name(offer.WeaponID));
     if (!offer.CustomCoin) {
         sentence += format(" {} {}% {} {}", LoadLanguage::gettext("is"), offer.PercentageOffered,
                            LoadLanguage::gettext("off!"), LoadLanguage::gettext("Buy it now"));

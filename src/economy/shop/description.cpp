@@ -55,7 +55,7 @@ void WeaponShopControl::update_weapon_texts() {
     const bool is_locked = !has_current && !Table::CheckRegionAvailability(ID_WEAPON);
 
     texto_change->UpdateText(ID_WEAPON);
-    name_text->set_text(Table::arma_name[ID_WEAPON]);
+    name_text->set_text(Table::shown_name(ID_WEAPON));
     description_text->set_text(LoadLanguage::gettext(Table::weapon_description[ID_WEAPON]));
     description_text->set_enabled(!is_consumable());
     show_buttons(is_locked);
@@ -109,8 +109,8 @@ void WeaponShopControl::show_price() {
 }
 
 void WeaponShopControl::show_region(bool is_locked) {
-    const std::string& region = Table::region_asociada[ID_WEAPON];
-    region_panel->set_active(region != "0");
+    const std::string region = Table::shown_region(ID_WEAPON);
+    region_panel->set_active(!region.empty());
     region_text->set_text(
         is_locked ? format(" {} {}", LoadLanguage::gettext("REGION_LOCKED"), region.substr(0, 1)) : region);
 }

@@ -49,7 +49,7 @@ void WeaponShopControl::purchase_weapon() {
                                     ? format("{}{} {}", LoadLanguage::gettext("Do you want to buy "),
                                              pack_size(), LoadLanguage::gettext("items of"))
                                     : LoadLanguage::gettext("Do you want to buy the weapon ");
-    question_text->set_text(format("{} {}?", opening, name));
+    question_text->set_text(format("{} {}?", opening, Table::shown_name(ID_WEAPON)));
     ScreenCapture::logger_add_line(format("QUIERES COMPRAR EL ARMA {}?", name));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text/language.h"
 #include "core/weapons/weapon_table.h"
 #include "platform/base/text.h"
 #include "platform/ui/fill_bar.h"
@@ -18,7 +19,7 @@ struct Figures {
     float current = 0;
     float minimum = 0;
     float maximum = 0;
-    std::string_view unit;
+    std::string unit;
 };
 
 float rounded_zoom(float zoom) {
@@ -32,7 +33,7 @@ Figures figures_of(int id, WeaponStat stat) {
             return {Table::shop_actual_power, Table::damageShoot[id], Table::damageShoot_max[id], ""};
         case WeaponStat::zoom:
             return {rounded_zoom(Table::shop_actual_zoom), rounded_zoom(Table::zoom_min[id]),
-                    rounded_zoom(Table::zoom_max[id]), "x"};
+                    rounded_zoom(Table::zoom_max[id]), zoom_unit()};
         case WeaponStat::stability:
             return {steadiness(Table::shop_actual_stability), steadiness(Table::stability_amplitude[id].x),
                     steadiness(Table::stability_amplitude_max[id].x), "%"};
@@ -92,8 +93,8 @@ void WeaponSheet::show(int weapon, bool has_current) {
 
     const int loads =
         Table::tipo_recarga[weapon] == ReloadType::bullet_by_bullet ? Table::shop_actual_capacity : 1;
-    infrared->set_text(format("{:g}s", Table::time_infrared_min[weapon]));
-    infrared_maximum->set_text(format("{:g}s", Table::time_infrared_max[weapon]));
+    infrared->set_text(format("{:g}{}", Table::time_infrared_min[weapon], seconds_unit()));
+    infrared_maximum->set_text(format("{:g}{}", Table::time_infrared_max[weapon], seconds_unit()));
     reload_time->set_text(format("{:g}", Table::time_next_recarga[weapon] * static_cast<float>(loads)));
     fire_interval->set_text(format("{:g}", Table::time_next_fire[weapon]));
     critical_rate->set_number(ceil_to_int(Table::criticalhit_rate[weapon] * 100));

@@ -40,7 +40,7 @@ void add_reminder(int id, WeaponStat stat, int seconds) {
     Cinderwake::notif_id.push_back(reminder_id(id, stat));
     Cinderwake::notif_upgrade_weapon.push_back(seconds + static_cast<int>(real_time()));
     Cinderwake::notif_upgrade_mejoraname.push_back(stat_label(id, stat));
-    Cinderwake::notif_upgrade_mejoraarmaname.push_back(WeaponsManager::arma_name[id]);
+    Cinderwake::notif_upgrade_mejoraarmaname.push_back(WeaponsManager::shown_name(id));
 }
 
 void remove_reminder(int id, WeaponStat stat) {
@@ -151,7 +151,7 @@ void CheckUpgradeWeapons::complete(std::vector<RunningUpgrade>::const_iterator e
 
 void CheckUpgradeWeapons::announce(const RunningUpgrade& upgrade) {
     weapon_id_sms = upgrade.weapon_id;
-    ui_line1_text->set_text(WeaponsManager::arma_name[upgrade.weapon_id]);
+    ui_line1_text->set_text(WeaponsManager::shown_name(upgrade.weapon_id));
     ui_line2_text->set_text(upgrade.weapon_mejora_texto);
     ui_line3_text->set_text(
         format("{} {}", LoadLanguage::gettext("LEVEL"), upgrade.weapon_future_status + 1));

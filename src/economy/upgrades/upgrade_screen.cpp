@@ -197,11 +197,11 @@ void MejoraArmaMenuControl::update_show_hide_buttons() {
 
 void MejoraArmaMenuControl::updateWeaponTexts() {
     const int id = Table::id_arma_selected;
-    name_text->set_text(Table::arma_name[id]);
+    name_text->set_text(Table::shown_name(id));
     Table::update_parameters_selected();
     texto_change->UpdateText();
 
-    const auto zoom_text = [](float zoom) { return format("{:.1f}x", zoom_score(zoom)); };
+    const auto zoom_text = [](float zoom) { return format("{:.1f}{}", zoom_score(zoom), zoom_unit()); };
     const auto sway_text = [](float sway) { return format("{}%", stability_score(sway)); };
     show_stat(WeaponStat::power, format("{:g}", Table::selected_actual_power),
               format("{:g}", Table::damageShoot_max[id]), Table::status_power_needed());

@@ -124,7 +124,8 @@ void ServerMapsRequest::select_local_map(const ServerMaps::mapainfo& mymapa) {
     selectedlevel_name->set_text(mymapa.description);
     selectedlevel_regionicon->set_image(region_picture(mymapa.region));
     const bool has_title = mymapa.region <= LoadMission::maps_titles.count();
-    selectedlevel_region->set_text(has_title ? LoadMission::maps_titles[mymapa.region - 1] : "");
+    selectedlevel_region->set_text(
+        has_title ? LoadLanguage::gettext(LoadMission::maps_titles[mymapa.region - 1]) : "");
     selectedlevel_description->set_text(goal_text(mymapa.zombies, mymapa.humans));
     selectedlevel_mode->set_text(ServerMaps::modefrommission(mymapa.difficult));
     selectedlevel_helicoptero->set_active(mymapa.helicopter > 0);

@@ -252,7 +252,9 @@ void ModeEditor::refresh_texts() {
     reward_text->set_number(reward);
     power_text->set_number(rec_power);
     stability_text->set_text(format("{}%", rec_stability));
-    zoom_text->set_text(rec_zoom == 0 ? "0x" : format("{}x", (Cinderwake::zoom_max_value - rec_zoom) * 0.5f));
+    zoom_text->set_text(rec_zoom == 0
+                            ? "0" + zoom_unit()
+                            : format("{}{}", (Cinderwake::zoom_max_value - rec_zoom) * 0.5f, zoom_unit()));
     capacity_text->set_number(rec_capacity);
     rank_text->set_text(format("{}", rank_incremento));
     obligatorio_text->set_text(yes_or_no(rec_obligatorio == 1));
@@ -262,13 +264,13 @@ void ModeEditor::refresh_texts() {
     unlock_map_text->set_number(unlock_nextmap);
     weather_text->set_text(weather);
     helicopter_text->set_number(helicopter);
-    helicopter_time_text->set_text(format("{}s", helicoptertime));
+    helicopter_time_text->set_text(format("{}{}", helicoptertime, seconds_unit()));
     spawn_text->set_number(posplayerid);
     offset_text->set_text(format("{}", std::round(posOffset * 10) / 10));
     pitch_text->set_text(format("{}", std::round(rotation.x * 10) / 10));
     yaw_text->set_text(format("{}", std::round(rotation.y * 10) / 10));
     const bool known = arma_cedida_id >= 0 && arma_cedida_id < WeaponsManager::arma_name.count();
-    weapon_text->set_text(known ? WeaponsManager::arma_name[arma_cedida_id] : "");
+    weapon_text->set_text(known ? WeaponsManager::shown_name(arma_cedida_id) : "");
     if (const Ref<Object> tab = ui_panel_tabs->find("tab_weapon"))
         tab->set_active(type_mission_id == MissionType::daily);
     power_level_text->set_number(power_status_arma_cedida);

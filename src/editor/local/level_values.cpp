@@ -161,7 +161,7 @@ void ModeEditorLocal::update_ui_player_parameters() {
     const bool is_known = weather == Weather::night || weather == Weather::rain;
     if (icon_weather) icon_weather->set_image(format("icon/weather_{}", is_known ? weather : Weather::sunny));
     text_helicopter->set_number(helicopter);
-    text_helicopter_time->set_text(format("{}s", helicopterTime));
+    text_helicopter_time->set_text(format("{}{}", helicopterTime, seconds_unit()));
     posOffset = std::ceil(posOffset * 100) / 100;
     text_spawn->set_number(PlayerPosId + 1);
     text_offset->set_text(tenths(posOffset));

@@ -1,6 +1,7 @@
 #include "frontend/gallery/gallery.h"
 
 #include "core/state/game_state.h"
+#include "core/text/language.h"
 #include "frontend/gallery/zombie_names.h"
 #include "mission/person/person.h"
 #include "platform/animation/animator.h"
@@ -16,7 +17,7 @@ namespace {
 
 std::optional<std::string> listed_name(int id) {
     for (const ZombiesNames::Entry& entry : ZombiesNames::all()) {
-        if (entry.id == id) return entry.name;
+        if (entry.id == id) return LoadLanguage::gettext(entry.name);
     }
     return std::nullopt;
 }

@@ -23,7 +23,7 @@ const std::vector<ZombiesNames::Entry>& ZombiesNames::all() {
 
 std::string ZombiesNames::NombreDelZombie(int id) {
     for (const Entry& entry : all()) {
-        if (entry.id == id) return entry.name;
+        if (entry.id == id) return LoadLanguage::gettext(entry.name);
     }
     return LoadLanguage::gettext("SUPERZOMBIE'S DAY");
 }

@@ -1,3 +1,4 @@
+#include "core/text/language.h"
 #include "core/weapons/weapon_table.h"
 #include "economy/upgrades/capacity_caption.h"
 #include "frontend/menu/avatar.h"
@@ -76,13 +77,15 @@ void MenuControl::updateWeaponTexts() {
     WeaponsManager::update_parameters_selected();
     if (texto_change) texto_change->UpdateText();
     const int weapon = WeaponsManager::id_arma_selected;
-    ui_weapon_name->set_text(WeaponsManager::arma_name[weapon]);
+    ui_weapon_name->set_text(WeaponsManager::shown_name(weapon));
     ui_power_value->set_text(format("{:g}", WeaponsManager::selected_actual_power));
-    ui_maxzoom_value->set_text(format("{:.1f}x", zoom_score(WeaponsManager::selected_actual_zoom)));
+    ui_maxzoom_value->set_text(
+        format("{:.1f}{}", zoom_score(WeaponsManager::selected_actual_zoom), zoom_unit()));
     ui_stability_value->set_text(format("{}%", stability_score(WeaponsManager::selected_actual_stability)));
     ui_capacity_value->set_number(WeaponsManager::selected_actual_capacity);
     if (ui_infrared_value)
-        ui_infrared_value->set_text(format("{:g}s", WeaponsManager::time_infrared_max[weapon]));
+        ui_infrared_value->set_text(
+            format("{:g}{}", WeaponsManager::time_infrared_max[weapon], seconds_unit()));
     for (const Ref<ProgressBarSelected>& bar : object().components_in_children<ProgressBarSelected>())
         bar->updateValues();
 }

@@ -46,7 +46,7 @@ void MissionControl::show_lent_weapon() {
     armamento_prefab->set_local_euler(lent_weapon_angles);
     spin_weapon_model(*armamento_prefab);
     armamento_prefab->set_local_scale(armamento_prefab->local_scale() * lent_weapon_scale);
-    lent_name->set_text(Weapons::arma_name[weapon]);
+    lent_name->set_text(Weapons::shown_name(weapon));
     Weapons::update_parameters_arma_cedida();
     for (const auto& bar : lent_panel->components_in_children<ProgressBarSelected>()) bar->updateValues();
 }
@@ -73,7 +73,7 @@ void MissionControl::show_recommendations() {
     if (Mission::mission_recomended_zoom > 0) {
         create_recomended_tag(offset += tag_spacing,
                               {"ui_rec_zoom", "ZOOM", zoom_score(Mission::mission_recomended_zoom),
-                               zoom_score(Weapons::selected_actual_zoom), "x"});
+                               zoom_score(Weapons::selected_actual_zoom), zoom_unit()});
     }
     if (Mission::mission_recomended_capacity > 0) {
         create_recomended_tag(
@@ -122,7 +122,7 @@ void MissionControl::suggest_remedy() {
     const bool is_better =
         Weapons::orden_listado_arma[suggested] > Weapons::orden_listado_arma[Weapons::id_arma_selected];
     (is_better ? best_weapon_button : improve_button)->set_active(true);
-    best_weapon_name->set_text(Weapons::arma_name[suggested]);
+    best_weapon_name->set_text(Weapons::shown_name(suggested));
     Mission::mission_recomended_weapon = is_better ? suggested : 0;
 }
 

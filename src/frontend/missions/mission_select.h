@@ -68,7 +68,7 @@ private:
         std::string_view title;  ///< A key of the language tables.
         float wanted = 0;
         float actual = 0;
-        std::string_view suffix;
+        std::string suffix;
     };
 
     void on_start() override;

@@ -20,7 +20,10 @@ void TutorialPointer::describe(Schema& schema) {
 
 Ref<Object> TutorialPointer::shown_target() const {
     const Ref<Object> found = find_object(target);
-    return found && found->is_active() ? found : nullptr;
+    if (!found || !found->is_active()) return nullptr;
+    // A box that waits behind another is not drawn, and its controls cannot be pressed.
+    const Ref<Canvas> canvas = found->component_in_parents<Canvas>();
+    return canvas && canvas->is_live() ? found : nullptr;
 }
 
 void TutorialPointer::on_late_update() {

@@ -11,7 +11,7 @@ class TutorialPointer : public Component {
 public:
     static void describe(Schema& schema);
 
-    /// None while the control is hidden.
+    /// None while the control is hidden, or its box waits behind another.
     Ref<Object> shown_target() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "frontend/widgets/stat_bars.h"
 
+#include "core/text/language.h"
 #include "core/weapons/weapon_table.h"
 #include "platform/base/text.h"
 #include "platform/ui/text.h"
@@ -43,7 +44,8 @@ void ProgressBarSelected::updateValues() {
              format("{}%", stability_score(Weapon::selected_actual_stability)));
     }
     if (show_zoom)
-        show(Weapon::selected_status_upgrade_zoom, format("{}x", zoom_score(Weapon::selected_actual_zoom)));
+        show(Weapon::selected_status_upgrade_zoom,
+             format("{}{}", zoom_score(Weapon::selected_actual_zoom), zoom_unit()));
     if (show_capacity)
         show(Weapon::selected_status_upgrade_capacity, format("{}", Weapon::selected_actual_capacity));
 }

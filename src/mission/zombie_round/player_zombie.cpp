@@ -119,13 +119,13 @@ void ZombieMultiplayerControl::addExtraTime(int segundosadd) {
     play(extratime_sound);
     TimerCounterDown = std::min(TimerCounterDown + segundosadd, longest_clock);
     show_counts();
-    extraTimeText->set_text(format("+{}s", segundosadd));
+    extraTimeText->set_text(format("+{}{}", segundosadd, seconds_unit()));
     timeextraSMS->set_active(true);
     after(sign_seconds, "hideExtraTime", [this] { timeextraSMS->set_active(false); });
 }
 
 void ZombieMultiplayerControl::show_counts() {
-    timeCounterdownText->set_text(format("{}s", TimerCounterDown));
+    timeCounterdownText->set_text(format("{}{}", TimerCounterDown, seconds_unit()));
     humanos_mordidos_ui->set_number(humanos_maximo - humanos_mordidos);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/host/window.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -68,7 +69,17 @@ TouchEvent touch_from(const SDL_TouchFingerEvent& touch, ScreenSize screen) {
 
 }  // namespace
 
-Window::Window(ScreenSize size) {
+ScreenSize fit_window(ScreenSize asked, ScreenSize room) {
+    if (room.width <= 0 || room.height <= 0) return asked;
+    const double scale = std::min({1.0, static_cast<double>(room.width) / asked.width,
+                                   static_cast<double>(room.height) / asked.height});
+    if (scale == 1) return asked;
+    // Rounding down keeps both sides within the room, and the shape within a pixel.
+    return {std::max(1, static_cast<int>(asked.width * scale)),
+            std::max(1, static_cast<int>(asked.height * scale))};
+}
+
+Window::Window(ScreenSize size) : asked_(size) {
     start_video();
     window_ =
         SDL_CreateWindow("Ashfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
@@ -76,8 +87,29 @@ Window::Window(ScreenSize size) {
     if (window_ != nullptr) context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) give_up(format("OpenGL ES 3 is not available ({})", SDL_GetError()));
     SDL_SetWindowMinimumSize(window_, smallest_window.width, smallest_window.height);
+    fit_in_display();
     constexpr int tear_when_late = -1;
     if (SDL_GL_SetSwapInterval(tear_when_late) != 0) SDL_GL_SetSwapInterval(1);
+}
+
+void Window::fit_in_display() {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect usable{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    // The window manager may frame the window only after it is shown, so its borders can come late.
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    is_placed_ |= SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+                  top + left + bottom + right > 0;
+    const ScreenSize fitted = fit_window(asked_, {usable.w - left - right, usable.h - top - bottom});
+    ScreenSize now;
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    if (fitted == now) return;
+    SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    SDL_SetWindowPosition(window_, usable.x + left + (usable.w - left - right - fitted.width) / 2,
+                          usable.y + top + (usable.h - top - bottom - fitted.height) / 2);
 }
 
 Window::~Window() {
@@ -114,6 +146,11 @@ void Window::translate(const SDL_Event& event, WindowEvents& events) {
             events.exposed |= event.window.event == SDL_WINDOWEVENT_EXPOSED;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in_background_ = true;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) in_background_ = false;
+            if (!is_placed_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+                fit_in_display();
+                // Shown unframed, it has no borders to allow for, and the player may resize it.
+                is_placed_ |= event.window.event == SDL_WINDOWEVENT_EXPOSED;
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

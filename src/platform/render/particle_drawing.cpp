@@ -68,7 +68,9 @@ Particles::Particle Particles::fly(const Puff& puff, float age, Random& random) 
 }
 
 /// Whatever leaves the view on one side comes back on the other, so none is ever wasted. Through a
-/// scope the weather keeps the size that it has to the naked eye.
+/// scope the weather keeps the size that it has to the naked eye. A wider view shows it at its true
+/// size, small as the rest of the scene: grown to the naked eye's size, streaks of rain read as
+/// scratches on the screen.
 void Particles::wrap_into_view(Particle& particle, const View& view, Random& random) const {
     constexpr float naked_eye = 0.37f;
     const float depth = box.z * random.real(0.2f, 1);
@@ -80,8 +82,9 @@ void Particles::wrap_into_view(Particle& particle, const View& view, Random& ran
     const Vec2 moved = Vec2(dot(particle.position, view.right), dot(particle.position, view.up)) - gaze;
     const Vec2 place = (fract(moved / window + Vec2{random.real(), random.real()}) - 0.5f) * window * zoom;
     particle.position = view.position + view.forward * depth + view.right * place.x + view.up * place.y;
-    particle.velocity *= zoom;
-    particle.size *= zoom;
+    const float seen = std::min(zoom, 1.0f);
+    particle.velocity *= seen;
+    particle.size *= seen;
 }
 
 void Particles::draw(DrawContext& context) {

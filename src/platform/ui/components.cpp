@@ -5,6 +5,7 @@
 #include "platform/ui/effects.h"
 #include "platform/ui/fill_bar.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/modal_box.h"
 #include "platform/ui/scroll_area.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/sprite.h"
@@ -15,7 +16,7 @@
 namespace ashfall {
 
 void register_ui_components() {
-    register_components<Canvas, Anchor, Sprite, Text, FillBar, Joystick, Tint, PopIn, Porthole>();
+    register_components<Canvas, Anchor, ModalBox, Sprite, Text, FillBar, Joystick, Tint, PopIn, Porthole>();
     register_components<TouchArea, Button, Toggle, ToggleGroup, ScrollArea, ScrollBar, TextInput>();
 }
 

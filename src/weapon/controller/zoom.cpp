@@ -1,4 +1,5 @@
 #include "core/state/game_state.h"
+#include "core/text/language.h"
 #include "core/weapons/weapon_table.h"
 #include "platform/animation/clip_player.h"
 #include "platform/base/text.h"
@@ -80,7 +81,7 @@ void AutoFireCS::scroll_zoom() {
     camaraplayer->field_of_view = correctorZoomSpawnPlayer *
                                   Cinderwake::multiplier_cam_size_aditional_forzoom * multiplicador_cam_rect *
                                   Cinderwake::multiplier_cam_size_aditional * zoom;
-    scroolzoomtext->set_text(format("{:.1f}x", zoom_score(zoom)));
+    scroolzoomtext->set_text(format("{:.1f}{}", zoom_score(zoom), zoom_unit()));
 }
 
 void AutoFireCS::quitarzoomya() {

@@ -61,7 +61,7 @@ Orders orders() {
         case MissionType::daily:
             WeaponsManager::load_if_needed();
             return {LoadLanguage::gettext("DAILY MISSION"),
-                    WeaponsManager::arma_name[LoadMission::temporal_arma_cedida_id]};
+                    WeaponsManager::shown_name(LoadMission::temporal_arma_cedida_id)};
         default: return {};
     }
 }
@@ -78,13 +78,15 @@ void UIGameInitialControl::describe(Schema& schema) {
     schema.field("button_start", &UIGameInitialControl::button_start);
     schema.field("cameraZombie", &UIGameInitialControl::cameraZombie);
     schema.field("BrokenScreen", &UIGameInitialControl::BrokenScreen);
+    schema.field("helicopter_view", &UIGameInitialControl::helicopter_view);
     schema.message("startGame", &UIGameInitialControl::startGame);
 }
 
 void UIGameInitialControl::on_create() {
     if (LoadMission::mission_type != MissionType::special) return;
     cameraZombie->set_active(false);
-    BrokenScreen->set_active(true);
+    // Where finding the zombies is the task the picture is lost, but the helicopter can be seen.
+    (LoadMission::helicopter > 0 ? helicopter_view : BrokenScreen)->set_active(true);
 }
 
 void UIGameInitialControl::on_start() {

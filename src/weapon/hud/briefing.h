@@ -25,8 +25,9 @@ private:
     Ref<Text> description_mission_text, description_mission_text2, title_region, reward_mission_text;
     Ref<Object> reward_obj, button_start;
     Ref<Sprite> weather_sprite;
-    Ref<Object> cameraZombie;  // The flight over the scene.
-    Ref<Object> BrokenScreen;  // In its place where finding the zombies is the task.
+    Ref<Object> cameraZombie;     // The flight over the scene.
+    Ref<Object> BrokenScreen;     // In its place where finding the zombies is the task.
+    Ref<Object> helicopter_view;  // In its place in a mission flown in the helicopter.
 
     Ref<AutoFireCS> autofire;
     bool isStartingGame = false;

@@ -1,5 +1,6 @@
 #include "weapon/hud/power_up_button.h"
 
+#include "core/text/language.h"
 #include "platform/animation/tween.h"
 #include "platform/base/text.h"
 #include "platform/ui/effects.h"
@@ -52,7 +53,7 @@ void PowerUpButton::show(int stock, bool running) {
 }
 
 void PowerUpButton::show_remaining(int seconds) {
-    countdown->set_text(format("{}s", seconds));
+    countdown->set_text(format("{}{}", seconds, seconds_unit()));
 }
 
 void PowerUpButton::set_usable(bool usable) {

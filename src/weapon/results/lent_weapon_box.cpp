@@ -21,7 +21,7 @@ void ui_box_arma::on_create() {
     Cinderwake::is_ui_window_opened = true;
     id_arma_cedida = LoadMission::temporal_arma_cedida_id;
     show_on_stand(id_arma_cedida, arma_ref_pos);
-    arma_name->set_text(WeaponsManager::arma_name[id_arma_cedida]);
+    arma_name->set_text(WeaponsManager::shown_name(id_arma_cedida));
     weapon_description->set_text(LoadLanguage::gettext(WeaponsManager::weapon_description[id_arma_cedida]));
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/window.h"
+
 namespace ashfall {
 namespace {
 
@@ -61,6 +63,29 @@ TEST(DesktopDevice, IsACurrentPhoneWithAStableIdAndTheUsersLanguage) {
                             Case{{{"LANG", "de_DE.UTF-8"}}, "fr", "fr"}}) {
         const Locale locale(row.locale);
         EXPECT_EQ(desktop_device_facts({.language = row.flag}).language, row.language) << row.language;
+    }
+}
+
+TEST(DesktopWindow, OpensAsLargeAsTheDisplaysRoomAllowsInTheShapeAsked) {
+    struct Case {
+        ScreenSize asked, room, opened;
+    };
+    for (const Case& row : {
+             // A title bar and a panel take 62 rows of a 1280x720 screen.
+             Case{{1280, 720}, {1280, 658}, {1169, 658}},
+             Case{{1280, 720}, {1366, 740}, {1280, 720}},
+             Case{{800, 450}, {1280, 658}, {800, 450}},
+             // A narrow room limits the width, and the height follows.
+             Case{{1680, 720}, {1280, 1000}, {1280, 548}},
+             Case{{1024, 768}, {1920, 1040}, {1024, 768}},
+             Case{{1024, 768}, {1000, 700}, {933, 700}},
+             // A display that tells nothing leaves the size asked.
+             Case{{1280, 720}, {0, 0}, {1280, 720}},
+         }) {
+        const ScreenSize opened = fit_window(row.asked, row.room);
+        EXPECT_EQ(opened, row.opened) << opened.width << "x" << opened.height;
+        EXPECT_LE(opened.width, row.room.width > 0 ? row.room.width : row.asked.width);
+        EXPECT_NEAR(opened.aspect(), row.asked.aspect(), 0.01f);
     }
 }
 

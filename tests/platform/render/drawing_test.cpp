@@ -254,5 +254,30 @@ object rain at=0,50,0
     EXPECT_EQ(rain->count(), 0);
 }
 
+TEST_F(Drawing, WeatherKeepsItsLookThroughAScopeAndItsTrueSizeInAWideView) {
+    load(R"(
+object eye
+  Camera field_of_view=21 vignette=0
+object rain
+  Particles fill_view prewarm rate=400 lifetime=1 speed=0 box=0,0,30 size=0.3 stamp=solid color=#ffffff
+)");
+    run(0.5);
+    const Ref<Camera> eye = find_object("eye")->component<Camera>();
+    const auto covered = [&](float field_of_view) {
+        eye->field_of_view = field_of_view;
+        OffscreenContext::shared(1, 1);
+        const Image image = render_system().capture();
+        float lit = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x) lit += static_cast<float>(image.at(x, y)[0]) / 255;
+        }
+        return lit / (200 * 100);
+    };
+    const float naked_eye = covered(21);
+    EXPECT_GT(naked_eye, 0.02f);
+    EXPECT_NEAR(covered(6), naked_eye, naked_eye * 0.35f);
+    EXPECT_LT(covered(60), naked_eye * 0.4f);
+}
+
 }  // namespace
 }  // namespace ashfall

@@ -1,0 +1,46 @@
+#include "platform/ui/modal_box.h"
+
+#include <algorithm>
+
+#include "platform/ui/canvas.h"
+
+namespace ashfall {
+
+Ref<ModalBox> ModalBox::front() {
+    Ref<ModalBox> front;
+    for (const Ref<ModalBox>& box : open_) {
+        if (!box) continue;
+        if (!front || box->order() > front->order() ||
+            (box->order() == front->order() && box->opened_ > front->opened_))
+            front = box;
+    }
+    return front;
+}
+
+void ModalBox::on_enable() {
+    canvas_ = object().component<Canvas>();
+    opened_ = ++openings_;
+    open_.emplace_back(this);
+    restack();
+}
+
+void ModalBox::on_disable() {
+    std::erase_if(open_, [this](const Ref<ModalBox>& box) { return !box || box.get() == this; });
+    // Ready to be drawn the next time it opens, whatever lies over it now.
+    if (canvas_) canvas_->set_enabled(true);
+    restack();
+}
+
+void ModalBox::restack() {
+    std::erase_if(open_, [](const Ref<ModalBox>& box) { return !box; });
+    const Ref<ModalBox> shown = front();
+    for (const Ref<ModalBox>& box : open_) {
+        if (box->canvas_) box->canvas_->set_enabled(box == shown);
+    }
+}
+
+int ModalBox::order() const {
+    return canvas_ ? canvas_->order : 0;
+}
+
+}  // namespace ashfall
