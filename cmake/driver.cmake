@@ -16,10 +16,11 @@ foreach(script ${play_scripts})
     add_test(NAME Play.${name} COMMAND drive ${CMAKE_SOURCE_DIR}/tests/play/${script})
 endforeach()
 
-# The same scripts check the layout of every screen that they reach, in every language and at 4:3, 16:9
-# and 21:9. Left out: the players that choose their own taps (the monkeys, the career), the scripts that
-# start on a test's own scene, the first launch, which reads the English privacy policy, and the bonus
-# round away from 16:9, where its prize is not banked.
+# The same scripts check every screen that they reach, in every language and at 4:3, 16:9 and 21:9: its
+# layout, and that its words come from the language's table. Left out: the players that choose their own
+# taps (the monkeys, the career), the scripts that start on a test's own scene, the first launch, which reads
+# the English privacy policy, and the bonus round away from 16:9: its box draws a prize by chance, and the
+# aim takes as many frames as the screen has pixels, so only there is the prize money.
 set(checked_languages en es fr it de ru)
 set(checked_sizes 1024x768 1280x720 2560x1080)
 foreach(script ${play_scripts})
@@ -35,8 +36,8 @@ foreach(script ${play_scripts})
             if(name STREQUAL "bonus_round" AND NOT size STREQUAL "1280x720")
                 continue()
             endif()
-            add_test(NAME Layout.${name}.${language}.${size}
-                     COMMAND drive --check layout --language ${language} --size ${size}
+            add_test(NAME Screens.${name}.${language}.${size}
+                     COMMAND drive --check layout,language --language ${language} --size ${size}
                              ${CMAKE_SOURCE_DIR}/tests/play/${script})
         endforeach()
     endforeach()

@@ -6,24 +6,36 @@
 
 #include "core/state/constants.h"
 #include "core/text/language.h"
+#include "core/text/text_asset.h"
 #include "core/weapons/weapon_table.h"
 #include "editor/level_store.h"
 #include "frontend/gallery/zombie_names.h"
+#include "frontend/options/options_panel.h"
+#include "frontend/widgets/labels.h"
 #include "platform/base/text.h"
 #include "platform/base/utf8.h"
 #include "platform/data/assets.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/interface_survey.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_input.h"
+#include "services/social/social_record.h"
 
 namespace ashfall {
 namespace {
 
 constexpr std::string_view game_name = "Ashfall";
 
+/// Latin, Greek, Cyrillic and the East Asian scripts, but not signs such as "×" or "–".
 bool is_letter(char32_t character) {
-    return character >= 128 || (character < 128 && std::isalpha(static_cast<int>(character)));
+    constexpr char32_t first_latin_letter = 0xC0;
+    constexpr char32_t first_punctuation = 0x2000;
+    constexpr char32_t first_east_asian = 0x2E80;
+    if (character < 128) return std::isalpha(static_cast<int>(character)) != 0;
+    if (character == U'×' || character == U'÷') return false;
+    return (character >= first_latin_letter && character < first_punctuation) ||
+           character >= first_east_asian;
 }
 
 std::u32string comparable(std::string_view text) {
@@ -51,7 +63,10 @@ void remove_pieces(std::u32string& text, const std::vector<std::u32string>& piec
 
 /// The names that every language shows as they are.
 std::vector<std::string> lasting_names() {
-    std::vector<std::string> names{std::string(game_name)};
+    std::vector<std::string> names{std::string(game_name), FBParameters::userName};
+    names.insert(names.end(), FBParameters::userListNames.begin(), FBParameters::userListNames.end());
+    for (const LanguageCaptions& captions : own_language_captions())
+        names.insert(names.end(), {std::string(captions.name), std::string(captions.apply)});
     for (int id = 0; id < WeaponsManager::arma_name.count(); ++id) {
         if (WeaponsManager::is_primary[id] != WeaponKind::consumable)
             names.push_back(WeaponsManager::arma_name[id]);
@@ -62,6 +77,31 @@ std::vector<std::string> lasting_names() {
     }
     for (const Ref<TextInput>& input : find_components<TextInput>()) names.push_back(input->text());
     return names;
+}
+
+/// What the current language has beside its table: the news, the story notes and the consent screen's words.
+std::vector<std::u32string> documents() {
+    std::vector<std::u32string> found;
+    const std::string& code = LoadLanguage::language;
+    const auto add = [&](const std::string& name) {
+        if (const std::optional<std::string> text = find_text_asset(name)) found.push_back(comparable(*text));
+    };
+    add(format("news/{}/news_local", code));
+    constexpr int notes = 19;
+    for (int note = 1; note <= notes; ++note) add(format("notes/note{}_{}", note, code));
+    // The consent screen comes before the tables, and speaks the device's language.
+    for (const std::string& line : split(text_asset("consent/wording"), '\n')) {
+        if (line.starts_with(code + ";") || line.starts_with(host().device().language + ";"))
+            found.push_back(comparable(line));
+    }
+    return found;
+}
+
+bool is_untranslated_on_purpose(const Object& object) {
+    for (const Object* above = &object; above; above = above->parent().get()) {
+        if (above->component<Untranslated>()) return true;
+    }
+    return false;
 }
 
 std::vector<std::u32string> translations_and_names() {
@@ -85,19 +125,26 @@ std::vector<std::string> layout_problems() {
 
 std::vector<std::string> untranslated_texts() {
     const std::vector<std::u32string> pieces = translations_and_names();
+    const std::vector<std::u32string> texts = documents();
     std::vector<std::string> problems;
     for (const SeenText& seen : survey_interface().texts) {
+        if (is_untranslated_on_purpose(seen.text->object())) continue;
         std::u32string rest = comparable(seen.text->text());
+        if (std::ranges::any_of(
+                texts, [&](const std::u32string& text) { return text.find(rest) != std::u32string::npos; }))
+            continue;
         remove_pieces(rest, pieces);
-        std::u32string words;
-        for (const char32_t character : rest) {
-            if (is_letter(character)) {
-                words.push_back(character);
-            } else if (!words.empty() && words.back() != ' ') {
-                words.push_back(' ');
-            }
+        // What is left, but for numbers and codes such as "2C", which hold a digit.
+        std::vector<std::string> words;
+        for (const std::string& token : split(to_utf8(rest), ' ')) {
+            const std::u32string characters = from_utf8(token);
+            std::u32string letters;
+            std::ranges::copy_if(characters, std::back_inserter(letters), is_letter);
+            const bool has_digit =
+                std::ranges::any_of(characters, [](char32_t c) { return c >= '0' && c <= '9'; });
+            if (!letters.empty() && !has_digit) words.push_back(to_utf8(letters));
         }
-        if (const std::string left(trim(to_utf8(words))); !left.empty()) {
+        if (const std::string left = join(words, " "); !left.empty()) {
             problems.push_back(format("\"{}\" ({}) is not from the \"{}\" table: \"{}\"", seen.text->text(),
                                       seen.text->object().path(), LoadLanguage::language, left));
         }
