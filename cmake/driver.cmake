@@ -23,6 +23,11 @@ endforeach()
 # aim takes as many frames as the screen has pixels, so only there is the prize money.
 set(checked_languages en es fr it de ru)
 set(checked_sizes 1024x768 1280x720 2560x1080)
+# Under the sanitizers one turn tries the checks' own code; the others would only repeat the game's.
+if(ASHFALL_SANITIZE)
+    set(checked_languages en)
+    set(checked_sizes 1280x720)
+endif()
 foreach(script ${play_scripts})
     string(REGEX REPLACE "\\.[a-z]+$" "" name ${script})
     if(name MATCHES "^monkey/|^career_start$|^driver_plays_the_toolkit$|^house_ad$|^energy_for_a_video$")
