@@ -12,6 +12,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/button.h"
+#include "platform/ui/effects.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 
@@ -37,8 +38,18 @@ struct Placement {
     DrawPlace place;
 };
 
+/// Whether it is fading in, which it has only begun to do in the frame in which it appears.
+bool pops_in(const Object& object) {
+    for (const Object* above = &object; above; above = above->parent().get()) {
+        if (const Ref<PopIn> pop = above->component<PopIn>(); pop && pop->is_playing()) return true;
+    }
+    return false;
+}
+
 float alpha_of(const Widget& widget) {
-    return widget.is_live() ? widget.color.a * Appearance::of(widget.object()).tint.a : 0;
+    if (!widget.is_live()) return 0;
+    return pops_in(widget.object()) ? widget.color.a
+                                    : widget.color.a * Appearance::of(widget.object()).tint.a;
 }
 
 bool is_shown(const Widget& widget) {
