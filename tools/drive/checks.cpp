@@ -89,10 +89,16 @@ std::vector<std::u32string> documents() {
     add(format("news/{}/news_local", code));
     constexpr int notes = 19;
     for (int note = 1; note <= notes; ++note) add(format("notes/note{}_{}", note, code));
-    // The consent screen comes before the tables, and speaks the device's language.
+    // The consent screen comes before the tables, and speaks the device's language, or English when it
+    // has no documents in that one.
+    const std::string& device = host().device().language;
     for (const std::string& line : split(text_asset("consent/wording"), '\n')) {
-        if (line.starts_with(code + ";") || line.starts_with(host().device().language + ";"))
-            found.push_back(comparable(line));
+        if (line.starts_with(code + ";") || line.starts_with(device + ";")) found.push_back(comparable(line));
+    }
+    for (const std::string_view document : {"terms", "privacy_policy"}) {
+        add(format("consent/{}", document));
+        add(format("consent/{}_{}", document, code));
+        add(format("consent/{}_{}", document, device));
     }
     return found;
 }

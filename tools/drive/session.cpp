@@ -45,7 +45,8 @@ void DriverOptions::add_flags_to(CLI::App& command_line) {
         ->type_name("CHECK,...");
 }
 
-Session::Session(const DriverOptions& options, double clock) : first_scene_(options.first_scene) {
+Session::Session(const DriverOptions& options, double clock)
+    : checks(options.checks), first_scene_(options.first_scene) {
     // The checks play every script in every language.
     if (!options.checks.empty()) match_words_in_any_language();
     host.screen = options.host.size;

@@ -53,6 +53,10 @@ public:
 
     ScriptedHost host;
     Ending ending = Ending::none;
+    /// What the options' checks find after each command, and after each step of the players that
+    /// choose their own.
+    ScreenChecks checks;
+    std::size_t line = 0;  ///< Of the script, from 1.
     /// The fingers that `press` has left on the screen, by what they press.
     std::multimap<std::string, Fingertip> held;
 
