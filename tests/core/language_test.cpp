@@ -59,5 +59,30 @@ TEST_F(Language, ABrokenTableIsNotStoredAsTheChoice) {
     EXPECT_EQ(heard.size(), 1);
 }
 
+TEST_F(Language, ACountedWordTakesTheFormOfItsNumber) {
+    struct Case {
+        std::string language, forms;
+        int count;
+        std::string shown;
+    };
+    const std::vector<Case> cases{{"en", "mission|missions", 1, "mission"},
+                                  {"en", "mission|missions", 0, "missions"},
+                                  {"en", "mission|missions", 7, "missions"},
+                                  {"fr", "mission|missions", 0, "mission"},
+                                  {"ru", "миссия|миссии|миссий", 1, "миссия"},
+                                  {"ru", "миссия|миссии|миссий", 3, "миссии"},
+                                  {"ru", "миссия|миссии|миссий", 5, "миссий"},
+                                  {"ru", "миссия|миссии|миссий", 12, "миссий"},
+                                  {"ru", "миссия|миссии|миссий", 22, "миссии"},
+                                  {"ru", "миссия|миссии|миссий", 111, "миссий"},
+                                  {"de", "Zombies", 4, "Zombies"}};
+    for (const Case& row : cases) {
+        LoadLanguage::language = row.language;
+        LoadLanguage::languageText["counted"] = row.forms;
+        EXPECT_EQ(LoadLanguage::gettext_counted("counted", row.count), row.shown)
+            << row.language << " " << row.count;
+    }
+}
+
 }  // namespace
 }  // namespace ashfall

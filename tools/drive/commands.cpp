@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "drive/career.h"
+#include "drive/checks.h"
 #include "drive/conditions.h"
 #include "drive/eyes.h"
 #include "drive/marksman.h"
@@ -134,6 +135,13 @@ void print(Session&, Words& words) {
     print_object(words.take_text());
 }
 
+void check(Session&, Words& words) {
+    std::vector<Check> checks;
+    while (!words.is_empty()) read_check(words.take_text(), checks.emplace_back());
+    if (const std::vector<std::string> problems = screen_problems(checks); !problems.empty())
+        throw std::runtime_error(join(problems, "\n  "));
+}
+
 void shot(Session& session, Words& words) {
     OffscreenContext::shared(session.host.screen.width, session.host.screen.height);
     render_system().capture().save_png(words.take_text());
@@ -212,6 +220,7 @@ const std::vector<Command> commands{
      [](Session& session, Words& words) { monkey(session, round_to_int(words.take_number())); }},
     {"print", "prefs | texts | buttons | PATH", any_time, print},
     {"shot", "FILE.png", once_started, shot},
+    {"check", "layout|language...", once_started, check},
 };
 
 }  // namespace

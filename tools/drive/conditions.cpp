@@ -31,7 +31,7 @@ std::string stored_value(const std::string& key) {
 Condition read_label(Words& words) {
     const std::string path = words.take_text();
     const auto label = [path] { return shown_objects(path).empty() ? "(not shown)" : label_of(path); };
-    return {[label, text = words.take_text()] { return label() == text; },
+    return {[label, text = words.take_text()] { return says(label(), text); },
             [label] { return format("it says \"{}\"", label()); }};
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <stdexcept>
 
+#include "core/text/language.h"
+#include "core/text/text_asset.h"
 #include "platform/base/text.h"
 #include "platform/base/utf8.h"
 #include "platform/scene/scene.h"
@@ -17,6 +20,96 @@ std::u32string comparable(std::string_view text) {
     std::u32string characters = from_utf8(text);
     for (char32_t& character : characters) character = character == '\n' ? ' ' : to_capital(character);
     return characters;
+}
+
+bool is_word_character(char32_t character) {
+    return character >= 128 || std::isalnum(static_cast<int>(character));
+}
+
+using Translations = std::vector<std::pair<std::u32string, std::vector<std::u32string>>>;
+
+/// Reads lines of values between semicolons, the first of which names the line.
+template <class Take>
+void read_lines(const std::string& table, const Take& take) {
+    for (const std::string& line : split(table, '\n')) {
+        const std::vector<std::string> values = split(line, ';');
+        if (values.size() > 1) take(values);
+    }
+}
+
+/// Each language's words, the longest first, with what they may mean in English: the language tables'
+/// texts, and the consent screen's, which has a line for each language.
+Translations translations() {
+    std::map<std::string, std::vector<std::string>, std::less<>> english;
+    std::vector<std::pair<std::vector<std::string>, std::string>> lines;  // And their names in English.
+    read_lines(text_asset("language_en"), [&](const auto& values) { english[values[0]] = values; });
+    for (const std::string_view code : LoadLanguage::codes) {
+        read_lines(text_asset(format("language_{}", code)),
+                   [&](const auto& values) { lines.emplace_back(values, values[0]); });
+    }
+    read_lines(text_asset("consent/wording"), [&](const auto& values) {
+        if (values[0] == "en") english["consent"] = values;
+        lines.emplace_back(values, "consent");
+    });
+    std::map<std::u32string, std::vector<std::u32string>> meanings;
+    for (const auto& [values, name] : lines) {
+        const auto found = english.find(name);
+        if (found == english.end()) continue;
+        // A counted word's forms, split by "|", may each mean any of the English ones.
+        for (std::size_t i = 1; i < values.size() && i < found->second.size(); ++i) {
+            for (const std::string& form : split(values[i], '|')) {
+                const std::u32string words = comparable(trim(form));
+                std::vector<std::u32string>& known = meanings[words];
+                for (const std::string& english_form : split(found->second[i], '|')) {
+                    const std::u32string meaning = comparable(trim(english_form));
+                    if (!words.empty() && std::ranges::find(known, meaning) == known.end())
+                        known.push_back(meaning);
+                }
+            }
+        }
+    }
+    Translations pairs(meanings.begin(), meanings.end());
+    std::ranges::stable_sort(pairs,
+                             [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    return pairs;
+}
+
+bool in_any_language = false;
+
+/// Puts the English for the words wherever they stand whole, and the first of their meanings when they
+/// have several, unless `choice` picks another for these words.
+std::u32string put_in_english(std::u32string text, const Translations& pairs, const std::u32string* chosen,
+                              std::size_t choice) {
+    for (const auto& [words, meanings] : pairs) {
+        const std::u32string& meaning = &words == chosen ? meanings[choice] : meanings.front();
+        for (std::size_t at = text.find(words); at != std::u32string::npos; at = text.find(words, at)) {
+            const std::size_t end = at + words.size();
+            const bool is_whole = (at == 0 || !is_word_character(text[at - 1])) &&
+                                  (end == text.size() || !is_word_character(text[end]));
+            if (!is_whole) {
+                ++at;
+                continue;
+            }
+            text.replace(at, words.size(), meaning);
+            at += meaning.size();
+        }
+    }
+    return text;
+}
+
+/// How the text reads, and how it may read in English when the tables translate it.
+std::vector<std::u32string> readings(std::string_view text) {
+    std::vector<std::u32string> found{comparable(text)};
+    if (!in_any_language) return found;
+    static const Translations pairs = translations();
+    found.push_back(put_in_english(found.front(), pairs, nullptr, 0));
+    // Words with several meanings, such as "WEITER", give a reading for each.
+    for (const auto& [words, meanings] : pairs) {
+        if (meanings.size() < 2 || found.front().find(words) == std::u32string::npos) continue;
+        for (std::size_t choice = 1; choice < meanings.size(); ++choice)
+            found.push_back(put_in_english(found.front(), pairs, &words, choice));
+    }
+    return found;
 }
 
 bool holds_words(const std::u32string& text, const std::u32string& words) {
@@ -61,13 +154,30 @@ std::vector<Ref<Text>> visible_texts() {
 }
 
 std::vector<Ref<Text>> texts_saying(std::string_view words) {
-    const std::u32string wanted = comparable(words);
+    const std::vector<std::u32string> wanted = readings(words);
+    const auto holds = [&](const Ref<Text>& text) {
+        const std::vector<std::u32string> read = readings(text->text());
+        return std::ranges::any_of(read, [&](const std::u32string& one) {
+            return std::ranges::any_of(wanted,
+                                       [&](const std::u32string& other) { return holds_words(one, other); });
+        });
+    };
     std::vector<Ref<Text>> texts = visible_texts();
-    std::erase_if(texts,
-                  [&](const Ref<Text>& text) { return !holds_words(comparable(text->text()), wanted); });
+    std::erase_if(texts, [&](const Ref<Text>& text) { return !holds(text); });
     std::stable_partition(texts.begin(), texts.end(),
-                          [&](const Ref<Text>& text) { return comparable(text->text()) == wanted; });
+                          [&](const Ref<Text>& text) { return says(text->text(), words); });
     return texts;
+}
+
+void match_words_in_any_language() {
+    in_any_language = true;
+}
+
+bool says(std::string_view text, std::string_view words) {
+    const std::vector<std::u32string> wanted = readings(words);
+    return std::ranges::any_of(readings(text), [&](const std::u32string& one) {
+        return std::ranges::find(wanted, one) != wanted.end();
+    });
 }
 
 std::string label_of(std::string_view path) {

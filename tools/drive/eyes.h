@@ -27,4 +27,10 @@ inline bool sees_text(std::string_view words) {
 /// What the first text on or below a shown object says.
 std::string label_of(std::string_view path);
 
+/// From now on, words and texts that the language tables translate match in any language: a script
+/// written in English then plays in every language.
+void match_words_in_any_language();
+/// Whether a text says these words and nothing else, capitals or not.
+bool says(std::string_view text, std::string_view words);
+
 }  // namespace ashfall

@@ -36,12 +36,17 @@ void play(const Script& script, const DriverOptions& options, Progress& progress
     for (std::size_t line = progress.line + session.is_launched(); line < script.lines.size(); ++line) {
         progress.line = line;
         Words words(script.lines[line]);
-        if (!words.is_empty() && !words.skip("flags")) run_command(session, words);
+        if (!words.is_empty() && !words.skip("flags")) {
+            session.line = line + 1;
+            run_command(session, words);
+            if (session.is_launched()) session.checks.after_line(session.line);
+        }
         if (session.ending != Session::Ending::none) break;
     }
     progress.clock = session.host.clock;
     progress.ads = ad_service().behaviour;
     progress.launches_again = session.ending != Session::Ending::none;
+    session.checks.report();
     if (session.ending == Session::Ending::kill) {
         // A save under way would otherwise make it or not by chance, and the run would not repeat.
         engine().system<PreferenceKeeper>().finish_saving();

@@ -116,6 +116,7 @@ void monkey(Session& session, int actions) {
     Random chance(session.host.seed);
     for (int action = 1; action <= actions; ++action) {
         act(session, chance);
+        session.checks.after_line(session.line);
         beat_the_heart();
         session.check_log();
         check_balances(action);

@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "core/text/language.h"
+#include "drive/eyes.h"
 #include "platform/base/text.h"
 #include "platform/data/assets.h"
 #include "platform/scene/scene_loader.h"
@@ -33,9 +34,21 @@ void DriverOptions::add_flags_to(CLI::App& command_line) {
     command_line.add_flag("--fixtures", fixtures, "So do those of tests/fixtures");
     command_line.add_option("--scene", first_scene, "The scene to start in");
     command_line.add_flag("--log", log, "Print the debug log");
+    command_line
+        .add_option_function<std::string>(
+            "--check",
+            [this](const std::string& words) {
+                checks.clear();
+                for (const std::string& word : split(words, ',')) read_check(word, checks.emplace_back());
+            },
+            "After every command, fail on what these find on the screen: layout, language")
+        ->type_name("CHECK,...");
 }
 
-Session::Session(const DriverOptions& options, double clock) : first_scene_(options.first_scene) {
+Session::Session(const DriverOptions& options, double clock)
+    : checks(options.checks), first_scene_(options.first_scene) {
+    // The checks play every script in every language.
+    if (!options.checks.empty()) match_words_in_any_language();
     host.screen = options.host.size;
     host.clock = clock;
     host.seed = options.seed;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/checks.h"
 #include "drive/hands.h"
 #include "platform/base/log.h"
 #include "platform/host/host_options.h"
@@ -21,6 +22,8 @@ struct DriverOptions {
     bool fixtures = false;
     std::string first_scene;
     bool log = false;
+    /// Run after every command that leaves one of the game's own screens.
+    std::vector<Check> checks;
 
     void add_flags_to(CLI::App& command_line);
 };
@@ -50,6 +53,10 @@ public:
 
     ScriptedHost host;
     Ending ending = Ending::none;
+    /// What the options' checks find after each command, and after each step of the players that
+    /// choose their own.
+    ScreenChecks checks;
+    std::size_t line = 0;  ///< Of the script, from 1.
     /// The fingers that `press` has left on the screen, by what they press.
     std::multimap<std::string, Fingertip> held;
 

@@ -6,18 +6,16 @@
 namespace ashfall {
 namespace {
 
-std::string counted(int count, const std::string& one, const std::string& several) {
-    return count == 1 ? one : format("{} {}", count, several);
+std::string counted(int count, std::string_view one, std::string_view several) {
+    return count == 1 ? LoadLanguage::gettext(one)
+                      : format("{} {}", count, LoadLanguage::gettext_counted(several, count));
 }
 
 }  // namespace
 
 std::string goal_text(int zombies, int humans) {
-    return format(
-        "{} {} {} {}", LoadLanguage::gettext("Kill"),
-        counted(zombies, LoadLanguage::gettext("one zombie"), LoadLanguage::gettext("zombies")),
-        LoadLanguage::gettext("before"),
-        counted(humans, LoadLanguage::gettext("a human dies"), LoadLanguage::gettext("humans die")));
+    return format("{} {} {} {}", LoadLanguage::gettext("Kill"), counted(zombies, "one zombie", "zombies"),
+                  LoadLanguage::gettext("before"), counted(humans, "a human dies", "humans die"));
 }
 
 }  // namespace ashfall

@@ -43,6 +43,17 @@ std::string LoadLanguage::gettext(std::string_view key) {
     return entry == languageText.end() ? std::string(key) : entry->second;
 }
 
+std::string LoadLanguage::gettext_counted(std::string_view key, int count) {
+    const std::vector<std::string> forms = split(gettext(key), '|');
+    const int tens = count % 100;
+    const int units = count % 10;
+    std::size_t form = count == 1 ? 0 : 1;
+    if (language == "fr") form = count <= 1 ? 0 : 1;
+    if (language == "ru")
+        form = units == 1 && tens != 11 ? 0 : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? 1 : 2;
+    return forms[std::min(form, forms.size() - 1)];
+}
+
 void LoadLanguage::check_language() {
     if (language_lines == 0) {
         const std::string stored = stored_language();

@@ -17,6 +17,9 @@ struct LoadLanguage {
 
     /// The current language's text for a key, or the key itself when it has none.
     static std::string gettext(std::string_view key);
+    /// The form of a counted word that goes with the count. Its text gives the forms split by "|": for
+    /// one and for more, and in Russian for one, for a few and for many.
+    static std::string gettext_counted(std::string_view key, int count);
 
     /// Loads a table if none is loaded yet: the stored language's, else the automatic choice.
     static void check_language();

@@ -75,7 +75,7 @@ void btn_missionbox::update_daily() {
     if (couldplay) return contador_tiempo->set_text(LoadLanguage::gettext("Available Now"));
     button_selected = false;
     contador_tiempo->set_text(format("{} {} {}", LoadLanguage::gettext("Available in"), missions_to_go,
-                                     LoadLanguage::gettext("missions")));
+                                     LoadLanguage::gettext_counted("missions", missions_to_go)));
 }
 
 void btn_missionbox::name_special_mission() {

@@ -22,21 +22,21 @@ namespace {
 constexpr const auto& languages_ids = LoadLanguage::codes;
 constexpr int language_count = static_cast<int>(languages_ids.size());
 
-/// Each in its own language, so that a player can find the way back from one that they cannot read.
-struct LanguageCaptions {
-    std::string_view name, apply;
-};
 constexpr std::array<LanguageCaptions, language_count> language_captions{{{"ENGLISH", "APPLY"},
                                                                           {"ESPAÑOL", "APLICAR"},
                                                                           {"FRANÇAIS", "APPLIQUER"},
                                                                           {"ITALIANO", "APPLICA"},
                                                                           {"DEUTSCH", "ANWENDEN"},
-                                                                          {"русский", "ОТНОСИТЬСЯ"}}};
+                                                                          {"РУССКИЙ", "ПРИМЕНИТЬ"}}};
 
 constexpr float sign_in_seconds = 5;
 constexpr float sign_out_seconds = 0.5f;
 
 }  // namespace
+
+std::span<const LanguageCaptions> own_language_captions() {
+    return language_captions;
+}
 
 void options::describe(Schema& schema) {
     CheatEntries::describe(schema);

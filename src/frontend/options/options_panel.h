@@ -1,11 +1,21 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "services/developer/cheats.h"
 
 namespace ashfall {
 
 class Text;
 class TextInput;
+
+/// Each in its own language, so that a player can find the way back from one that they cannot read.
+struct LanguageCaptions {
+    std::string_view name, apply;
+};
+/// In the order of the language codes.
+std::span<const LanguageCaptions> own_language_captions();
 
 /// The main menu's settings: the sensitivity, the language, the credits and the reset. Each on/off switch
 /// on it looks after itself.

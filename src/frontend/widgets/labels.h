@@ -29,6 +29,13 @@ private:
     float mybound = 0;  ///< The designed width, scale included.
 };
 
+/// Marks words, on its object and below, that stay as they are in every language: those of the
+/// developers' own tools.
+class Untranslated : public Component {
+public:
+    static void describe(Schema&) {}
+};
+
 /// Shows the game's version.
 class infoversion : public Component {
 public:

@@ -36,7 +36,7 @@ void ui_resultado_beZombie::on_start() {
     const ZombieMultiplayerControl::Outcome& outcome = myzombieControl->outcome.value();
     dinerototal = outcome.money();
     title_text->set_text(title_of(outcome.ending));
-    humans_text->set_text(format("{} x {}", outcome.humans_bitten, ZombieMultiplayerControl::money_for_each));
+    humans_text->set_text(format("{} × {}", outcome.humans_bitten, ZombieMultiplayerControl::money_for_each));
     total_text->set_number(dinerototal);
     perfect_obj->set_active(outcome.is_perfect);
     if (Cinderwake::sendGA) ++Cinderwake::counter_playbeZombie;

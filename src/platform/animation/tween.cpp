@@ -1,5 +1,6 @@
 #include "platform/animation/tween.h"
 
+#include <algorithm>
 #include <list>
 
 #include "platform/base/log.h"
@@ -36,6 +37,17 @@ public:
             if (running.is_over || !running.returns_home || running.property != property) return false;
             running.begin()(1);
             return true;
+        });
+    }
+
+    bool settles(const Object& object) const {
+        return std::ranges::any_of(running_, [&](const RunningTween& running) {
+            if (running.is_over || !running.object || running.tween.repeat != Repeat::once) return false;
+            if (running.property != "position" && running.property != "scale") return false;
+            for (const Object* above = &object; above; above = above->parent().get()) {
+                if (above == running.object.get()) return true;
+            }
+            return false;
         });
     }
 
@@ -163,6 +175,10 @@ void tween_scale_from(Object& object, Vec3 scale, Tween tween) {
 
 void tween_property(Object& object, std::string property, Tween tween, std::function<TweenStep()> begin) {
     tweens().add({object, std::move(property), std::move(tween), std::move(begin)});
+}
+
+bool is_settling(const Object& object) {
+    return tweens().settles(object);
 }
 
 void stop_tweens(const Object& object) {

@@ -52,6 +52,9 @@ void tween_value(Object& object, T from, T to, Tween tween, Apply apply) {
                    [=] { return [=](float share) { apply(from + (to - from) * share); }; });
 }
 
+/// Whether a tween that plays once is moving or growing the object or one above it, or is about to.
+bool is_settling(const Object& object);
+
 void stop_tweens(const Object& object);
 void stop_tweens(const Object& object, std::string_view name);
 

@@ -20,6 +20,7 @@ class PopIn : public Component, public Decorator {
 public:
     static void describe(Schema& schema);
     void decorate(Appearance& appearance) const override;
+    bool is_playing() const { return is_live() && real_time() - shown_at_ < seconds_; }
 
 private:
     void on_enable() override { shown_at_ = real_time(); }

@@ -104,7 +104,13 @@ const Glyph& Font::glyph(char32_t character) const {
 Glyph Font::load(char32_t character) const {
     const unsigned index = FT_Get_Char_Index(face_.get(), character);
     FT_Load_Glyph(face_.get(), index, FT_LOAD_NO_SCALE);
-    return {this, index, in_ems(face_.get(), face_->glyph->metrics.horiAdvance)};
+    const FT_Glyph_Metrics& metrics = face_->glyph->metrics;
+    const Vec2 top_left{in_ems(face_.get(), metrics.horiBearingX), in_ems(face_.get(), metrics.horiBearingY)};
+    const Vec2 size{in_ems(face_.get(), metrics.width), in_ems(face_.get(), metrics.height)};
+    return {this,
+            index,
+            in_ems(face_.get(), metrics.horiAdvance),
+            {{top_left.x, top_left.y - size.y}, {top_left.x + size.x, top_left.y}}};
 }
 
 float Font::kerning(const Glyph& left, const Glyph& right) const {

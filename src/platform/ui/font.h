@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ui/rect.h"
+
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
 
@@ -18,8 +20,9 @@ class Font;
 /// One character of one font. Lengths are in ems.
 struct Glyph {
     const Font* font = nullptr;  ///< The fall-back font when the one asked for lacks the character.
-    unsigned index = 0;
+    unsigned index = 0;          ///< 0 when no font has the character, which then shows as a blank box.
     float advance = 0;
+    Rect ink;  ///< What its outline covers, from the pen on the baseline, y up.
 };
 
 /// A glyph drawn as distances to its outline, which keeps its edge sharp at any scale.

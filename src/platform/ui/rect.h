@@ -25,6 +25,7 @@ struct Rect {
 
     Rect moved(Vec2 offset) const { return {min + offset, max + offset}; }
     Rect overlap(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect united(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
 };
 
 /// A point of a rectangle, as shares of its sides. In data: center, left, top_right and so on, or "x,y".

@@ -47,6 +47,13 @@ Rect Text::ink_rect() const {
     return Rect::around(layout().extent, pivot.shares);
 }
 
+std::vector<Rect> Text::line_inks() const {
+    const Vec2 top_left = ink_rect().at({0, 1});
+    std::vector<Rect> lines;
+    for (const Rect& line : layout().line_inks) lines.push_back(line.moved(top_left));
+    return lines;
+}
+
 void Text::paint(Painter& painter) const {
     if (color.a <= 0) return;
     const TextLayout& set = layout();

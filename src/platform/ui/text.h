@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/text_layout.h"
 #include "platform/ui/widget.h"
@@ -23,6 +24,8 @@ public:
     Rect rect() const override;
     /// What the characters take up.
     Rect ink_rect() const;
+    /// What the outlines of each line cover, placed as in `ink_rect`.
+    std::vector<Rect> line_inks() const;
     const TextLayout& layout() const;
 
     std::string font = "body";

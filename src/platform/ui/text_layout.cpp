@@ -25,6 +25,7 @@ struct Character {
 struct Line {
     std::span<const Character> characters;
     float width = 0;  ///< In ems.
+    bool splits_a_word = false;
 };
 
 /// Reads four channels of `digits` hexadecimal digits each.
@@ -93,20 +94,25 @@ Line make_line(std::span<const Character> characters) {
     return line;
 }
 
+struct LineLength {
+    std::size_t characters = 0;
+    bool splits_a_word = false;
+};
+
 /// How many of `rest` go on the next line. A `limit` of 0 breaks at line feeds only.
-std::size_t next_line_length(std::span<const Character> rest, float limit, bool split_words) {
+LineLength next_line_length(std::span<const Character> rest, float limit, bool split_words) {
     std::size_t last_break = 0;
     float width = 0;
     for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i].code == '\n') return i + 1;
+        if (rest[i].code == '\n') return {i + 1};
         width += rest[i].advance;
         if (limit > 0 && width > limit && rest[i].code != ' ') {
-            if (last_break > 0) return last_break;
-            if (split_words && i > 0) return i;
+            if (last_break > 0) return {last_break};
+            if (split_words && i > 0) return {i, true};
         }
         if (may_break_after(rest[i].code)) last_break = i + 1;
     }
-    return rest.size();
+    return {rest.size()};
 }
 
 std::vector<Line> break_lines(std::span<const Character> rest, const TextFormat& format, float size) {
@@ -114,9 +120,10 @@ std::vector<Line> break_lines(std::span<const Character> rest, const TextFormat&
     const bool split_words = format.box.y <= 0 || size < format.size * smallest_for_whole_words;
     std::vector<Line> lines;
     while (!rest.empty()) {
-        const std::size_t length = next_line_length(rest, limit, split_words);
-        lines.push_back(make_line(rest.first(length)));
-        rest = rest.subspan(length);
+        const LineLength length = next_line_length(rest, limit, split_words);
+        lines.push_back(make_line(rest.first(length.characters)));
+        lines.back().splits_a_word = length.splits_a_word;
+        rest = rest.subspan(length.characters);
     }
     return lines;
 }
@@ -147,12 +154,20 @@ TextLayout lay_out_text(std::string_view utf8, const Font& font, const TextForma
     float baseline = -font.capital_height() * layout.size;
     for (const Line& line : lines) {
         float x = (layout.extent.x - line.width * layout.size) * format.alignment;
+        std::optional<Rect> ink;
         for (const Character& character : line.characters) {
             if (character.code > ' ') {
-                layout.glyphs.push_back({character.glyph, {x, baseline}, character.ink});
+                const Vec2 pen{x, baseline};
+                layout.glyphs.push_back({character.glyph, pen, character.ink});
+                const Glyph& glyph = *character.glyph;
+                if (glyph.index == 0) ++layout.missing_characters;
+                const Rect drawn{pen + glyph.ink.min * layout.size, pen + glyph.ink.max * layout.size};
+                ink = ink ? ink->united(drawn) : drawn;
             }
             x += character.advance * layout.size;
         }
+        if (ink) layout.line_inks.push_back(*ink);
+        layout.splits_a_word = layout.splits_a_word || line.splits_a_word;
         baseline -= format.line_height * layout.size;
     }
     return layout;

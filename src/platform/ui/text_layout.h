@@ -7,6 +7,7 @@
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 #include "platform/ui/font.h"
+#include "platform/ui/rect.h"
 
 namespace ashfall {
 
@@ -43,6 +44,11 @@ struct TextLayout {
     float size = 0;  ///< Of an em, after shrinking.
     Vec2 extent;
     int lines = 0;
+    /// What the outlines of each line cover, placed as the glyphs are; a line with no ink has none.
+    std::vector<Rect> line_inks;
+    /// Whether a word had to be split between two lines, which only a box too small for it forces.
+    bool splits_a_word = false;
+    int missing_characters = 0;  ///< Those that no font has, which show as blank boxes.
 };
 
 TextLayout lay_out_text(std::string_view utf8, const Font& font, const TextFormat& format);

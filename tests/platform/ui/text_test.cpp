@@ -16,13 +16,15 @@ TEST_F(TextLayoutTest, AnyTextStaysInsideItsBox) {
         TextFormat format;
         int lines;
         bool shrinks;
+        bool splits_a_word = false;
     };
     const std::vector<Case> cases{{"Short", {.box = {60, 20}}, 1, false},
                                   {"Geschwindigkeitsbegrenzung", {.box = {60, 20}}, 1, true},
                                   {"Убейте всех зомби", {.box = {50, 40}, .wrap = true}, 2, false},
                                   {"Energieauffüllung", {.box = {55, 40}, .wrap = true}, 1, true},
                                   {"個人情報保護方針に同意", {.box = {50, 0}, .wrap = true}, 2, false},
-                                  {"Donaudampfschiff", {.box = {40, 0}, .wrap = true}, 2, false},
+                                  {"Donaudampfschiff", {.box = {40, 0}, .wrap = true}, 2, false, true},
+                                  {"ПРОВЕРИТЬ", {.size = 12, .box = {21, 12}, .wrap = true}, 2, true, true},
                                   {"one\n\nthree", {.box = {60, 12}}, 3, true}};
     for (const Case& row : cases) {
         const TextLayout layout = lay_out_text(row.text, Font::named("body"), row.format);
@@ -30,7 +32,10 @@ TEST_F(TextLayoutTest, AnyTextStaysInsideItsBox) {
         EXPECT_TRUE(row.format.box.y == 0 || layout.extent.y <= row.format.box.y) << row.text;
         EXPECT_EQ(layout.lines, row.lines) << row.text;
         EXPECT_EQ(layout.size < row.format.size, row.shrinks) << row.text;
-        for (const PlacedGlyph& placed : layout.glyphs) EXPECT_NE(placed.glyph->index, 0u) << row.text;
+        EXPECT_EQ(layout.splits_a_word, row.splits_a_word) << row.text;
+        EXPECT_EQ(layout.missing_characters, 0) << row.text;
+        EXPECT_EQ(std::ssize(layout.line_inks), layout.lines - (row.text.starts_with("one") ? 1 : 0))
+            << row.text;
     }
 }
 
