@@ -7,6 +7,7 @@
 
 #include "core/text/language.h"
 #include "core/text/text_asset.h"
+#include "platform/base/process_state.h"
 #include "platform/base/text.h"
 #include "platform/base/utf8.h"
 #include "platform/scene/scene.h"
@@ -74,7 +75,11 @@ Translations translations() {
     return pairs;
 }
 
-bool in_any_language = false;
+struct WordMatching {
+    bool in_any_language = false;
+};
+
+bool& in_any_language = process_wide<WordMatching>.in_any_language;
 
 /// Puts the English for the words wherever they stand whole, and the first of their meanings when they
 /// have several, unless `choice` picks another for these words.
