@@ -87,6 +87,28 @@ TEST_F(DeveloperEditor, ANewMissionBelongsToTheSceneAndGoingBackLeavesTheEditor)
     EXPECT_FALSE(Cinderwake::MODE_LEVEL_EDITOR);
 }
 
+// A new mission made after a file was opened takes the number after that file's, so that saving it
+// cannot write over the file.
+TEST_F(DeveloperEditor, ANewMissionAfterAnOpenedOneTakesTheNextNumber) {
+    ModeEditor& editor = open_editor(MissionType::campaign);
+    const std::string file = SaveMissions::filesFromPath[0];
+    editor.select_mission_file(file, editor.object());
+    editor.open_mission_selected();
+    const int opened = editor.number_mission;
+    const std::string written = record_of(file, MissionType::campaign);
+    editor.back();
+    editor.create_new_mission();
+    EXPECT_EQ(editor.number_mission, opened + 1);
+    EXPECT_EQ(editor.reward, LoadMission::mission_reward);
+    for (const int spawn : {3, 4}) {
+        editor.new_zombie_line();
+        editor.tap_spawn(spawn);
+        editor.save_character_line();
+    }
+    editor.create_mission_file();
+    EXPECT_EQ(record_of(file, MissionType::campaign), written);
+}
+
 // An opened mission shows its values with the player's panel folded beneath, and a daily mission its
 // lent weapon as well; a folded panel drops 50 below the panels' place and stays there to be unfolded.
 TEST_F(DeveloperEditor, OpenedPanelsFoldBelowTheirPlaceAndComeBackTogether) {

@@ -134,6 +134,9 @@ void ModeEditor::take_values_of_record() {
 void ModeEditor::create_new_mission() {
     status = type_status::nuevamision;
     opened_as = {};
+    // The record holds the last file opened, if any, so a new mission takes the number after it and
+    // never the opened one's, which saving would write over.
+    take_start_values();
     take_region_of_scene();
     clear_characters();
     show_editing(true);

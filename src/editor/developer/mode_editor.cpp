@@ -194,10 +194,14 @@ void ModeEditor::on_start() {
     input().finger_up.connect(*this, &ModeEditor::on_finger_up);
     if (find_object("SpawnsPlayer")) spawnplayervalues = SpawnPlayerValues::all();
     ResetAll();
+    take_start_values();
+    refresh_texts();
+}
+
+void ModeEditor::take_start_values() {
     type_mission_id = std::clamp(LoadMission::mission_type, MissionType::campaign, MissionType::daily);
     number_mission = LoadMission::number_mission + 1;
     reward = LoadMission::mission_reward;
-    refresh_texts();
 }
 
 void ModeEditor::ResetAll() {

@@ -195,6 +195,7 @@ private:
     void show_editing(bool editing);
     void refresh_texts();
     void change_type(int type);
+    void take_start_values();
     void tween_zoom(float to);
     std::string kept_description() const;
     void create_spawns();
