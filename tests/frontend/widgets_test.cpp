@@ -69,7 +69,7 @@ object fading
     run(0.2);
     fading->set_active(false);
     const float alpha = fading->component<Widget>()->color.a;
-    EXPECT_NEAR(alpha, 0.5f, 0.15f);
+    EXPECT_NEAR(alpha, 0.5f, 0.06f) << "a step of 0.05 every 0.02 s, whatever the frame rate";
 
     const Ref<Text> text = find_component<Text>();
     EXPECT_TRUE(run_until([&] { return text->object().local_scale().x > 1.04f; }, 11));
