@@ -12,7 +12,30 @@
 namespace ashfall {
 namespace {
 
-using Helicopter = MissionTest;
+class Helicopter : public MissionTest {
+protected:
+    /// Starts a helicopter mission on a screen of that size, and returns the cabin once play has begun.
+    Ref<Object> fly(ScreenSize screen) {
+        test_host.screen = screen;
+        helicopter = 1;
+        begin({zombie(middle)});
+        const Ref<Object> frame = find_object("cabin")->find_descendant("frame");
+        run(1.5);  // Out of the fade that ends the fly-in.
+        return frame;
+    }
+};
+
+/// The picture with the cabin and without it.
+struct Pictures {
+    explicit Pictures(Object& frame) {
+        OffscreenContext::shared(1, 1);
+        with = render_system().capture();
+        frame.set_active(false);
+        without = render_system().capture();
+    }
+    Image with;
+    Image without;
+};
 
 /// How much of a band of the picture the cabin changes, with the scene standing still.
 class Difference {
@@ -38,21 +61,14 @@ private:
 };
 
 TEST_F(Helicopter, ItsCabinFramesTheViewLeavesTheMiddleAndTheShotClearAndHidesWhenZoomed) {
-    test_host.screen = {256, 144};
-    helicopter = 1;
-    begin({zombie(middle)});
-    const Ref<Object> frame = find_object("cabin")->find_descendant("frame");
-    run(1.5);  // Out of the fade that ends the fly-in.
+    const Ref<Object> frame = fly({256, 144});
     ASSERT_TRUE(frame->is_active());
     Object& eye = sniper().object();
     const auto hit = raycast({eye.position(), eye.forward()}, Shot::reach, sniper().HitLayers);
     EXPECT_TRUE(!hit || &hit->object->root() != &eye.root()) << "nothing of the sniper's stops his shot";
 
-    OffscreenContext::shared(1, 1);
-    const Image with = render_system().capture();
-    frame->set_active(false);
-    const Image without = render_system().capture();
-    const Difference cabin(with, without);
+    const Pictures pictures(*frame);
+    const Difference cabin(pictures.with, pictures.without);
     EXPECT_GT(cabin.in(0, 0.2f, 0.05f, 0.8f), 0.9f) << "the door post";
     EXPECT_GT(cabin.in(0.2f, 0.95f, 0.8f, 1), 0.5f) << "the top of the door";
     EXPECT_GT(cabin.in(0.3f, 0, 0.7f, 0.05f), 0.5f) << "the floor";
@@ -61,6 +77,13 @@ TEST_F(Helicopter, ItsCabinFramesTheViewLeavesTheMiddleAndTheShotClearAndHidesWh
     tap_when_ready("btn_zoom");
     run(1);
     EXPECT_FALSE(frame->is_active());
+}
+
+TEST_F(Helicopter, ItsDoorPostStandsInATabletsNarrowerView) {
+    const Pictures pictures(*fly({192, 144}));
+    const Difference cabin(pictures.with, pictures.without);
+    EXPECT_GT(cabin.in(0, 0.2f, 0.05f, 0.8f), 0.9f) << "the door post";
+    EXPECT_EQ(cabin.in(0.2f, 0.2f, 0.8f, 0.75f), 0) << "the middle";
 }
 
 TEST_F(Helicopter, ItsOwnMissionsBriefOverAPictureOfItInPlaceOfALostSignal) {

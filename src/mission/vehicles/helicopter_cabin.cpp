@@ -15,6 +15,9 @@ const Vec2 farthest{1.5f, 2};
 /// Degrees, and the rotor's beats in a second: too little to spoil the aim.
 constexpr float shake = 0.04f;
 const Vec3 beats{31, 43, 37};
+/// The shape of screen that the door is built for; on another it is stretched or squeezed across, so that
+/// its post stands at the same share of the width on a tablet as on a wide phone.
+constexpr float built_for_aspect = 16.0f / 9.0f;
 
 }  // namespace
 
@@ -44,6 +47,7 @@ void HelicopterCabin::on_late_update() {
     const Vec2 slide = glm::clamp(-turned * follows, -farthest, farthest);
     const Vec3 rotor = sin(beats * time_since_scene_load()) * shake;
     frame->set_local_euler(Vec3(slide, 0) + rotor);
+    frame->set_local_scale({camera->aspect() / built_for_aspect, 1, 1});
 }
 
 }  // namespace ashfall
