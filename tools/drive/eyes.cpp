@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 
 #include "core/text/language.h"
 #include "core/text/text_asset.h"
@@ -11,6 +14,7 @@
 #include "platform/base/text.h"
 #include "platform/base/utf8.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/interface_survey.h"
 #include "platform/ui/picking.h"
 #include "platform/ui/text.h"
 
@@ -77,9 +81,15 @@ Translations translations() {
 
 struct WordMatching {
     bool in_any_language = false;
+    /// Read from the tables when first needed.
+    std::optional<Translations> translations;
+    /// How each text met so far reads: the same texts are looked at frame after frame.
+    std::unordered_map<std::string, std::vector<std::u32string>> readings;
 };
 
-bool& in_any_language = process_wide<WordMatching>.in_any_language;
+WordMatching& word_matching() {
+    return process_wide<WordMatching>;
+}
 
 /// Puts the English for the words wherever they stand whole, and the first of their meanings when they
 /// have several, unless `choice` picks another for these words.
@@ -103,18 +113,23 @@ std::u32string put_in_english(std::u32string text, const Translations& pairs, co
 }
 
 /// How the text reads, and how it may read in English when the tables translate it.
-std::vector<std::u32string> readings(std::string_view text) {
-    std::vector<std::u32string> found{comparable(text)};
-    if (!in_any_language) return found;
-    static const Translations pairs = translations();
-    found.push_back(put_in_english(found.front(), pairs, nullptr, 0));
+const std::vector<std::u32string>& readings(std::string_view text) {
+    WordMatching& matching = word_matching();
+    const auto [found, is_new] = matching.readings.try_emplace(std::string(text));
+    std::vector<std::u32string>& ways = found->second;
+    if (!is_new) return ways;
+    ways.push_back(comparable(text));
+    if (!matching.in_any_language) return ways;
+    if (!matching.translations) matching.translations = translations();
+    const Translations& pairs = *matching.translations;
+    ways.push_back(put_in_english(ways.front(), pairs, nullptr, 0));
     // Words with several meanings, such as "WEITER", give a reading for each.
     for (const auto& [words, meanings] : pairs) {
-        if (meanings.size() < 2 || found.front().find(words) == std::u32string::npos) continue;
+        if (meanings.size() < 2 || ways.front().find(words) == std::u32string::npos) continue;
         for (std::size_t choice = 1; choice < meanings.size(); ++choice)
-            found.push_back(put_in_english(found.front(), pairs, &words, choice));
+            ways.push_back(put_in_english(ways.front(), pairs, &words, choice));
     }
-    return found;
+    return ways;
 }
 
 bool holds_words(const std::u32string& text, const std::u32string& words) {
@@ -152,8 +167,7 @@ Object& shown_object(std::string_view path) {
 std::vector<Ref<Text>> visible_texts() {
     std::vector<Ref<Text>> texts = find_components<Text>();
     std::erase_if(texts, [](const Ref<Text>& text) {
-        return !text->is_live() || text->text().empty() || text->color.a <= 0 ||
-               !screen_point(text->object(), text->ink_rect());
+        return !shows_words(*text) || !screen_point(text->object(), text->ink_rect());
     });
     return texts;
 }
@@ -161,7 +175,7 @@ std::vector<Ref<Text>> visible_texts() {
 std::vector<Ref<Text>> texts_saying(std::string_view words) {
     const std::vector<std::u32string> wanted = readings(words);
     const auto holds = [&](const Ref<Text>& text) {
-        const std::vector<std::u32string> read = readings(text->text());
+        const std::vector<std::u32string>& read = readings(text->text());
         return std::ranges::any_of(read, [&](const std::u32string& one) {
             return std::ranges::any_of(wanted,
                                        [&](const std::u32string& other) { return holds_words(one, other); });
@@ -175,7 +189,8 @@ std::vector<Ref<Text>> texts_saying(std::string_view words) {
 }
 
 void match_words_in_any_language() {
-    in_any_language = true;
+    WordMatching& matching = word_matching();
+    if (!std::exchange(matching.in_any_language, true)) matching.readings.clear();
 }
 
 bool says(std::string_view text, std::string_view words) {
