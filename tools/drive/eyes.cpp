@@ -88,7 +88,7 @@ struct WordMatching {
 };
 
 WordMatching& word_matching() {
-    return process_wide<WordMatching>;
+    return process_wide<WordMatching>();
 }
 
 /// Puts the English for the words wherever they stand whole, and the first of their meanings when they
