@@ -79,9 +79,8 @@ void WeaponShopControl::show_buttons(bool is_locked) {
     buy_button->set_active(!owned && !is_locked);
     locked_sign->set_active(is_locked);
 
-    const std::string buy = LoadLanguage::gettext("COMPRAR");
-    buy_text->set_text(is_consumable() ? format("{} {} {}", buy, pack_size(), LoadLanguage::gettext("ITEMS"))
-                                       : buy);
+    buy_text->set_text(is_consumable() ? LoadLanguage::counted("BUY # ITEMS", pack_size())
+                                       : LoadLanguage::gettext("COMPRAR"));
 }
 
 void WeaponShopControl::show_offer() {
