@@ -135,7 +135,10 @@ bool is_untranslated_on_purpose(const Object& object) {
 std::vector<std::string> table_texts() {
     std::vector<std::string> texts;
     for (const auto& [key, value] : LoadLanguage::languageText) {
-        for (const std::string& form : split(value, '|')) texts.push_back(form);
+        // A "#" in a counted form stands for its number.
+        for (const std::string& form : split(value, '|')) {
+            for (const std::string& words : split(form, '#')) texts.push_back(words);
+        }
     }
     return texts;
 }
