@@ -12,50 +12,49 @@
 namespace ashfall {
 namespace {
 
-using Table = WeaponsManager;
-
 constexpr std::string_view weapon_bundle_name;
 constexpr int first_optional_position = 89;
 
 /// Calls `visit(position, list)` for each column, from left to right. The positions between hold labels.
 template <class Visit>
 void for_each_column(Visit visit) {
+    WeaponsManager& table = weapons_manager();
     const auto run = [&visit](int position, auto&... lists) { (visit(position++, lists), ...); };
-    run(0, Table::id_arma);
-    run(2, Table::is_primary, Table::arma_name, Table::arma_prefab_name);
-    run(6, Table::stability_amplitude);
-    run(10, Table::stability_amplitude_max);
-    run(14, Table::pulso);
-    run(16, Table::zoom_max);
-    run(18, Table::zoom_min);
-    run(20, Table::bullets_max);
-    run(22, Table::bullets_max_max);
-    run(24, Table::time_next_fire);
-    run(26, Table::time_next_recarga);
-    run(28, Table::forceShoot);
-    run(30, Table::damageShoot);
-    run(32, Table::damageShoot_max);
-    run(34, Table::time_infrared_min);
-    run(36, Table::time_infrared_max);
-    run(38, Table::has_mirilla_zoom);
-    run(40, Table::zoom_text);
-    run(42, Table::mejora_power_1, Table::mejora_power_2, Table::mejora_power_3, Table::mejora_power_4);
-    run(47, Table::mejora_stability_1, Table::mejora_stability_2, Table::mejora_stability_3,
-        Table::mejora_stability_4);
-    run(52, Table::mejora_zoom_1, Table::mejora_zoom_2, Table::mejora_zoom_3, Table::mejora_zoom_4);
-    run(57, Table::mejora_capacity_1, Table::mejora_capacity_2, Table::mejora_capacity_3,
-        Table::mejora_capacity_4);
-    run(62, Table::price);
-    run(64, Table::weapon_description);
-    run(66, Table::muzzle_offset);
-    run(68, Table::automatic);
-    run(70, Table::tipo_recarga);
-    run(72, Table::upgrade_times_1, Table::upgrade_times_2, Table::upgrade_times_3, Table::upgrade_times_4);
-    run(77, Table::upgrade_gold_1, Table::upgrade_gold_2, Table::upgrade_gold_3, Table::upgrade_gold_4);
-    run(82, Table::orden_listado_arma);
-    run(84, Table::ismoneyorgold);
-    run(86, Table::region_asociada);
-    run(88, Table::criticalhit_rate);
+    run(0, table.id_arma);
+    run(2, table.is_primary, table.arma_name, table.arma_prefab_name);
+    run(6, table.stability_amplitude);
+    run(10, table.stability_amplitude_max);
+    run(14, table.pulso);
+    run(16, table.zoom_max);
+    run(18, table.zoom_min);
+    run(20, table.bullets_max);
+    run(22, table.bullets_max_max);
+    run(24, table.time_next_fire);
+    run(26, table.time_next_recarga);
+    run(28, table.forceShoot);
+    run(30, table.damageShoot);
+    run(32, table.damageShoot_max);
+    run(34, table.time_infrared_min);
+    run(36, table.time_infrared_max);
+    run(38, table.has_mirilla_zoom);
+    run(40, table.zoom_text);
+    run(42, table.mejora_power_1, table.mejora_power_2, table.mejora_power_3, table.mejora_power_4);
+    run(47, table.mejora_stability_1, table.mejora_stability_2, table.mejora_stability_3,
+        table.mejora_stability_4);
+    run(52, table.mejora_zoom_1, table.mejora_zoom_2, table.mejora_zoom_3, table.mejora_zoom_4);
+    run(57, table.mejora_capacity_1, table.mejora_capacity_2, table.mejora_capacity_3,
+        table.mejora_capacity_4);
+    run(62, table.price);
+    run(64, table.weapon_description);
+    run(66, table.muzzle_offset);
+    run(68, table.automatic);
+    run(70, table.tipo_recarga);
+    run(72, table.upgrade_times_1, table.upgrade_times_2, table.upgrade_times_3, table.upgrade_times_4);
+    run(77, table.upgrade_gold_1, table.upgrade_gold_2, table.upgrade_gold_3, table.upgrade_gold_4);
+    run(82, table.orden_listado_arma);
+    run(84, table.ismoneyorgold);
+    run(86, table.region_asociada);
+    run(88, table.criticalhit_rate);
 }
 
 void append(const Fields& row, int position, CheckedList<int>& list) {
@@ -76,21 +75,22 @@ void append(const Fields& row, int position, CheckedList<Vec3>& list) {
 
 void clear_table() {
     for_each_column([](int /*position*/, auto& list) { list.clear(); });
-    Table::is_frombundle.clear();
-    Table::armas_primarias_total = Table::armas_secundarias_total = Table::armas_consumibles_total = 0;
+    weapons_manager().is_frombundle.clear();
+    weapons_manager().armas_primarias_total = weapons_manager().armas_secundarias_total =
+        weapons_manager().armas_consumibles_total = 0;
 }
 
 void count_kind(int kind) {
-    if (kind == WeaponKind::primary) ++Table::armas_primarias_total;
-    if (kind == WeaponKind::secondary) ++Table::armas_secundarias_total;
-    if (kind == WeaponKind::consumable) ++Table::armas_consumibles_total;
+    if (kind == WeaponKind::primary) ++weapons_manager().armas_primarias_total;
+    if (kind == WeaponKind::secondary) ++weapons_manager().armas_secundarias_total;
+    if (kind == WeaponKind::consumable) ++weapons_manager().armas_consumibles_total;
 }
 
 void read_row(const Fields& row) {
     for_each_column([&row](int position, auto& list) { append(row, position, list); });
-    count_kind(Table::is_primary.back());
-    Table::is_frombundle.push_back(false);
-    Table::parseExtraParams(row);
+    count_kind(weapons_manager().is_primary.back());
+    weapons_manager().is_frombundle.push_back(false);
+    weapons_manager().parseExtraParams(row);
 }
 
 /// A save keeps the table that it began with, and a trial group can be given another.
@@ -104,7 +104,7 @@ std::string_view chosen_table() {
 
 /// The number in front of the region's name.
 std::string region_part(int id) {
-    return split(Table::region_asociada[id], '-').front();
+    return split(weapons_manager().region_asociada[id], '-').front();
 }
 
 }  // namespace
