@@ -78,7 +78,7 @@ std::vector<double> play_frames(Session& session, int region, int redraw = 0,
 /// As the options' two switches of the picture, the shadows and the lens effects, leave it.
 void switch_picture(bool on) {
     player_setting::shadows.set(on);
-    player_setting::field_of_view.set(on);
+    player_setting::lens_effects.set(on);
     apply_picture_switches();
 }
 

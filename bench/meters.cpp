@@ -97,7 +97,7 @@ void FrameMeter::end_frame() {
     for (int drawing = 0; drawing < drawings; ++drawing) {
         budget = played;
         redraw_into(redrawn_);
-        budget = {.live_shadows = false, .lens_effects = false};
+        budget = {.shadows = false, .lens_effects = false};
         redraw_into(redrawn_both_off_);
     }
     budget = played;

@@ -100,7 +100,7 @@ TEST_F(Showcase, WithoutLiveShadowsAFigureKeepsTheSoftPatchUnderItsFeet) {
     Object& shadow = *find_object("walker/shadow");
     const Vec2 feet = on_screen(*find_object("walker"));
     const Image live = picture();
-    render_system().budget.live_shadows = false;
+    render_system().budget.shadows = false;
     const Image plain = picture();
     EXPECT_GT(changed(live, plain, feet, {80, 60}), 99) << "the shadows of his limbs are gone";
     EXPECT_GT(drawn_by(shadow, feet, {10, 5}), 30) << "the patch stays";

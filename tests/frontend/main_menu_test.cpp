@@ -115,7 +115,7 @@ TEST_F(MainMenu, ThePictureSwitchesStartOffTakeEffectAtOnceAndHoldAfterARestart)
     };
     const auto spent_on = [] {
         const RenderBudget& budget = render_system().budget;
-        return std::pair(budget.live_shadows, budget.lens_effects);
+        return std::pair(budget.shadows, budget.lens_effects);
     };
     start_up();
     EXPECT_EQ(spent_on(), std::pair(false, false));

@@ -43,7 +43,7 @@ void apply_document(const Json& document) {
     preferences().set_int(preference_key::load_bundles, load_bundles);
     if (without_effects) {
         cinderwake().show_HIGH_EFFECTS = false;
-        preferences().set_int(preference_key::high_effects, 0);
+        preferences().set_int(preference_key::lens_effects, 0);
     }
     log_debug("LEER BUNDLES:{}", load_bundles);
     log_debug("version fichero:{}", data.versionfichero);

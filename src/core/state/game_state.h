@@ -101,10 +101,10 @@ struct Cinderwake {
 
     // Graphics and sound.
     calidad resolucion = calidad::full;
-    bool show_shadows = true;
+    bool show_shadows = true;  ///< The SHADOWS switch, the render budget's `shadows`.
     bool show_GLOW_EFFECTS = false;
     bool show_SpecialEffectsFX = true;
-    bool show_HIGH_EFFECTS = true;
+    bool show_HIGH_EFFECTS = true;  ///< The LENS EFFECTS switch, the render budget's `lens_effects`.
     bool show_bloodfx = true;
     bool show_everyplay = false;
     int maxFramesPerSecond = 30;

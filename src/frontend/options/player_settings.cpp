@@ -15,7 +15,7 @@ namespace player_setting {
 
 const FlagSetting notifications{"allow_notifications", &Cinderwake::ALLOW_NOTIFICATIONS};
 const FlagSetting shadows{"allow_shadows", &Cinderwake::show_shadows};
-const FlagSetting field_of_view{preference_key::high_effects, &Cinderwake::show_HIGH_EFFECTS};
+const FlagSetting lens_effects{preference_key::lens_effects, &Cinderwake::show_HIGH_EFFECTS};
 const FlagSetting blood{"show_bloodfx", &Cinderwake::show_bloodfx};
 const FlagSetting sixty_frames{"force_60fps", &Cinderwake::force60fps};
 const VolumeSetting music{"music", &Cinderwake::music_volumen, 0.15f};
@@ -56,7 +56,7 @@ void choose_quality() {
     set_bones_per_point(1);
     cinderwake().multiplier_cam_size_aditional = 0.7f;
     cinderwake().show_SpecialEffectsFX = false;
-    for (const FlagSetting& costly : {player_setting::shadows, player_setting::field_of_view})
+    for (const FlagSetting& costly : {player_setting::shadows, player_setting::lens_effects})
         preferences().has(costly.key) ? costly.load() : costly.set(false);
     apply_picture_switches();
     load_or(player_setting::blood, true);
@@ -120,7 +120,7 @@ void load_menu_settings() {
 }
 
 void apply_picture_switches() {
-    render_system().budget = {.live_shadows = cinderwake().show_shadows,
+    render_system().budget = {.shadows = cinderwake().show_shadows,
                               .lens_effects = cinderwake().show_HIGH_EFFECTS};
 }
 

@@ -31,7 +31,7 @@ struct VolumeSetting {
 
 namespace player_setting {
 
-extern const FlagSetting notifications, shadows, field_of_view, blood, sixty_frames;
+extern const FlagSetting notifications, shadows, lens_effects, blood, sixty_frames;
 extern const VolumeSetting music, effects;
 
 }  // namespace player_setting

@@ -29,7 +29,7 @@ std::vector<FlagSetting> button_onoff::flags() const {
     std::vector<FlagSetting> driven;
     if (notifications) driven.push_back(player_setting::notifications);
     if (shadows) driven.push_back(player_setting::shadows);
-    if (fov) driven.push_back(player_setting::field_of_view);
+    if (fov) driven.push_back(player_setting::lens_effects);
     if (blood) driven.push_back(player_setting::blood);
     if (fps) driven.push_back(player_setting::sixty_frames);
     return driven;

@@ -7,7 +7,7 @@ namespace ashfall {
 struct RenderBudget {
     /// Shadows that follow the limbs of people and vehicles away from the sun. Without them each keeps its
     /// soft patch underfoot, and the scenery its baked shadows.
-    bool live_shadows = true;
+    bool shadows = true;
     /// The finish's radial blur and glare. Without them a picture is smoothed and tinted, and one that
     /// would be blurred only tinted.
     bool lens_effects = true;

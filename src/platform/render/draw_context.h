@@ -4,6 +4,7 @@
 #include <memory>
 #include <typeindex>
 
+#include "platform/render/budget.h"
 #include "platform/render/climate.h"
 #include "platform/render/quad_batch.h"
 #include "platform/render/renderer.h"
@@ -41,6 +42,8 @@ struct DrawContext {
     SharedGraphics& shared;
     const Environment* environment;  ///< None under studio light.
     Climate climate;
+    /// What this frame may spend.
+    RenderBudget budget;
 };
 
 /// Shader code for `haze_at`: the uniforms that `DrawContext::use` sets, and `haze(depth)`.

@@ -262,7 +262,8 @@ const Environment* RenderSystem::environment_for(const Camera& camera) const {
 void RenderSystem::draw_camera(const Camera& camera, Subjects subjects) {
     const View view = camera.view();
     DrawContext context{view,    Queue::opaque,           shared_.get<QuadBatch>(),
-                        shared_, environment_for(camera), studio_light(view)};
+                        shared_, environment_for(camera), studio_light(view),
+                        budget};
     if (context.environment)
         guarded("the environment", [&] { context.climate = context.environment->climate(); });
     context.quads.begin(view.world_to_clip);

@@ -41,7 +41,7 @@ public:
     void add_environment(const Environment& environment) { environments_.push_back(&environment); }
     void remove_environment(const Environment& environment) { std::erase(environments_, &environment); }
 
-    /// It holds from the next frame drawn.
+    /// It holds from the next frame drawn, which hands it to each draw in its `DrawContext`.
     RenderBudget budget;
 
 private:

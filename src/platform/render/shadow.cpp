@@ -1,7 +1,6 @@
 #include "platform/render/shadow.h"
 
 #include "platform/render/model/model_data.h"
-#include "platform/render/render_system.h"
 #include "platform/render/stamps.h"
 
 namespace ashfall {
@@ -44,8 +43,7 @@ void Shadow::draw(DrawContext& context) {
         centre = {middle.x, centre.y, middle.z};
         const Climate& climate = context.climate;
         const float sunshine = context.light_at(middle).sun * std::min(climate.sun_strength * 1.5f, 1.0f);
-        if (context.environment && climate.casts_shadows() && sunshine > 0.05f &&
-            render_system().budget.live_shadows)
+        if (context.environment && climate.casts_shadows() && sunshine > 0.05f && context.budget.shadows)
             draw_limbs(context, centre.y, darkness * sunshine);
     }
     const Vec3 along = normalized(object().forward() * Vec3(1, 0, 1));
