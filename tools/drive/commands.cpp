@@ -175,6 +175,7 @@ struct Command {
 
 using enum When;
 
+// NOLINTNEXTLINE(process-state): the driver's commands, the same in every process
 const std::vector<Command> commands{
     {"set", "KEY \"text\" | KEY NUMBER", any_time, set},
     {"clock", "\"2026-01-04 10:00\" | +SECONDS", any_time, set_clock},

@@ -31,6 +31,7 @@ NoteRule all_superzombies(int region, bool opens_viewer = true) {
 const std::vector<NoteRule>& rules() {
     const std::string kills(save_key::zombies_killed);
     const std::string headshots(save_key::headshots);
+    // NOLINTNEXTLINE(process-state): built from constants alone, the same in every process
     static const std::vector<NoteRule> table{
         {{campaign_day(1)}, 25, false},
         {{kills}, 50},

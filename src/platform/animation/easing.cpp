@@ -39,6 +39,7 @@ struct Family {
 };
 
 constexpr std::array<std::string_view, 3> directions{"in", "out", "in_out"};
+// NOLINTNEXTLINE(process-state): constants alone, the same in every process
 const std::array<Family, 10> families{{
     {"quad", [](float t) { return t * t; }},
     {"cubic", [](float t) { return t * t * t; }},

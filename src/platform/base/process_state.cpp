@@ -13,6 +13,7 @@ struct Resets {
 };
 
 Resets& resets() {
+    // NOLINTNEXTLINE(process-state): the resets themselves, which only grow
     static Resets known;
     return known;
 }

@@ -25,6 +25,7 @@ struct Kept {
 template <class T>
 struct ProcessWide {
     T& operator()() const {
+        // NOLINTNEXTLINE(process-state): the values themselves, which the reset makes anew
         static Kept<T> kept;
         return kept.value;
     }

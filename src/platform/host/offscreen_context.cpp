@@ -42,6 +42,7 @@ OffscreenContext::~OffscreenContext() {
 }
 
 OffscreenContext& OffscreenContext::shared(int width, int height) {
+    // NOLINTNEXTLINE(process-state): the one graphics context, which nothing changes
     static OffscreenContext context(width, height);
     context.resize(width, height);
     return context;

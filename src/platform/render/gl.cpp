@@ -11,7 +11,9 @@ namespace ashfall {
 namespace {
 
 /// Mirrors the depth mask, which starts on in a new context.
+// NOLINTNEXTLINE(process-state): mirrors that graphics context
 bool writes_depth = true;
+// NOLINTNEXTLINE(process-state): what that graphics context has drawn
 bool has_written_depth = false;
 
 template <auto Generate, auto Delete>
@@ -243,6 +245,7 @@ bool take_depth_written() {
 }
 
 void start_shading() {
+    // NOLINTNEXTLINE(process-state): what draws for the whole process
     static const bool is_software =
         std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     if (is_software) glFlush();

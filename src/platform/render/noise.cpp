@@ -9,6 +9,7 @@ namespace ashfall {
 
 float lattice_noise(glm::ivec2 cell, int seed) {
     constexpr int side = 256;
+    // NOLINTNEXTLINE(process-state): drawn from a fixed seed, the same in every process
     static const std::vector<float> table = [] {
         Random random;
         std::vector<float> values(side * side);

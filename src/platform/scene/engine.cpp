@@ -19,6 +19,7 @@ namespace {
 /// After a stall the game slows down rather than leaping ahead.
 constexpr double longest_frame = 0.1;
 
+// NOLINTNEXTLINE(process-state): the engine clears it as it goes
 Engine* running_engine = nullptr;
 
 /// The scene just left has freed most of what it held, much of it in the heaps of the threads that

@@ -181,6 +181,7 @@ void register_type(const ComponentType& type);
 
 template <class T>
 const ComponentType& component_type() {
+    // NOLINTNEXTLINE(process-state): what the component's code says of it, the same in every process
     static const ComponentType type = detail::describe_type(
         typeid(T), &T::describe, [] { return std::shared_ptr<Component>(std::make_shared<T>()); });
     return type;

@@ -17,7 +17,9 @@ void check(const std::error_code& error, std::string_view action, const std::str
 }
 
 std::atomic<FileOperations*>& operations_in_use() {
+    // NOLINTNEXTLINE(process-state): it holds nothing
     static FileOperations disk;
+    // NOLINTNEXTLINE(process-state): put back by whoever replaced it
     static std::atomic<FileOperations*> in_use = &disk;
     return in_use;
 }

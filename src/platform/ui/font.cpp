@@ -43,6 +43,7 @@ struct FontLibrary {
 };
 
 FontLibrary& library() {
+    // NOLINTNEXTLINE(process-state): FreeType and the built-in fonts, which never change
     static FontLibrary instance;
     return instance;
 }

@@ -1,7 +1,9 @@
 #include "platform/ui/gradient.h"
 
 #include <map>
+#include <optional>
 
+#include "platform/base/process_state.h"
 #include "platform/data/document.h"
 
 namespace ashfall {
@@ -17,12 +19,18 @@ std::map<int, Gradient> read_gradients() {
     return gradients;
 }
 
+/// Read from the assets when first asked for.
+struct NumberedGradients {
+    std::optional<std::map<int, Gradient>> all;
+};
+
 }  // namespace
 
 Gradient Gradient::numbered(int number) {
-    static const std::map<int, Gradient> gradients = read_gradients();
-    const auto found = gradients.find(number);
-    return found == gradients.end() ? Gradient() : found->second;
+    std::optional<std::map<int, Gradient>>& gradients = process_wide<NumberedGradients>().all;
+    if (!gradients) gradients = read_gradients();
+    const auto found = gradients->find(number);
+    return found == gradients->end() ? Gradient() : found->second;
 }
 
 }  // namespace ashfall

@@ -11,6 +11,7 @@ namespace ashfall {
 
 const PowerUpRules& PowerUpRules::of(PowerUp power_up) {
     using Player = AutoFireCS;
+    // NOLINTNEXTLINE(process-state): constants alone, the same in every process
     static const std::array<PowerUpRules, 4> table{{
         {PowerUp::slow_motion, &Player::spanky_btn, &Player::spankys, &Player::allow_spankys,
          &Player::bool_spankys, cinderwake().tiempo_para_consumibles, save_key::slow_motion, "spankys_usados",
