@@ -296,6 +296,15 @@ TEST_F(SavedPreferences, AFolderInThePlaceOfThePreviousCopyLetsTheGameSaveAndIsT
     EXPECT_TRUE(file_exists(data_path("preferences.previous.json/kept")));
     restart();
     EXPECT_EQ(preferences().get_int("money"), 4);
+
+    // With no other copy, the folder is moved out of the way, as a damaged copy is.
+    remove_file(data_path("preferences.json"));
+    restart();
+    told.clear();
+    listen();
+    step();
+    EXPECT_THAT(told, ElementsAre(HasSubstr("new game")));
+    EXPECT_TRUE(file_exists(data_path("preferences.damaged-1.json/kept")));
 }
 
 /// Refuses to read the files whose names end in `unreadable`, as a disk does those that the player may not
