@@ -62,15 +62,15 @@ Reading level_file(std::string_view input) {
     ServerMaps::get_local_mission_info("fuzzed");
     if (!ServerMaps::carga_local_mision_inLoadMission("fuzzed")) return Reading::refused;
     // Whatever was read, the person lists must still line up: set-up walks them together.
-    for (int i = 0; i < LoadMission::person_count(); ++i) LoadMission::person(i);
+    for (int i = 0; i < load_mission().person_count(); ++i) load_mission().person(i);
     return Reading::taken;
 }
 
 /// A mission file from the data folder, as the developers' editor and players' downloads leave them.
 Reading mission_file(std::string_view input) {
     write_input("scenes/1/1/fuzzed.txt", input);
-    if (!LoadMission::carga_mision("fuzzed.txt", 1, 1, 1)) return Reading::refused;
-    for (int i = 0; i < LoadMission::person_count(); ++i) LoadMission::person(i);
+    if (!load_mission().carga_mision("fuzzed.txt", 1, 1, 1)) return Reading::refused;
+    for (int i = 0; i < load_mission().person_count(); ++i) load_mission().person(i);
     return Reading::taken;
 }
 
@@ -110,7 +110,7 @@ Reading preferences_file(std::string_view input) {
 /// A weapon table, which a content bundle can replace.
 Reading weapon_table(std::string_view input) {
     try {
-        WeaponsManager::parseWeapons(input);
+        weapons_manager().parseWeapons(input);
         return Reading::taken;
     } catch (const ParsingWeaponException&) {
         return Reading::refused;  // The loader rolls back to the built-in table.
