@@ -6,6 +6,6 @@ using namespace ashfall;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzWorld::get().write("ServerDataSaveServer.txt", as_text(data, size));
-    ServerData::getLocalData();
+    server_data().getLocalData();
     return 0;
 }

@@ -7,8 +7,8 @@ using namespace ashfall;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzWorld::get().write("myLocalScenes/fuzzed.txt", as_text(data, size));
-    ServerMaps::get_local_mission_info("fuzzed");
-    if (ServerMaps::carga_local_mision_inLoadMission("fuzzed")) {
+    server_maps().get_local_mission_info("fuzzed");
+    if (server_maps().carga_local_mision_inLoadMission("fuzzed")) {
         for (int i = 0; i < load_mission().person_count(); ++i) load_mission().person(i);
     }
     return 0;

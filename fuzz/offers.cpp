@@ -8,7 +8,7 @@ using namespace ashfall;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzWorld::get();
     try {
-        OffersManager::LoadOffers(as_text(data, size));
+        offers_manager().LoadOffers(as_text(data, size));
     } catch (const ParsingOfferException&) {
         // The loader rolls back to the built-in text.
     }

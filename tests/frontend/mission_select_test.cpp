@@ -238,7 +238,7 @@ TEST_F(MissionSelect, ANewNoteIsShownOnceAndAFullSetOpensItsRegion) {
 
 TEST_F(MissionSelect, SurvivesALanguageWithoutNotesAndARegionWithoutSuperzombies) {
     write_asset("text/scenes/1/2/mission_1_2_1.txt", "");
-    LoadLanguage::language = "xx";
+    load_language().language = "xx";
     enter();
     tap("button_NOTES/face");
     EXPECT_EQ(label_of("sheet/words"), "");

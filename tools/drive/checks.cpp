@@ -63,8 +63,8 @@ void remove_pieces(std::u32string& text, const std::vector<std::u32string>& piec
 
 /// The names that every language shows as they are.
 std::vector<std::string> lasting_names() {
-    std::vector<std::string> names{std::string(game_name), FBParameters::userName};
-    names.insert(names.end(), FBParameters::userListNames.begin(), FBParameters::userListNames.end());
+    std::vector<std::string> names{std::string(game_name), fb_parameters().userName};
+    names.insert(names.end(), fb_parameters().userListNames.begin(), fb_parameters().userListNames.end());
     for (const LanguageCaptions& captions : own_language_captions())
         names.insert(names.end(), {std::string(captions.name), std::string(captions.apply)});
     for (int id = 0; id < weapons_manager().arma_name.count(); ++id) {
@@ -72,7 +72,7 @@ std::vector<std::string> lasting_names() {
             names.push_back(weapons_manager().arma_name[id]);
     }
     for (const ZombiesNames::Entry& zombie : ZombiesNames::all()) names.push_back(zombie.name);
-    for (const auto& level : ServerMaps::local_maps) {
+    for (const auto& level : server_maps().local_maps) {
         if (level) names.insert(names.end(), {level->description, level->path});
     }
     for (const Ref<TextInput>& input : find_components<TextInput>()) names.push_back(input->text());
@@ -82,7 +82,7 @@ std::vector<std::string> lasting_names() {
 /// What the current language has beside its table: the news, the story notes and the consent screen's words.
 std::vector<std::u32string> documents() {
     std::vector<std::u32string> found;
-    const std::string& code = LoadLanguage::language;
+    const std::string& code = load_language().language;
     const auto add = [&](const std::string& name) {
         if (const std::optional<std::string> text = find_text_asset(name)) found.push_back(comparable(*text));
     };
@@ -112,7 +112,7 @@ bool is_untranslated_on_purpose(const Object& object) {
 
 std::vector<std::u32string> translations_and_names() {
     std::vector<std::u32string> pieces;
-    for (const auto& [key, value] : LoadLanguage::languageText) {
+    for (const auto& [key, value] : load_language().languageText) {
         // A "#" in a counted form stands for its number.
         for (const std::string& form : split(value, '|')) {
             for (const std::string& words : split(form, '#')) pieces.push_back(comparable(words));
@@ -155,7 +155,7 @@ std::vector<std::string> untranslated_texts() {
         }
         if (const std::string left = join(words, " "); !left.empty()) {
             problems.push_back(format("\"{}\" ({}) is not from the \"{}\" table: \"{}\"", seen.text->text(),
-                                      seen.text->object().path(), LoadLanguage::language, left));
+                                      seen.text->object().path(), load_language().language, left));
         }
     }
     return problems;
