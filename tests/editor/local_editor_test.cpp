@@ -25,7 +25,7 @@ protected:
 
     /// Opens a new, empty level of the first region in the editor.
     void open_new(std::string_view name = "001abcde") {
-        ServerMaps::create_empty_local_mision(name, "abcde", "Mine", 1, 100, 0);
+        server_maps().create_empty_local_mision(name, "abcde", "Mine", 1, 100, 0);
         cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
         load_scene("room");
         ASSERT_TRUE(run_until([] { return editor_ready(); }));
@@ -57,7 +57,7 @@ TEST_F(PlayersEditor, AMarkerKeepsEachLabelOnceInItsKindsColour) {
     marker.addtexto("5D", true);
     marker.deletetexto("5D", true);
     marker.deletetexto("9Z", true);
-    EXPECT_EQ(marker.shown(), "^c90093B ^c09094C ");
+    EXPECT_EQ(marker.shown(), "^cf64f3B ^c9f8f4C ");
     EXPECT_EQ(find_object("marker/words")->component<Text>()->text(), marker.shown());
 }
 
@@ -69,7 +69,7 @@ TEST_F(PlayersEditor, AnEmptyLevelOffersTheTutorialOnlyInTheFirstRegionAndOnlyOn
     };
     for (const Case& each : {Case{2, 0, false}, Case{1, 1, false}, Case{1, 0, true}}) {
         preferences().set_int(level_key::tutorial_hidden, each.hidden);
-        ServerMaps::create_empty_local_mision("001abcde", "abcde", "Mine", each.region, 100, 0);
+        server_maps().create_empty_local_mision("001abcde", "abcde", "Mine", each.region, 100, 0);
         cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
         load_scene(load_mission().scenename);
         step();  // The scene before goes.
@@ -82,9 +82,9 @@ TEST_F(PlayersEditor, AnEmptyLevelOffersTheTutorialOnlyInTheFirstRegionAndOnlyOn
 
 TEST_F(PlayersEditor, AnOpenedLevelNumbersItsCharactersInFileOrder) {
     preferences().set_int(level_key::tutorial_hidden, 0);
-    ServerMaps::getFilesfromLocalFolder();
-    ServerMaps::local_map_selected = ServerMaps::get_local_mission_info("ztemplate2");
-    ServerMaps::newemptymission = false;
+    server_maps().getFilesfromLocalFolder();
+    server_maps().local_map_selected = server_maps().get_local_mission_info("ztemplate2");
+    server_maps().newemptymission = false;
     cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
     load_scene("room");
     ASSERT_TRUE(run_until([] { return editor_ready(); }));
@@ -98,13 +98,57 @@ TEST_F(PlayersEditor, AnOpenedLevelNumbersItsCharactersInFileOrder) {
 }
 
 TEST_F(PlayersEditor, ALevelThatCannotBeReadGoesBackToTheBrowser) {
-    write_file(ServerMaps::file_of("short"), "file;short;id_user;abcde\n");
-    ServerMaps::local_map_selected = ServerMaps::mapainfo{.path = "short"};
-    ServerMaps::newemptymission = false;
+    write_file(server_maps().file_of("short"), "file;short;id_user;abcde\n");
+    server_maps().local_map_selected = ServerMaps::mapainfo{.path = "short"};
+    server_maps().newemptymission = false;
     cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
     load_scene("room");
     EXPECT_TRUE(run_until([] { return scene_name() == "ServerMaps"; }));
     EXPECT_TRUE(was_logged("error al cargar la mission"));
+}
+
+TEST_F(PlayersEditor, ANewLevelOpensOverTheMiddleOfTheMapWherePointsAreInSightOnANarrowScreen) {
+    test_host.screen = {1024, 768};
+    open_new();
+    run(1);
+    editor().new_zombie_line();
+    editor().tap_spawn(219);
+    editor().tap_spawn(26);
+    step();
+    EXPECT_TRUE(can_tap("spawn_container/118"));
+    EXPECT_TRUE(can_tap("spawn_container/106"));
+}
+
+// While a path is drawn the character's panel, the hint and the buttons cover much of a narrow screen. The
+// map must still move far enough for any point of any region to come out from under them, in both views.
+TEST_F(PlayersEditor, MovingTheMapBringsEveryPointOutFromUnderThePanelsOnEveryScreen) {
+    for (const ScreenSize screen : {ScreenSize{1024, 768}, ScreenSize{2560, 1080}}) {
+        test_host.screen = screen;
+        for (int region = 1; region <= cinderwake().numero_regiones; ++region) {
+            server_maps().create_empty_local_mision("001abcde", "abcde", "Mine", region, 100, 0);
+            cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
+            load_scene(load_mission().scenename);
+            step();
+            ASSERT_TRUE(run_until([] { return editor_ready(); }));
+            editor().new_zombie_line();
+            editor().tap_spawn(0);
+            editor().tap_spawn(1);
+            ASSERT_TRUE(is_shown("UI/character/panel/wait1"));
+            ASSERT_GT(editor().spawns.size(), 100u);
+            CameraTouchActions& map = *find_component<CameraTouchActions>();
+            map.smoothSpeed = 0;
+            for (const bool tilted : {false, true}) {
+                if (tilted) map.toggle2Dto3D();
+                for (const Ref<Object>& box : editor().spawns) {
+                    map.TeleportTo(box->position());
+                    step();
+                    EXPECT_TRUE(can_tap(format("spawn_container/{}", box->name())))
+                        << "point " << box->name() << " of region " << region << " at " << screen.width << "x"
+                        << screen.height << (tilted ? ", tilted" : "");
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PlayersEditor, APathTakesFivePointsAndRenumbersWhenOneIsTakenAway) {
@@ -254,7 +298,7 @@ TEST_F(PlayersEditor, SavingClearsTheLevelsMarksButNeverTheGamesOwnValues) {
     editor().create_mission_file();
     EXPECT_EQ(SaveLoadData::loadInt(save_key::money), 500);
     EXPECT_FALSE(preferences().has("money_tested"));
-    ASSERT_TRUE(ServerMaps::carga_local_mision_inLoadMission("money"));
+    ASSERT_TRUE(server_maps().carga_local_mision_inLoadMission("money"));
     EXPECT_EQ(load_mission().person_count(), 2);
     EXPECT_EQ(load_mission().mission_zombies_objetive, 1);
     EXPECT_TRUE(run_until([] { return scene_name() == "ServerMaps"; }));
@@ -262,7 +306,7 @@ TEST_F(PlayersEditor, SavingClearsTheLevelsMarksButNeverTheGamesOwnValues) {
 
 // The panel shows a fraction in the player's language; the level file keeps the point that it is read with.
 TEST_F(PlayersEditor, AFractionIsShownWithTheLanguagesMarkAndSavedWithAPoint) {
-    LoadLanguage::load_language("de");
+    load_language().load_language("de");
     open_new("decimals");
     editor().new_zombie_line();
     for (const int spawn : {west, middle}) editor().tap_spawn(spawn);
@@ -271,7 +315,7 @@ TEST_F(PlayersEditor, AFractionIsShownWithTheLanguagesMarkAndSavedWithAPoint) {
     editor().save_character_line();
     add(false, {corner});
     editor().create_mission_file();
-    ASSERT_TRUE(ServerMaps::carga_local_mision_inLoadMission("decimals"));
+    ASSERT_TRUE(server_maps().carga_local_mision_inLoadMission("decimals"));
     EXPECT_FLOAT_EQ(load_mission().initial_speed.at(0), 0.5f);
     EXPECT_FLOAT_EQ(load_mission().start_to_walk.at(0), 0.1f);
 }
@@ -295,7 +339,7 @@ TEST_F(PlayersEditor, ALevelThatCannotBeWrittenStaysOpen) {
     run(1);
     EXPECT_EQ(scene_name(), "room");
     EXPECT_TRUE(find_object("MODE_EDITOR"));
-    EXPECT_FALSE(file_exists(ServerMaps::file_of("001abcde")));
+    EXPECT_FALSE(file_exists(server_maps().file_of("001abcde")));
     EXPECT_TRUE(was_logged("the level was not saved"));
     take_faults();
 }

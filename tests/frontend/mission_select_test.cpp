@@ -2,6 +2,7 @@
 
 #include "core/missions/mission_record.h"
 #include "platform/base/text.h"
+#include "platform/ui/sprite.h"
 #include "support/upper_menu_test.h"
 
 namespace ashfall {
@@ -103,7 +104,7 @@ TEST_F(MissionSelect, GoingOnWithAWeakWeaponKeepsItsPenalty) {
 }
 
 TEST_F(MissionSelect, TheAdviceShowsAFractionWithTheLanguagesDecimalMark) {
-    LoadLanguage::load_language("de");
+    load_language().load_language("de");
     write_mission(1, MissionType::campaign, {.zoom = 19});
     enter();
     EXPECT_EQ(label_of("ui_rec_zoom/ui_value"), "2,5x");
@@ -201,6 +202,16 @@ TEST_F(MissionSelect, TheDailyMissionComesBackAfterSevenOthers) {
     EXPECT_EQ(load_mission().mission_type, MissionType::daily);
 }
 
+TEST_F(MissionSelect, ASpecialMissionsCardShowsItsKindInWordsAndPicture) {
+    set(save_key::last_unlocked_mission(1, MissionType::special), 1);
+    set(save_key::last_selected_region, 1);
+    enter();
+    // The fixture's missions each have one zombie.
+    EXPECT_EQ(label_of("btn_special/description/caption"), "SPEEDY ZOMBIE");
+    EXPECT_EQ(find_object("btn_special/art")->component<Sprite>()->image(), "missions/btn_missions_1_3_3");
+    EXPECT_EQ(find_object("btn_campaign/art")->component<Sprite>()->image(), "missions/btn_missions_1_1");
+}
+
 TEST_F(MissionSelect, TheFirstRegionsPreviewLoadsItsMap) {
     enter();
     tap("btn_preview");
@@ -247,7 +258,7 @@ TEST_F(MissionSelect, ANewNoteIsShownOnceAndAFullSetOpensItsRegion) {
 
 TEST_F(MissionSelect, SurvivesALanguageWithoutNotesAndARegionWithoutSuperzombies) {
     write_asset("text/scenes/1/2/mission_1_2_1.txt", "");
-    LoadLanguage::language = "xx";
+    load_language().language = "xx";
     enter();
     tap("button_NOTES/face");
     EXPECT_EQ(label_of("sheet/words"), "");

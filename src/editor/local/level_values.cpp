@@ -27,7 +27,8 @@ constexpr int helicopter_vertices = 50;
 constexpr float helicopter_sample = 0.02f;
 constexpr int long_flight = 40, longest_flight = 140, shortest_flight = 10;
 constexpr int long_step = 10, short_step = 5;
-constexpr float first_spawn_distance = 40;  // The first spawn stands at the map's south edge.
+// The first spawn stands at the map's south edge, looking north: the map's middle lies this far ahead of it.
+constexpr float first_spawn_distance = 40;
 
 std::string tenths(float value) {
     return with_decimal_mark(format("{}", std::round(value * 10) / 10));
@@ -36,7 +37,7 @@ std::string tenths(float value) {
 }  // namespace
 
 void ModeEditorLocal::update_levelname() {
-    const std::string typed = ServerMaps::storable(textinput->text());
+    const std::string typed = server_maps().storable(textinput->text());
     if (typed != textinput->text()) textinput->set_text(typed);
     nombremision = typed;
     log_debug("textinput:{}", typed);
@@ -150,14 +151,14 @@ void ModeEditorLocal::updateRotationPlayer() {
 void ModeEditorLocal::moveCamToPlayer() {
     if (!mytouchactions) return;
     Vec3 target = boxPlayerEditor->position();
-    if (PlayerPosId == 0) target.z -= first_spawn_distance;
+    if (PlayerPosId == 0) target.z += first_spawn_distance;
     mytouchactions->FlyTo(target);
 }
 
 void ModeEditorLocal::update_ui_player_parameters() {
     text_zombies_objetive->set_number(zombies_objetive);
     text_humans_permitted->set_number(humans_permitted);
-    text_weather->set_text(LoadLanguage::gettext(weather));
+    text_weather->set_text(load_language().gettext(weather));
     const bool is_known = weather == Weather::night || weather == Weather::rain;
     if (icon_weather) icon_weather->set_image(format("icon/weather_{}", is_known ? weather : Weather::sunny));
     text_helicopter->set_number(helicopter);
