@@ -50,7 +50,7 @@ TEST(ProcessState, ATestFindsNothingOfWhatTheOneBeforeItLeft) {
              return heard_after_leaving == 0;
          }},
         {"a listener of the saves",
-         [&](OneTest&) { save_error_reported.connect([&](const SaveError&) { ++heard_after_leaving; }); },
+         [&](OneTest&) { save_error_reported().connect([&](const SaveError&) { ++heard_after_leaving; }); },
          [&] {
              SaveLoadData::saveString("bad", "12x");
              SaveLoadData::loadInt("bad");
@@ -131,7 +131,6 @@ struct Exemption {
 };
 
 const std::vector<Exemption> exemptions{
-    {"src/platform/base/process_state.h", "process_wide", "the values themselves"},
     {"src/platform/base/process_state.cpp", "known", "the resets themselves"},
     {"src/platform/scene/engine.cpp", "running_engine", "the engine clears it as it goes"},
     {"src/platform/host/offscreen_context.cpp", "context", "the one graphics context, which nothing changes"},
@@ -220,7 +219,7 @@ TEST(ProcessState, TheGuardKnowsAVariableFromAFunction) {
              Case{"    static inline int lives = 3;  ///< Left.", true, "lives"},
              Case{"    static inline std::vector<int> ids, others;", true, "ids"},
              Case{"    static inline auto& lives = values.lives;", true, {}},
-             Case{"    static inline Values& values = process_wide<Values>;", true, {}},
+             Case{"    static inline Values& values = process_wide<Values>();", true, {}},
              Case{"    static inline constexpr int most = 3;", true, {}},
              Case{"    static int count();", true, {}},
              Case{"inline Signal<> heard;", true, "heard"},
