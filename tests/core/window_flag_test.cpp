@@ -32,18 +32,18 @@ protected:
     /// As a window opens: it shows its box and sets the flag.
     void open(std::string_view name) {
         box(name)->set_active(true);
-        Cinderwake::is_ui_window_opened = true;
+        cinderwake().is_ui_window_opened = true;
         step();
     }
 
     /// As a window's own button closes it.
     void close(std::string_view name) {
-        Cinderwake::is_ui_window_opened = false;
+        cinderwake().is_ui_window_opened = false;
         box(name)->set_active(false);
         step();
     }
 
-    static bool flag() { return Cinderwake::is_ui_window_opened; }
+    static bool flag() { return cinderwake().is_ui_window_opened; }
 };
 
 TEST_F(WindowFlagTest, AWindowThatClosesByAnyPathTakesTheFlagWithIt) {
@@ -95,7 +95,7 @@ TEST_F(WindowFlagTest, AScreenHoldsItWithoutABoxUntilItLetsGoOrGoes) {
     window_flag().hold(holder);
     step(3);
     EXPECT_TRUE(flag());
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     step();
     EXPECT_TRUE(flag()) << "a box that clears the flag as it closes does not take the hold with it";
 

@@ -9,7 +9,7 @@ namespace ashfall {
 
 class ModalBox;
 
-/// Keeps the modal-window flag (`Cinderwake::is_ui_window_opened`) true to what is on the screen, so that
+/// Keeps the modal-window flag (`cinderwake().is_ui_window_opened`) true to what is on the screen, so that
 /// no way of closing a window, nor a window that opens over another, can leave the screen behind dead
 /// or working under a box. A window sets and clears the flag as it always has; at the end of each frame
 /// the boxes are right: the flag stays set while a box that was open with it set is still open, or while

@@ -19,7 +19,7 @@ constexpr std::string_view upgrades_button =
 constexpr std::string_view play_button = "UI/ui_downcenter/button_fire";
 
 bool may_guide_in(std::string_view scene) {
-    return !Cinderwake::MODE_EXTREME && scene_name() == scene;
+    return !cinderwake().MODE_EXTREME && scene_name() == scene;
 }
 
 void hide_objects(std::initializer_list<std::string_view> paths) {
@@ -42,16 +42,15 @@ void lock_all_but(ModeTutorial& tutorial, std::string_view path) {
 
 /// Whether an upgrade that ends the walkthrough can be paid for, or is on its way.
 bool can_upgrade() {
-    using Weapons = WeaponsManager;
     for (const WeaponStat stat : weapon_stats) {
-        if (SaveLoadData::loadInt(save_key::upgrade_target(Weapons::id_arma_selected, stat)) != 0)
+        if (SaveLoadData::loadInt(save_key::upgrade_target(weapons_manager().id_arma_selected, stat)) != 0)
             return true;
     }
     const int money = SaveLoadData::loadInt(save_key::money);
     const auto is_affordable = [money](int price) { return price > 0 && price <= money; };
-    return is_affordable(Weapons::mejora_power_selected(0)) ||
-           is_affordable(Weapons::mejora_stability_selected(0)) ||
-           is_affordable(Weapons::mejora_capacity_selected(0));
+    return is_affordable(weapons_manager().mejora_power_selected(0)) ||
+           is_affordable(weapons_manager().mejora_stability_selected(0)) ||
+           is_affordable(weapons_manager().mejora_capacity_selected(0));
 }
 
 }  // namespace

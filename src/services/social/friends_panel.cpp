@@ -96,8 +96,8 @@ void CWFacebook::NoConnection() {
     loading_player_obj->set_active(false);
     fb_bg->set_active(false);
     ui_container_login_gold->set_active(!HasEverLoggedInFB());
-    ui_login_gold_value->set_text(format("+{}", Cinderwake::gold_for_login_facebook));
-    ui_login_dogs_value->set_text(format("+{}", Cinderwake::dogs_for_login_facebook));
+    ui_login_gold_value->set_text(format("+{}", cinderwake().gold_for_login_facebook));
+    ui_login_dogs_value->set_text(format("+{}", cinderwake().dogs_for_login_facebook));
     if (!sample_friends) return;
 
     FBParameters::sample_friends();
