@@ -113,7 +113,10 @@ bool is_untranslated_on_purpose(const Object& object) {
 std::vector<std::u32string> translations_and_names() {
     std::vector<std::u32string> pieces;
     for (const auto& [key, value] : LoadLanguage::languageText) {
-        for (const std::string& form : split(value, '|')) pieces.push_back(comparable(form));
+        // A "#" in a counted form stands for its number.
+        for (const std::string& form : split(value, '|')) {
+            for (const std::string& words : split(form, '#')) pieces.push_back(comparable(words));
+        }
     }
     for (const std::string& name : lasting_names()) pieces.push_back(comparable(name));
     std::erase_if(pieces, [](const std::u32string& piece) {

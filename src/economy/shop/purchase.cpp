@@ -45,10 +45,9 @@ void WeaponShopControl::purchase_weapon() {
     Cinderwake::is_ui_window_opened = true;
     ui_confirmar_compra->set_active(true);
     const std::string& name = Table::arma_name[ID_WEAPON];
-    const std::string opening = is_consumable()
-                                    ? format("{}{} {}", LoadLanguage::gettext("Do you want to buy "),
-                                             pack_size(), LoadLanguage::gettext("items of"))
-                                    : LoadLanguage::gettext("Do you want to buy the weapon ");
+    const std::string opening = is_consumable() ? format("{}{}", LoadLanguage::gettext("Do you want to buy "),
+                                                         LoadLanguage::counted("items of", pack_size()))
+                                                : LoadLanguage::gettext("Do you want to buy the weapon ");
     question_text->set_text(format("{} {}?", opening, Table::shown_name(ID_WEAPON)));
     ScreenCapture::logger_add_line(format("QUIERES COMPRAR EL ARMA {}?", name));
 }

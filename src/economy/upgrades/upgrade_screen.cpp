@@ -201,10 +201,12 @@ void MejoraArmaMenuControl::updateWeaponTexts() {
     Table::update_parameters_selected();
     texto_change->UpdateText();
 
-    const auto zoom_text = [](float zoom) { return format("{:.1f}{}", zoom_score(zoom), zoom_unit()); };
+    const auto zoom_text = [](float zoom) {
+        return with_decimal_mark(format("{:.1f}{}", zoom_score(zoom), zoom_unit()));
+    };
     const auto sway_text = [](float sway) { return format("{}%", stability_score(sway)); };
-    show_stat(WeaponStat::power, format("{:g}", Table::selected_actual_power),
-              format("{:g}", Table::damageShoot_max[id]), Table::status_power_needed());
+    show_stat(WeaponStat::power, with_decimal_mark(format("{:g}", Table::selected_actual_power)),
+              with_decimal_mark(format("{:g}", Table::damageShoot_max[id])), Table::status_power_needed());
     show_stat(WeaponStat::stability, sway_text(Table::selected_actual_stability),
               sway_text(Table::stability_amplitude_max[id].x), Table::status_stability_needed());
     show_stat(WeaponStat::zoom, zoom_text(Table::selected_actual_zoom), zoom_text(Table::zoom_max[id]),

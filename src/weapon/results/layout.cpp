@@ -135,9 +135,9 @@ void ui_resultado::add_up_pay() {
     if (bPerfet) {
         totalmoney = static_cast<int>(static_cast<float>(totalmoney) * perfect_factor);
         ui_resultado_perfect->set_active(true);
-        ui_resultado_perfect_zombies->set_text(format("{} {} {} {}!", LoadMission::mission_zombies_objetive,
-                                                      LoadLanguage::gettext("zombies"), Cinderwake::disparos,
-                                                      LoadLanguage::gettext("shots")));
+        ui_resultado_perfect_zombies->set_text(
+            format("{} {}!", LoadLanguage::counted("zombies", LoadMission::mission_zombies_objetive),
+                   LoadLanguage::counted("shots", Cinderwake::disparos)));
         ui_resultado_perfect_total->set_number(totalmoney);
     }
     // Shown only: the box paid when it was opened.
