@@ -18,7 +18,7 @@ void triggerdetectperson::on_update() {
 }
 
 void triggerdetectperson::on_trigger_enter(Collider& other) {
-    if (Cinderwake::MODE_LEVEL_LOCAL_EDITOR || personcontrol->isdead) return;
+    if (cinderwake().MODE_LEVEL_LOCAL_EDITOR || personcontrol->isdead) return;
 
     if (const auto volume = other.object().component<triggerdetectperson>())
         return meet(*volume->personcontrol);
@@ -35,9 +35,9 @@ void triggerdetectperson::meet(PersonControl2& stranger) {
     if (std::exchange(humanonlyoneatacado, true)) return;
 
     personcontrol->atacado();
-    if (Cinderwake::status_game != GameStatus::playing) return;
+    if (cinderwake().status_game != GameStatus::playing) return;
     log_debug("zombie que ataca:{}", stranger.object().name());
-    Cinderwake::ultimo_zombie = stranger.object().name();
+    cinderwake().ultimo_zombie = stranger.object().name();
 }
 
 }  // namespace ashfall
