@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 
 #include "core/text/language.h"
 #include "core/text/text_asset.h"
@@ -11,6 +14,7 @@
 #include "platform/base/text.h"
 #include "platform/base/utf8.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/interface_survey.h"
 #include "platform/ui/picking.h"
 #include "platform/ui/text.h"
 
@@ -135,10 +139,14 @@ std::u32string put_counts_in_english(std::u32string text, const std::vector<Coun
 
 struct WordMatching {
     bool in_any_language = false;
+    /// Read from the tables when first needed.
+    std::optional<Vocabulary> vocabulary;
+    /// How each text met so far reads: the same texts are looked at frame after frame.
+    std::unordered_map<std::string, std::vector<std::u32string>> readings;
 };
 
-bool& in_any_language() {
-    return process_wide<WordMatching>().in_any_language;
+WordMatching& word_matching() {
+    return process_wide<WordMatching>();
 }
 
 /// Puts the English for the words wherever they stand whole, and the first of their meanings when they
@@ -163,25 +171,29 @@ std::u32string put_in_english(std::u32string text, const Translations& pairs, co
 }
 
 /// How the text reads, and how it may read in English when the tables translate it.
-std::vector<std::u32string> readings(std::string_view text) {
-    std::vector<std::u32string> found{comparable(text)};
-    if (!in_any_language()) return found;
-    static const Vocabulary vocabulary = translations();
-    const Translations& pairs = vocabulary.pairs;
-    std::u32string counts_read = put_counts_in_english(found.front(), vocabulary.counted);
+const std::vector<std::u32string>& readings(std::string_view text) {
+    WordMatching& matching = word_matching();
+    const auto [found, is_new] = matching.readings.try_emplace(std::string(text));
+    std::vector<std::u32string>& ways = found->second;
+    if (!is_new) return ways;
+    ways.push_back(comparable(text));
+    if (!matching.in_any_language) return ways;
+    if (!matching.vocabulary) matching.vocabulary = translations();
+    const Translations& pairs = matching.vocabulary->pairs;
+    std::u32string counts_read = put_counts_in_english(ways.front(), matching.vocabulary->counted);
     // A decimal comma reads as the English point.
     for (std::size_t at = 1; at + 1 < counts_read.size(); ++at) {
         const auto is_digit = [&](std::size_t i) { return counts_read[i] >= '0' && counts_read[i] <= '9'; };
         if (counts_read[at] == ',' && is_digit(at - 1) && is_digit(at + 1)) counts_read[at] = '.';
     }
-    found.push_back(put_in_english(counts_read, pairs, nullptr, 0));
+    ways.push_back(put_in_english(counts_read, pairs, nullptr, 0));
     // Words with several meanings, such as "WEITER", give a reading for each.
     for (const auto& [words, meanings] : pairs) {
         if (meanings.size() < 2 || counts_read.find(words) == std::u32string::npos) continue;
         for (std::size_t choice = 1; choice < meanings.size(); ++choice)
-            found.push_back(put_in_english(counts_read, pairs, &words, choice));
+            ways.push_back(put_in_english(counts_read, pairs, &words, choice));
     }
-    return found;
+    return ways;
 }
 
 bool holds_words(const std::u32string& text, const std::u32string& words) {
@@ -219,8 +231,7 @@ Object& shown_object(std::string_view path) {
 std::vector<Ref<Text>> visible_texts() {
     std::vector<Ref<Text>> texts = find_components<Text>();
     std::erase_if(texts, [](const Ref<Text>& text) {
-        return !text->is_live() || text->text().empty() || text->color.a <= 0 ||
-               !screen_point(text->object(), text->ink_rect());
+        return !shows_words(*text) || !screen_point(text->object(), text->ink_rect());
     });
     return texts;
 }
@@ -228,7 +239,7 @@ std::vector<Ref<Text>> visible_texts() {
 std::vector<Ref<Text>> texts_saying(std::string_view words) {
     const std::vector<std::u32string> wanted = readings(words);
     const auto holds = [&](const Ref<Text>& text) {
-        const std::vector<std::u32string> read = readings(text->text());
+        const std::vector<std::u32string>& read = readings(text->text());
         return std::ranges::any_of(read, [&](const std::u32string& one) {
             return std::ranges::any_of(wanted,
                                        [&](const std::u32string& other) { return holds_words(one, other); });
@@ -242,7 +253,8 @@ std::vector<Ref<Text>> texts_saying(std::string_view words) {
 }
 
 void match_words_in_any_language() {
-    in_any_language() = true;
+    WordMatching& matching = word_matching();
+    if (!std::exchange(matching.in_any_language, true)) matching.readings.clear();
 }
 
 bool says(std::string_view text, std::string_view words) {
