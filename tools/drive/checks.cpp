@@ -63,7 +63,7 @@ void remove_pieces(std::u32string& text, const std::vector<std::u32string>& piec
 
 /// The names that every language shows as they are.
 std::vector<std::string> lasting_names() {
-    std::vector<std::string> names{std::string(game_name), FBParameters::userName};
+    std::vector<std::string> names{std::string(game_name), FBParameters::userName, host().device().model};
     names.insert(names.end(), FBParameters::userListNames.begin(), FBParameters::userListNames.end());
     for (const LanguageCaptions& captions : own_language_captions())
         names.insert(names.end(), {std::string(captions.name), std::string(captions.apply)});
