@@ -45,7 +45,7 @@ TEST(ProcessState, ATestFindsNothingOfWhatTheOneBeforeItLeft) {
              return heard_after_leaving == 0;
          }},
         {"a listener of the saves",
-         [&](OneTest&) { save_error_reported.connect([&](const SaveError&) { ++heard_after_leaving; }); },
+         [&](OneTest&) { save_error_reported().connect([&](const SaveError&) { ++heard_after_leaving; }); },
          [&] {
              SaveLoadData::saveString("bad", "12x");
              SaveLoadData::loadInt("bad");
@@ -167,7 +167,7 @@ TEST(ProcessState, TheGuardKnowsAVariableFromAFunction) {
              Case{"    static inline int lives = 3;  ///< Left.", true, "lives"},
              Case{"    static inline std::vector<int> ids, others;", true, "ids"},
              Case{"    static inline auto& lives = values.lives;", true, {}},
-             Case{"    static inline Values& values = process_wide<Values>;", true, {}},
+             Case{"    static inline Values& values = process_wide<Values>();", true, {}},
              Case{"    static inline constexpr int most = 3;", true, {}},
              Case{"    static int count();", true, {}},
              Case{"inline Signal<> heard;", true, "heard"},

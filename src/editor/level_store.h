@@ -115,7 +115,7 @@ struct ServerMaps {
         std::string local_line1, local_line2;
         std::vector<std::string> local_lines_zombies;
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& filepath = values.filepath;
     static inline auto& filesFromPath = values.filesFromPath;

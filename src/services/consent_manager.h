@@ -34,7 +34,7 @@ private:
     struct Values {
         Ref<UMPManager> _instance;
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& _instance = values._instance;
 };

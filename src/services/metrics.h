@@ -111,7 +111,7 @@ struct Metricas {
         std::string myfilename = "metricas.txt";
         std::string estadisticas_filename = "estadisticas.txt";
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& played_region = values.played_region;
     static inline auto& played_type_mission = values.played_type_mission;

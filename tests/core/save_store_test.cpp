@@ -33,7 +33,7 @@ TEST_F(SaveStore, KeepsValuesAsTextAcrossARestart) {
 
 TEST_F(SaveStore, ATextThatIsNoNumberLoadsAsZeroRatherThanTheDefault) {
     std::string reported;
-    save_error_reported.connect(*create_object("listener"), [&](const SaveError& error) {
+    save_error_reported().connect(*create_object("listener"), [&](const SaveError& error) {
         reported = format("{} {} {}", error.key, error.stored_text, error.tag);
     });
     SaveLoadData::saveString("bad", "12x");

@@ -79,7 +79,7 @@ struct WordMatching {
     bool in_any_language = false;
 };
 
-bool& in_any_language = process_wide<WordMatching>.in_any_language;
+bool& in_any_language = process_wide<WordMatching>().in_any_language;
 
 /// Puts the English for the words wherever they stand whole, and the first of their meanings when they
 /// have several, unless `choice` picks another for these words.

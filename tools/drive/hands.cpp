@@ -98,7 +98,7 @@ Fingertip::Fingertip(Vec2 position) : position_(position) {
     struct Fingers {
         int used = 0;
     };
-    index_ = process_wide<Fingers>.used++;
+    index_ = process_wide<Fingers>().used++;
     input().report(TouchEvent{TouchEvent::Kind::down, index_, position_});
     play_frame();
 }

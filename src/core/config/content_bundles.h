@@ -37,7 +37,7 @@ struct AssetBundleLoaderManager {
     struct Values {
         AssetBundleRefs dictAssetBundleRefs;
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& dictAssetBundleRefs = values.dictAssetBundleRefs;
 };
@@ -52,7 +52,7 @@ struct AssetBundleManager {
     struct Values {
         AssetBundleRefs dictAssetBundleRefs;
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& dictAssetBundleRefs = values.dictAssetBundleRefs;
 };

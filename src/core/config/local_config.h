@@ -30,7 +30,7 @@ struct ServerData {
         std::string localfilename = "ServerDataSave";
         std::string localfilename_fromserver = "ServerDataSaveServer";
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& mylocaldata = values.mylocaldata;
     static inline auto& filepath = values.filepath;

@@ -67,7 +67,7 @@ public:
         std::string player_line;
         std::vector<std::string> person_lines;
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& filepath = values.filepath;
     static inline auto& filesFromPath = values.filesFromPath;

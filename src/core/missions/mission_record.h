@@ -132,7 +132,7 @@ struct LoadMission {
         int last_number_mission_played = 0;
         int last_mission_completado_played = 0;  ///< A MissionOutcome.
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& mission_map = values.mission_map;
     static inline auto& mission_id = values.mission_id;

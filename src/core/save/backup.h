@@ -48,7 +48,7 @@ private:
         std::string filepath;
         float rango_data = 0;  ///< The mirrored rank as first seen.
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& entries = values.entries;
     static inline auto& filepath = values.filepath;

@@ -15,10 +15,10 @@ struct SaveError {
     std::string_view game_version;
 };
 
-/// The listeners of `save_error_reported`, which `reset_process_state` forgets.
+/// The listeners of `save_error_reported()`, which `reset_process_state` forgets.
 struct SaveErrorListeners {
     Signal<const SaveError&> signal;
 };
-inline auto& save_error_reported = process_wide<SaveErrorListeners>.signal;
+inline auto& save_error_reported = process_wide<SaveErrorListeners>().signal;
 
 }  // namespace ashfall

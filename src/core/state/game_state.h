@@ -228,7 +228,7 @@ struct Cinderwake {
         int AshfallAssetBundleVersion = 1;
         bool ALLOW_M16GIFT = false;
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& version = values.version;
     static inline auto& int_bundle_version = values.int_bundle_version;

@@ -43,7 +43,7 @@ struct LoadLanguage {
         std::string language = "en";
         int language_lines = 0;  ///< 0 until a table is loaded.
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& OnLanguageChange = values.OnLanguageChange;
     static inline auto& languageText = values.languageText;

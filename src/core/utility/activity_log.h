@@ -24,7 +24,7 @@ struct ScreenCapture {
         std::string loggerfile = "log.txt";
         std::string filepath;
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& maxLines = values.maxLines;
     static inline auto& loggerfile = values.loggerfile;

@@ -153,7 +153,7 @@ struct WeaponsManager {
         float shop_actual_zoom = 0;
         int shop_actual_capacity = 0;
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& weapons_loaded = values.weapons_loaded;
     static inline auto& numWeapons = values.numWeapons;

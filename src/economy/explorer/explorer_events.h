@@ -44,7 +44,7 @@ struct ExplorerActions {
         std::deque<std::string> myLastFiveMasterDecisions;  ///< The last ten ids.
         bool isloaded = false;
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& myActions = values.myActions;
     static inline auto& myLastAction = values.myLastAction;

@@ -83,7 +83,7 @@ struct DailyAchievementsManager {
         std::vector<std::unique_ptr<DailyAchievement>> currentAchs;
         bool initialized = false;
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& nextId = values.nextId;
     static inline auto& currentAchs = values.currentAchs;

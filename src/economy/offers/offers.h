@@ -94,7 +94,7 @@ struct OffersManager {
         bool offersLoaded = false;
         int offerToShow = no_offer;
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& CURRENT_OFFERS = values.CURRENT_OFFERS;
     static inline auto& numOffers = values.numOffers;

@@ -30,7 +30,7 @@ public:
         std::string bundle_name;
         bool sync = false;
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static inline auto& bundle_name = values.bundle_name;
     static inline auto& sync = values.sync;

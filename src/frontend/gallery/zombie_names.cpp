@@ -12,7 +12,7 @@ const std::vector<ZombiesNames::Entry>& ZombiesNames::all() {
     struct Read {
         std::vector<Entry> entries;
     };
-    auto& entries = process_wide<Read>.entries;
+    auto& entries = process_wide<Read>().entries;
     if (!entries.empty()) return entries;
     for (const std::string& line : split_lines(find_text_asset("zombiesroom").value_or(""))) {
         try {

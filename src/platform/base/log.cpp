@@ -18,7 +18,7 @@ struct Sink {
 };
 
 LogSink& current_sink() {
-    return process_wide<Sink>.sink;
+    return process_wide<Sink>().sink;
 }
 
 }  // namespace

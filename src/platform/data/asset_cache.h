@@ -15,7 +15,7 @@ std::shared_ptr<const T> load_shared(std::string_view path, Read read) {
     struct Made {
         std::map<std::shared_ptr<const std::string>, std::shared_ptr<const T>> by_file;
     };
-    auto& made = process_wide<Made>.by_file;
+    auto& made = process_wide<Made>().by_file;
     const Node& document = load_document(path);
     auto& shared = made[document.file];
     if (!shared) shared = std::make_shared<const T>(read(document));

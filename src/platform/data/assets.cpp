@@ -18,7 +18,7 @@ struct Folders {
 };
 
 std::vector<fs::path>& folders_in_use() {
-    return process_wide<Folders>.in_use;
+    return process_wide<Folders>().in_use;
 }
 
 bool stays_inside(const fs::path& path) {

@@ -20,11 +20,11 @@ struct Documents {
 };
 
 DocumentCache& written_documents() {
-    return process_wide<Documents>.written;
+    return process_wide<Documents>().written;
 }
 
 DocumentCache& expanded_documents() {
-    return process_wide<Documents>.expanded;
+    return process_wide<Documents>().expanded;
 }
 
 const Node* find_written(std::string_view path) {

@@ -32,7 +32,7 @@ struct GameRandom {
 }  // namespace
 
 Random& game_random() {
-    return process_wide<GameRandom>.stream;
+    return process_wide<GameRandom>().stream;
 }
 
 }  // namespace ashfall

@@ -131,7 +131,7 @@ struct Paintings {
 };
 
 Paintings& paintings() {
-    return process_wide<Paintings>;
+    return process_wide<Paintings>();
 }
 
 void begin_painting() {

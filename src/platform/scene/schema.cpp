@@ -16,7 +16,7 @@ struct Registry {
 };
 
 std::map<std::string, const ComponentType*, std::less<>>& registered_types() {
-    return process_wide<Registry>.types;
+    return process_wide<Registry>().types;
 }
 
 template <class Entry>

@@ -36,7 +36,7 @@ const SpriteImage& SpriteImage::named(std::string_view name) {
     struct Loaded {
         std::map<std::string, SpriteImage, std::less<>> images;
     };
-    auto& images = process_wide<Loaded>.images;
+    auto& images = process_wide<Loaded>().images;
     if (const auto found = images.find(name); found != images.end()) return found->second;
     const std::string key(name);
     return images.try_emplace(key, key).first->second;

@@ -50,7 +50,7 @@ struct FBParameters {
         std::vector<std::string> notification_id, notification_fromid, notification_type,
             notification_friendid;
     };
-    static inline Values& values = process_wide<Values>;
+    static inline Values& values = process_wide<Values>();
 
     static constexpr std::string_view gift_keyword = "cwgiftdog";
     static constexpr std::string_view requestgift_keyword = "cwrequestdog";

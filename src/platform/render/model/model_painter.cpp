@@ -111,11 +111,11 @@ void set_light(Program& program, const DrawContext& context, Vec3 place) {
 ModelPainter::ModelPainter() : rigid_(make_program(1)), skinned_(make_program(ModelData::most_bones)) {}
 
 void set_bones_per_point(int bones) {
-    process_wide<Skinning>.bones_per_point = std::clamp(bones, 1, 2);
+    process_wide<Skinning>().bones_per_point = std::clamp(bones, 1, 2);
 }
 
 int bones_per_point() {
-    return process_wide<Skinning>.bones_per_point;
+    return process_wide<Skinning>().bones_per_point;
 }
 
 ModelPainter::ModelBuffers::ModelBuffers(const ModelData& data) {

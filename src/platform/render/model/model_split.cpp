@@ -134,7 +134,7 @@ const SplitModel& split_model(const std::shared_ptr<const ModelData>& whole, int
     struct Made {
         std::map<Cut, SplitModel> cuts;
     };
-    auto& made = process_wide<Made>.cuts;
+    auto& made = process_wide<Made>().cuts;
     SplitModel& split = made[{whole, joint, infill.r, infill.g, infill.b}];
     if (!split.piece) {
         const Splitter splitter(*whole, joint);
