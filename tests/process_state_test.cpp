@@ -78,7 +78,6 @@ struct Exemption {
 };
 
 const std::vector<Exemption> exemptions{
-    {"src/platform/base/process_state.h", "process_wide", "the values themselves"},
     {"src/platform/base/process_state.cpp", "known", "the resets themselves"},
     {"src/platform/scene/engine.cpp", "running_engine", "the engine clears it as it goes"},
     {"src/platform/host/offscreen_context.cpp", "context", "the one graphics context, which nothing changes"},

@@ -79,7 +79,9 @@ struct WordMatching {
     bool in_any_language = false;
 };
 
-bool& in_any_language = process_wide<WordMatching>().in_any_language;
+bool& in_any_language() {
+    return process_wide<WordMatching>().in_any_language;
+}
 
 /// Puts the English for the words wherever they stand whole, and the first of their meanings when they
 /// have several, unless `choice` picks another for these words.
@@ -105,7 +107,7 @@ std::u32string put_in_english(std::u32string text, const Translations& pairs, co
 /// How the text reads, and how it may read in English when the tables translate it.
 std::vector<std::u32string> readings(std::string_view text) {
     std::vector<std::u32string> found{comparable(text)};
-    if (!in_any_language) return found;
+    if (!in_any_language()) return found;
     static const Translations pairs = translations();
     found.push_back(put_in_english(found.front(), pairs, nullptr, 0));
     // Words with several meanings, such as "WEITER", give a reading for each.
@@ -175,7 +177,7 @@ std::vector<Ref<Text>> texts_saying(std::string_view words) {
 }
 
 void match_words_in_any_language() {
-    in_any_language = true;
+    in_any_language() = true;
 }
 
 bool says(std::string_view text, std::string_view words) {

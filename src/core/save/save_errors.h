@@ -19,6 +19,10 @@ struct SaveError {
 struct SaveErrorListeners {
     Signal<const SaveError&> signal;
 };
-inline auto& save_error_reported = process_wide<SaveErrorListeners>().signal;
+
+/// Tells of each saved value that could not be read.
+inline Signal<const SaveError&>& save_error_reported() {
+    return process_wide<SaveErrorListeners>().signal;
+}
 
 }  // namespace ashfall

@@ -6,8 +6,7 @@
 namespace ashfall {
 namespace {
 
-// The values are made when the program starts, and caches inside functions when they are first used,
-// which may be on any thread.
+// Each value is made when it is first asked for, which may be on any thread and while the program starts.
 struct Resets {
     std::mutex guard;
     std::vector<void (*)()> all;

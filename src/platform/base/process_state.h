@@ -14,25 +14,38 @@ void on_process_reset(void (*reset)());
 template <class T>
 void make_anew();
 
+/// Holds the one value of `T` and, once it is made, tells the reset about it.
 template <class T>
-T first_made() {
-    on_process_reset(&make_anew<T>);
-    return T();
-}
+struct Kept {
+    Kept() { on_process_reset(&make_anew<T>); }
+    T value;
+};
+
+/// What `process_wide<T>` names. It is called like a function.
+template <class T>
+struct ProcessWide {
+    T& operator()() const {
+        static Kept<T> kept;
+        return kept.value;
+    }
+    /// For the few holders that still bind a reference to the value, as in `T& values = process_wide<T>;`.
+    operator T&() const { return (*this)(); }
+};
 }  // namespace detail
 
-/// The one value of type `T` that the process keeps: it starts as `T()`, and `reset_process_state` makes
-/// it so again. `T` is a struct whose default member initialisers are the fields' first values, so that a
-/// field added to it is covered by the reset with nothing else to change:
+/// The one value of type `T` that the process keeps: `process_wide<T>()`. It is made as `T()` when it is
+/// first asked for, on whichever thread asks, so a static initialiser of any file may use it, and
+/// `reset_process_state` makes it `T()` again. `T` is a struct whose default member initialisers are the
+/// fields' first values, so that a field added to it is covered by the reset with nothing else to change:
 ///
-///     struct Values { int lives = 3; std::string name; };
-///     static inline auto& lives = process_wide<Values>.lives;
+///     struct Tally { int lives = 3; std::string name; };
+///     Tally& tally() { return process_wide<Tally>(); }
 template <class T>
-inline T process_wide = detail::first_made<T>();
+inline constexpr detail::ProcessWide<T> process_wide{};
 
 template <class T>
 void detail::make_anew() {
-    process_wide<T> = T();
+    process_wide<T>() = T();
 }
 
 }  // namespace ashfall
