@@ -166,7 +166,8 @@ void ServerMapsRequest::share_local_mission() {
 
 bool ServerMapsRequest::take_up(const ServerMaps::mapainfo& level) {
     if (!ServerMaps::carga_local_mision_inLoadMission(level.path)) {
-        Notice::show(LoadLanguage::gettext("This level cannot be read."));
+        const std::string why = ServerMaps::refusal(level.path);
+        Notice::show(why.empty() ? LoadLanguage::gettext("This level cannot be read.") : why);
         return false;
     }
     ServerMaps::local_map_selected = level;
