@@ -39,12 +39,12 @@ double show(std::string_view scene) {
 
 /// Plays the mission record as it stands, up to the moment when the player has control.
 void begin_mission(Session& session) {
-    Cinderwake::MODE_LEVEL_TEST = true;
-    Cinderwake::tutorial_status = tutorial_finished;
-    show(LoadMission::scenename);
+    cinderwake().MODE_LEVEL_TEST = true;
+    cinderwake().tutorial_status = tutorial_finished;
+    show(load_mission().scenename);
     session.play_until([] { return can_tap("btn_start"); }, 60);
     tap("btn_start");
-    session.play_until([] { return Cinderwake::status_game == GameStatus::playing; }, 60);
+    session.play_until([] { return cinderwake().status_game == GameStatus::playing; }, 60);
 }
 
 /// Rain is the heaviest weather, but the shadows that follow limbs are cast only under a sun or a moon.
@@ -52,15 +52,15 @@ std::string_view played_weather = Weather::rain;
 
 void choose_heaviest_mission(int region) {
     std::array<int, 3> heaviest{};  // Its persons, its type and its number.
-    LoadMission::busca_misiones_existentes(region);
+    load_mission().busca_misiones_existentes(region);
     for (const int type : official_mission_types) {
-        for (int number = 1; number <= LoadMission::missions_of_type(type).count(); ++number) {
-            LoadMission::carga_mision("", region, type, number);
-            heaviest = std::max(heaviest, {LoadMission::person_count(), type, number});
+        for (int number = 1; number <= load_mission().missions_of_type(type).count(); ++number) {
+            load_mission().carga_mision("", region, type, number);
+            heaviest = std::max(heaviest, {load_mission().person_count(), type, number});
         }
     }
-    LoadMission::carga_mision("", region, heaviest[1], heaviest[2]);
-    LoadMission::weather = played_weather;
+    load_mission().carga_mision("", region, heaviest[1], heaviest[2]);
+    load_mission().weather = played_weather;
 }
 
 /// Each frame's time in the heaviest mission of the region, from the moment the player has control; frame
@@ -90,7 +90,7 @@ void measure_frames(Session& session) {
     switch_picture(true);
     double worst_median = 0, worst_p99 = 0;
     int worst_region = 1;
-    for (int region = 1; region <= Cinderwake::numero_regiones; ++region) {
+    for (int region = 1; region <= cinderwake().numero_regiones; ++region) {
         const std::vector<double> frames = play_frames(session, region);
         report(format("frame_median_ms_region_{}", region), percentile(frames, 0.5) * 1000);
         if (percentile(frames, 0.5) > worst_median) worst_region = region;
@@ -121,17 +121,17 @@ void measure_frames(Session& session) {
 double logic_seconds(Session& session, int persons) {
     constexpr double played_seconds = 10;
     const auto spawns = static_cast<int>(MapPlan::of(1).spawns.size());
-    LoadMission::carga_mision("", 1, MissionType::campaign, 9);
-    LoadMission::clear_persons();
+    load_mission().carga_mision("", 1, MissionType::campaign, 9);
+    load_mission().clear_persons();
     // A person with no delay before walking would stand still: only the end of the delay sets him going.
     for (int i = 0; i < persons; ++i) {
-        LoadMission::add_person({.start = 1 + i * 7 % (spawns - 1),
-                                 .target = 1 + (i * 7 + spawns / 2) % (spawns - 1),
-                                 .kind = PersonKind::zombie,
-                                 .is_objective = 1,
-                                 .body = i % 9,
-                                 .speed = 0.5f,
-                                 .walk_delay = 0.1f});
+        load_mission().add_person({.start = 1 + i * 7 % (spawns - 1),
+                                   .target = 1 + (i * 7 + spawns / 2) % (spawns - 1),
+                                   .kind = PersonKind::zombie,
+                                   .is_objective = 1,
+                                   .body = i % 9,
+                                   .speed = 0.5f,
+                                   .walk_delay = 0.1f});
     }
     begin_mission(session);
     session.wait(1);
@@ -158,10 +158,10 @@ double worst_load_seconds() {
     double worst = 0;
     for (const char* scene : {"main", "missions", "tienda", "improveweapon", "zombies", "ServerMaps"})
         worst = std::max(worst, show(scene));
-    for (int region = 1; region <= Cinderwake::numero_regiones; ++region) {
+    for (int region = 1; region <= cinderwake().numero_regiones; ++region) {
         choose_heaviest_mission(region);
-        Cinderwake::MODE_LEVEL_TEST = true;
-        worst = std::max(worst, show(LoadMission::scenename));
+        cinderwake().MODE_LEVEL_TEST = true;
+        worst = std::max(worst, show(load_mission().scenename));
     }
     return worst;
 }
@@ -169,9 +169,9 @@ double worst_load_seconds() {
 /// Plays up to one frame as a whole run does, so that it is the frame measured there, and draws it again
 /// and again.
 void measure_redraw(Session& session, int region, int frame, const std::string& picture) {
-    if (region < 1 || region > Cinderwake::numero_regiones || frame < 1)
+    if (region < 1 || region > cinderwake().numero_regiones || frame < 1)
         throw std::runtime_error(format("--redraw takes a region from 1 to {} and a frame from 1 on",
-                                        Cinderwake::numero_regiones));
+                                        cinderwake().numero_regiones));
     worst_load_seconds();
     switch_picture(true);
     for (int before = 1; before < region; ++before) play_frames(session, before);
@@ -189,7 +189,7 @@ void measure_redraw(Session& session, int region, int frame, const std::string& 
 void measure_growth(Session& session) {
     const auto play_missions = [&](int count) {
         for (int played = 0; played < count; ++played) {
-            choose_heaviest_mission(1 + played % Cinderwake::numero_regiones);
+            choose_heaviest_mission(1 + played % cinderwake().numero_regiones);
             begin_mission(session);
             session.wait(3);
             draw_to_the_end();
@@ -209,9 +209,9 @@ void measure_rounds(Session& session) {
     constexpr int rounds = 10;
     std::vector<double> after;
     for (int round = 1; round <= rounds; ++round) {
-        for (int region = 1; region <= Cinderwake::numero_regiones; ++region) {
+        for (int region = 1; region <= cinderwake().numero_regiones; ++region) {
             for (int day = 1; day <= days; ++day) {
-                LoadMission::carga_mision("", region, MissionType::campaign, day);
+                load_mission().carga_mision("", region, MissionType::campaign, day);
                 begin_mission(session);
                 autoplay();
                 show("missions");

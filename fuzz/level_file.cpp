@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzWorld::get().write("myLocalScenes/fuzzed.txt", as_text(data, size));
     ServerMaps::get_local_mission_info("fuzzed");
     if (ServerMaps::carga_local_mision_inLoadMission("fuzzed")) {
-        for (int i = 0; i < LoadMission::person_count(); ++i) LoadMission::person(i);
+        for (int i = 0; i < load_mission().person_count(); ++i) load_mission().person(i);
     }
     return 0;
 }

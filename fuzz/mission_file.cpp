@@ -6,9 +6,9 @@ using namespace ashfall;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzWorld::get().write("scenes/1/1/fuzzed.txt", as_text(data, size));
-    if (LoadMission::carga_mision("fuzzed.txt", 1, 1, 1)) {
+    if (load_mission().carga_mision("fuzzed.txt", 1, 1, 1)) {
         // Whatever was read, the person lists must still line up: set-up walks them together.
-        for (int i = 0; i < LoadMission::person_count(); ++i) LoadMission::person(i);
+        for (int i = 0; i < load_mission().person_count(); ++i) load_mission().person(i);
     }
     return 0;
 }

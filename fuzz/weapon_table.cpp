@@ -8,7 +8,7 @@ using namespace ashfall;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzWorld::get();
     try {
-        WeaponsManager::parseWeapons(as_text(data, size));
+        weapons_manager().parseWeapons(as_text(data, size));
     } catch (const ParsingWeaponException&) {
         // The loader rolls back to the built-in table.
     }

@@ -39,7 +39,7 @@ class CampaignContent : public EngineTest {
 protected:
     CampaignContent() {
         set_asset_folders(built_in_asset_folders());
-        WeaponsManager::Load_armas();
+        weapons_manager().Load_armas();
     }
 
     static int count_of(int region, int type) {
@@ -58,14 +58,14 @@ protected:
     }
 
     static void load(int region, int type, int number) {
-        ASSERT_TRUE(LoadMission::carga_mision("", region, type, number))
+        ASSERT_TRUE(load_mission().carga_mision("", region, type, number))
             << region << "-" << type << "-" << number;
     }
 
     static int humans() {
         int count = 0;
-        for (int person = 0; person < LoadMission::person_count(); ++person)
-            count += LoadMission::person_type_human[person] == 0 ? 1 : 0;
+        for (int person = 0; person < load_mission().person_count(); ++person)
+            count += load_mission().person_type_human[person] == 0 ? 1 : 0;
         return count;
     }
 };
@@ -81,14 +81,14 @@ TEST_F(CampaignContent, EachRegionHasItsDaysSuperzombiesSpecialsAndDailiesNumber
             EXPECT_EQ(count_of(region, type), count) << "type " << type;
             EXPECT_EQ(files_in(region, type), count) << "type " << type;
         }
-        LoadMission::busca_misiones_existentes(region);
-        EXPECT_EQ(
-            std::vector<int>(LoadMission::special_zombies_ID.begin(), LoadMission::special_zombies_ID.end()),
-            table.superzombies);
+        load_mission().busca_misiones_existentes(region);
+        EXPECT_EQ(std::vector<int>(load_mission().special_zombies_ID.begin(),
+                                   load_mission().special_zombies_ID.end()),
+                  table.superzombies);
 
         std::set<int> kinds;
         for (int number = 1; number <= specials; ++number)
-            kinds.insert(LoadMission::tipo3_mision_secundaria(region, MissionType::special, number));
+            kinds.insert(load_mission().tipo3_mision_secundaria(region, MissionType::special, number));
         EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3})) << "the specials cover the four kinds";
     }
 }
@@ -99,8 +99,8 @@ TEST_F(CampaignContent, EachTypeOpensOnceEarlyAndTheLastDaysOpenTheExtremeModes)
         for (const int type : official_mission_types) {
             for (int number = 1; number <= count_of(region, type); ++number) {
                 load(region, type, number);
-                if (LoadMission::unblock_next_type != UnlockCode::none)
-                    found[LoadMission::unblock_next_type].push_back(format("{}-{}", type, number));
+                if (load_mission().unblock_next_type != UnlockCode::none)
+                    found[load_mission().unblock_next_type].push_back(format("{}-{}", type, number));
             }
         }
         EXPECT_EQ(found.size(), region >= 4 ? 4u : 3u) << "no other codes";
@@ -126,52 +126,52 @@ TEST_F(CampaignContent, EveryMissionFitsItsMapAndCanBeLostAndWon) {
             for (int number = 1; number <= count_of(region, type); ++number) {
                 SCOPED_TRACE(format("mission {}-{}-{}", region, type, number));
                 load(region, type, number);
-                EXPECT_EQ(LoadMission::mission_map, region);
-                EXPECT_EQ(LoadMission::mission_type, type);
-                EXPECT_EQ(LoadMission::mission_daytext, std::to_string(number));
-                EXPECT_EQ(LoadMission::scenename, region_scene(region));
-                EXPECT_TRUE(LoadMission::weather == "sunny" || LoadMission::weather == "night" ||
-                            LoadMission::weather == "rain");
-                EXPECT_TRUE(LoadMission::mission_description.starts_with("mission_text_"));
-                EXPECT_LT(LoadMission::SpawnPlayerID, map.player_spawns);
-                EXPECT_LE(LoadMission::helicopter, map.helicopter_paths);
-                EXPECT_EQ(LoadMission::armamento_especifico, type == MissionType::daily);
-                if (LoadMission::armamento_especifico) {
-                    EXPECT_TRUE(WeaponsManager::IsWeaponAvailable(LoadMission::temporal_arma_cedida_id));
-                    EXPECT_NE(WeaponsManager::is_primary[LoadMission::temporal_arma_cedida_id],
+                EXPECT_EQ(load_mission().mission_map, region);
+                EXPECT_EQ(load_mission().mission_type, type);
+                EXPECT_EQ(load_mission().mission_daytext, std::to_string(number));
+                EXPECT_EQ(load_mission().scenename, region_scene(region));
+                EXPECT_TRUE(load_mission().weather == "sunny" || load_mission().weather == "night" ||
+                            load_mission().weather == "rain");
+                EXPECT_TRUE(load_mission().mission_description.starts_with("mission_text_"));
+                EXPECT_LT(load_mission().SpawnPlayerID, map.player_spawns);
+                EXPECT_LE(load_mission().helicopter, map.helicopter_paths);
+                EXPECT_EQ(load_mission().armamento_especifico, type == MissionType::daily);
+                if (load_mission().armamento_especifico) {
+                    EXPECT_TRUE(weapons_manager().IsWeaponAvailable(load_mission().temporal_arma_cedida_id));
+                    EXPECT_NE(weapons_manager().is_primary[load_mission().temporal_arma_cedida_id],
                               WeaponKind::consumable);
                 }
 
                 int objectives = 0, superzombies = 0;
-                for (int person = 0; person < LoadMission::person_count(); ++person) {
-                    for (const int spawn : {LoadMission::person_initial_position[person],
-                                            LoadMission::person_objetive_position[person],
-                                            LoadMission::waypoint_intermedio_1[person],
-                                            LoadMission::waypoint_intermedio_2[person],
-                                            LoadMission::waypoint_intermedio_3[person]})
+                for (int person = 0; person < load_mission().person_count(); ++person) {
+                    for (const int spawn : {load_mission().person_initial_position[person],
+                                            load_mission().person_objetive_position[person],
+                                            load_mission().waypoint_intermedio_1[person],
+                                            load_mission().waypoint_intermedio_2[person],
+                                            load_mission().waypoint_intermedio_3[person]})
                         EXPECT_TRUE(spawn >= 0 && spawn < std::ssize(map.spawns)) << "person " << person;
-                    const int body = LoadMission::person_cuerpo[person];
+                    const int body = load_mission().person_cuerpo[person];
                     EXPECT_TRUE((body >= 2 && body <= 19) || (body >= 21 && body <= 38))
                         << "person " << person;
                     superzombies += body >= 21 ? 1 : 0;
-                    objectives += LoadMission::is_objetive[person];
-                    if (LoadMission::person_type_human[person] == 0) continue;
+                    objectives += load_mission().is_objetive[person];
+                    if (load_mission().person_type_human[person] == 0) continue;
 
-                    const Vec3 zombie =
-                        map.spawns.at(static_cast<std::size_t>(LoadMission::person_initial_position[person]));
-                    for (int other = 0; other < LoadMission::person_count(); ++other) {
-                        if (LoadMission::person_type_human[other] != 0) continue;
+                    const Vec3 zombie = map.spawns.at(
+                        static_cast<std::size_t>(load_mission().person_initial_position[person]));
+                    for (int other = 0; other < load_mission().person_count(); ++other) {
+                        if (load_mission().person_type_human[other] != 0) continue;
                         const Vec3 human = map.spawns.at(
-                            static_cast<std::size_t>(LoadMission::person_initial_position[other]));
+                            static_cast<std::size_t>(load_mission().person_initial_position[other]));
                         EXPECT_GE(std::pow(human.x - zombie.x, 2) + std::pow(human.z - zombie.z, 2),
                                   reach_squared)
                             << "person " << other << " starts within reach of person " << person;
                     }
                 }
                 EXPECT_EQ(superzombies, type == MissionType::superzombie ? 1 : 0);
-                EXPECT_EQ(LoadMission::mission_zombies_objetive, objectives);
-                EXPECT_GE(LoadMission::human_died_permitted, 1);
-                EXPECT_LE(LoadMission::human_died_permitted, humans());
+                EXPECT_EQ(load_mission().mission_zombies_objetive, objectives);
+                EXPECT_GE(load_mission().human_died_permitted, 1);
+                EXPECT_LE(load_mission().human_died_permitted, humans());
             }
         }
     }
@@ -184,10 +184,10 @@ TEST_F(CampaignContent, DemandsAndRewardsRiseFromDayToDayAndFromRegionToRegion) 
         for (int day = region == 1 ? 9 : 1; day <= table.days; ++day) {
             SCOPED_TRACE(format("day {} of region {}", day, region));
             load(region, MissionType::campaign, day);
-            EXPECT_GE(LoadMission::mission_recomended_power, last_power);
-            EXPECT_GE(static_cast<float>(LoadMission::mission_reward), last_reward);
-            last_power = LoadMission::mission_recomended_power;
-            last_reward = static_cast<float>(LoadMission::mission_reward);
+            EXPECT_GE(load_mission().mission_recomended_power, last_power);
+            EXPECT_GE(static_cast<float>(load_mission().mission_reward), last_reward);
+            last_power = load_mission().mission_recomended_power;
+            last_reward = static_cast<float>(load_mission().mission_reward);
         }
     }
 }
@@ -219,24 +219,25 @@ TEST_F(CampaignContent, ASensibleBuyerCanAffordWhatEachDayRecommends) {
     const auto levels_needed = [&](int id) -> std::optional<std::array<int, 4>> {
         const std::array<std::function<bool(int)>, 4> meets{
             [&](int level) {
-                return at_level(Weapons::damageShoot[id], Weapons::damageShoot_max[id], level) >=
-                       LoadMission::mission_recomended_power;
+                return at_level(weapons_manager().damageShoot[id], weapons_manager().damageShoot_max[id],
+                                level) >= load_mission().mission_recomended_power;
             },
             [&](int level) {
-                return LoadMission::mission_recomended_stability == 0 ||
-                       static_cast<float>(stability_score(at_level(
-                           Weapons::stability_amplitude[id].x, Weapons::stability_amplitude_max[id].x,
-                           level))) >= LoadMission::mission_recomended_stability;
+                return load_mission().mission_recomended_stability == 0 ||
+                       static_cast<float>(stability_score(
+                           at_level(weapons_manager().stability_amplitude[id].x,
+                                    weapons_manager().stability_amplitude_max[id].x, level))) >=
+                           load_mission().mission_recomended_stability;
             },
             [&](int level) {
-                return LoadMission::mission_recomended_zoom == 0 ||
-                       at_level(Weapons::zoom_min[id], Weapons::zoom_max[id], level) <=
-                           LoadMission::mission_recomended_zoom;
+                return load_mission().mission_recomended_zoom == 0 ||
+                       at_level(weapons_manager().zoom_min[id], weapons_manager().zoom_max[id], level) <=
+                           load_mission().mission_recomended_zoom;
             },
             [&](int level) {
-                return at_level(static_cast<float>(Weapons::bullets_max[id]),
-                                static_cast<float>(Weapons::bullets_max_max[id]),
-                                level) >= static_cast<float>(LoadMission::mission_recomended_capacity);
+                return at_level(static_cast<float>(weapons_manager().bullets_max[id]),
+                                static_cast<float>(weapons_manager().bullets_max_max[id]),
+                                level) >= static_cast<float>(load_mission().mission_recomended_capacity);
             },
         };
         std::array<int, 4> levels{};
@@ -256,15 +257,15 @@ TEST_F(CampaignContent, ASensibleBuyerCanAffordWhatEachDayRecommends) {
         int opened = 1;
         for (int day = 1; day <= table.days; ++day) {
             load(region, MissionType::campaign, day);
-            if (LoadMission::unblock_next_type == UnlockCode::superzombie) opened = day;
+            if (load_mission().unblock_next_type == UnlockCode::superzombie) opened = day;
         }
         for (const int type : {MissionType::superzombie, MissionType::special, MissionType::daily}) {
             const int count = count_of(region, type);
             for (int number = 1; number <= count; ++number) {
                 load(region, type, number);
-                paid_after_day.emplace(
-                    opened + (table.days - opened) * number / (count + 1),
-                    LoadMission::mission_reward + paid_per_zombie * LoadMission::mission_zombies_objetive);
+                paid_after_day.emplace(opened + (table.days - opened) * number / (count + 1),
+                                       load_mission().mission_reward +
+                                           paid_per_zombie * load_mission().mission_zombies_objetive);
             }
         }
         for (int day = 1; day <= table.days; ++day) {
@@ -272,7 +273,7 @@ TEST_F(CampaignContent, ASensibleBuyerCanAffordWhatEachDayRecommends) {
             load(region, MissionType::campaign, day);
             const auto cost_of = [&](int id, const std::array<int, 4>& wanted) {
                 const bool has = owned.contains(id);
-                int cost = has ? 0 : Weapons::price[id];
+                int cost = has ? 0 : weapons_manager().price[id];
                 for (int stat = 0; stat < 4; ++stat) {
                     for (int level = has ? owned[id][stat] : 0; level < wanted[stat]; ++level)
                         cost += std::max(step_price(id, stat, level), 0);
@@ -280,9 +281,9 @@ TEST_F(CampaignContent, ASensibleBuyerCanAffordWhatEachDayRecommends) {
                 return cost;
             };
             std::optional<std::pair<int, int>> cheapest;  // The cost, and the weapon.
-            for (const int id : Weapons::id_arma) {
-                if (Weapons::is_primary[id] != WeaponKind::primary ||
-                    Weapons::ismoneyorgold[id] != Currency::money)
+            for (const int id : weapons_manager().id_arma) {
+                if (weapons_manager().is_primary[id] != WeaponKind::primary ||
+                    weapons_manager().ismoneyorgold[id] != Currency::money)
                     continue;
                 if (const auto wanted = levels_needed(id)) {
                     const int cost = cost_of(id, *wanted);
@@ -299,7 +300,8 @@ TEST_F(CampaignContent, ASensibleBuyerCanAffordWhatEachDayRecommends) {
                 money -= cheapest->first;
             }
             EXPECT_GE(money, 0) << "buying weapon " << carried;
-            money += LoadMission::mission_reward + paid_per_zombie * LoadMission::mission_zombies_objetive;
+            money +=
+                load_mission().mission_reward + paid_per_zombie * load_mission().mission_zombies_objetive;
             for (auto [paid, end] = paid_after_day.equal_range(day); paid != end; ++paid)
                 money += paid->second;
         }

@@ -84,7 +84,7 @@ protected:
     /// Each place takes one person at the start of a mission, which must be a spawn point of the map.
     void expect_one_person_a_place() const {
         std::set<int> taken;
-        for (const int place : LoadMission::person_initial_position) {
+        for (const int place : load_mission().person_initial_position) {
             EXPECT_LT(place, std::ssize(spawns));
             EXPECT_TRUE(taken.insert(place).second) << "two persons start at spawn " << place;
         }
@@ -92,10 +92,11 @@ protected:
 
     /// Where one person of the mission that was read last walks, from the start to the goal.
     static Route route_of(int person) {
-        Route route{LoadMission::person_initial_position[person]};
+        Route route{load_mission().person_initial_position[person]};
         for (const int point :
-             {LoadMission::waypoint_intermedio_1[person], LoadMission::waypoint_intermedio_2[person],
-              LoadMission::waypoint_intermedio_3[person], LoadMission::person_objetive_position[person]}) {
+             {load_mission().waypoint_intermedio_1[person], load_mission().waypoint_intermedio_2[person],
+              load_mission().waypoint_intermedio_3[person],
+              load_mission().person_objetive_position[person]}) {
             if (point != 0) route.push_back(point);
         }
         return route;
@@ -165,15 +166,15 @@ TEST_F(Maps, BuiltInMissionsAreWalkedInTheOpenAndInSight) {
             if (parts.size() != 4 || parts[0] != "mission" || parts[1] != std::to_string(region)) continue;
             if (!std::filesystem::exists(source_folder() / "assets/text/scenes" / (file + ".txt"))) continue;
             SCOPED_TRACE(file);
-            ASSERT_TRUE(LoadMission::carga_mision("", region, std::stoi(parts[2]), std::stoi(parts[3])));
-            EXPECT_EQ(LoadMission::scenename, map_of(region));
-            const std::vector<Vec3> eyes = LoadMission::helicopter > 0
-                                               ? flight(LoadMission::helicopter)
-                                               : stands_at(LoadMission::SpawnPlayerID);
+            ASSERT_TRUE(load_mission().carga_mision("", region, std::stoi(parts[2]), std::stoi(parts[3])));
+            EXPECT_EQ(load_mission().scenename, map_of(region));
+            const std::vector<Vec3> eyes = load_mission().helicopter > 0
+                                               ? flight(load_mission().helicopter)
+                                               : stands_at(load_mission().SpawnPlayerID);
             expect_one_person_a_place();
-            for (int person = 0; person < LoadMission::person_count(); ++person) {
+            for (int person = 0; person < load_mission().person_count(); ++person) {
                 expect_walkable(route_of(person));
-                if (LoadMission::is_objetive[person] == 1) {
+                if (load_mission().is_objetive[person] == 1) {
                     EXPECT_GT(share_seen(route_of(person), eyes), 0.6f) << "person " << person;
                 }
             }
@@ -183,20 +184,20 @@ TEST_F(Maps, BuiltInMissionsAreWalkedInTheOpenAndInSight) {
 
 // The round in which the player walks a zombie is held in the first two regions.
 TEST_F(Maps, TheZombieRoundsAreWalkedInTheOpen) {
-    Cinderwake::MODE_MULTIPLAYER = Cinderwake::MODE_MULTIPLAYER_ISZOMBIE = true;
+    cinderwake().MODE_MULTIPLAYER = cinderwake().MODE_MULTIPLAYER_ISZOMBIE = true;
     for (const auto& [region, rounds] : {std::pair{1, 8}, std::pair{2, 4}}) {
         open(region);
         for (int number = 1; number <= rounds; ++number) {
             SCOPED_TRACE(format("{}, round {}", map_of(region), number));
-            ASSERT_TRUE(LoadMission::carga_mision("", region, 0, number));
-            EXPECT_EQ(LoadMission::scenename, map_of(region));
-            EXPECT_GT(LoadMission::person_count(), 1);
+            ASSERT_TRUE(load_mission().carga_mision("", region, 0, number));
+            EXPECT_EQ(load_mission().scenename, map_of(region));
+            EXPECT_GT(load_mission().person_count(), 1);
             expect_one_person_a_place();
-            for (int person = 0; person < LoadMission::person_count(); ++person)
+            for (int person = 0; person < load_mission().person_count(); ++person)
                 expect_walkable(route_of(person));
         }
     }
-    Cinderwake::MODE_MULTIPLAYER = Cinderwake::MODE_MULTIPLAYER_ISZOMBIE = false;
+    cinderwake().MODE_MULTIPLAYER = cinderwake().MODE_MULTIPLAYER_ISZOMBIE = false;
 }
 
 TEST_F(Maps, EveryMapHasFlightsKillCamerasAPreviewAndARadarPicture) {
@@ -223,8 +224,8 @@ TEST_F(Maps, EveryMapHasFlightsKillCamerasAPreviewAndARadarPicture) {
         EXPECT_GE(watched, 6);
 
         EXPECT_TRUE(template_exists(format("Prefabs/SCENEPREVIEW{}", region)));
-        ASSERT_TRUE(LoadMission::carga_mision("", region, 99, 1));
-        EXPECT_EQ(LoadMission::scenename, map_of(region));
+        ASSERT_TRUE(load_mission().carga_mision("", region, 99, 1));
+        EXPECT_EQ(load_mission().scenename, map_of(region));
 
         if (region <= 4) {
             const auto radar = ObjectBuilder::build_template("Prefabs/radarcells_game");

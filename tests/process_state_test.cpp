@@ -30,12 +30,12 @@ TEST(ProcessState, ATestFindsNothingOfWhatTheOneBeforeItLeft) {
         std::function<bool()> is_as_new;
     };
     const std::vector<Leftover> leftovers{
-        {"a mode", [](OneTest&) { Cinderwake::MODE_MULTIPLAYER = true; },
-         [] { return !Cinderwake::MODE_MULTIPLAYER && !Cinderwake::playing_as_zombie(); }},
-        {"a setting", [](OneTest&) { Cinderwake::mission_map_to_show_admob = 9; },
-         [] { return Cinderwake::mission_map_to_show_admob == 5; }},
-        {"the weapon table", [](OneTest&) { WeaponsManager::load_if_needed(); },
-         [] { return !WeaponsManager::weapons_loaded && WeaponsManager::id_arma.empty(); }},
+        {"a mode", [](OneTest&) { cinderwake().MODE_MULTIPLAYER = true; },
+         [] { return !cinderwake().MODE_MULTIPLAYER && !cinderwake().playing_as_zombie(); }},
+        {"a setting", [](OneTest&) { cinderwake().mission_map_to_show_admob = 9; },
+         [] { return cinderwake().mission_map_to_show_admob == 5; }},
+        {"the weapon table", [](OneTest&) { weapons_manager().load_if_needed(); },
+         [] { return !weapons_manager().weapons_loaded && weapons_manager().id_arma.empty(); }},
         {"the language table", [](OneTest&) { LoadLanguage::change_language_to("es"); },
          [] { return LoadLanguage::language == "en" && LoadLanguage::languageText.empty(); }},
         {"a listener of the language",

@@ -29,7 +29,7 @@ void register_all_components() {
 void launch_game() {
     register_all_components();
     engine().system<PreferenceKeeper>().trouble.connect(&Notice::show);
-    Cinderwake::MODE_DEVELOPER = host().device().developer;
+    cinderwake().MODE_DEVELOPER = host().device().developer;
     // Not in a scene: a reset runs start-up again, and there must never be two of these.
     instantiate("Prefabs/residents")->keep_across_scenes();
     load_scene("consent");

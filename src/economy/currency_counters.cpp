@@ -71,12 +71,12 @@ void moneycontrol::describe(Schema& schema) {
 }
 
 void moneycontrol::sumacoins(int amount, bool /*save*/) {
-    change_by(amount, !Cinderwake::MODE_LEVEL_TEST);
+    change_by(amount, !cinderwake().MODE_LEVEL_TEST);
     amount < money_steps_up ? finalsuma() : count_up(amount / money_steps_up, count_up_tick);
 }
 
 void moneycontrol::restacoins(int amount, bool /*save*/) {
-    change_by(-amount, !Cinderwake::MODE_LEVEL_TEST);
+    change_by(-amount, !cinderwake().MODE_LEVEL_TEST);
     amount < money_steps_down ? finalsuma() : count_down(amount / money_steps_down, count_down_tick);
 }
 

@@ -56,7 +56,7 @@ void HeartsControl::describe(Schema& schema) {
 }
 
 void HeartsControl::on_create() {
-    Cinderwake::heart_every_minutes = SaveLoadData::loadInt(period_minutes_key, default_period_minutes);
+    cinderwake().heart_every_minutes = SaveLoadData::loadInt(period_minutes_key, default_period_minutes);
     create_icons();
     actual_hearts = EncryptedPlayerPrefs::GetInt(preference_key::hearts);
     update_hearts(0);
@@ -81,7 +81,7 @@ void HeartsControl::create_icons() {
 
 void HeartsControl::on_start() {
     uads = ironSourceAdsHandler::Instance();
-    Cinderwake::press_android_button = false;
+    cinderwake().press_android_button = false;
     btn_more_energy->set_active(false);
     if (btn_atras) btn_atras->set_active(false);
     set_time_scale(1);
@@ -120,7 +120,7 @@ void HeartsControl::counterdown() {
         numberofhearts = 0;
         return counterdown_mesh->set_text("00:00");
     }
-    const int period = std::max(Cinderwake::heart_every_minutes, 1) * 60;
+    const int period = std::max(cinderwake().heart_every_minutes, 1) * 60;
     diference_inseconds = period - elapsed;
     if (diference_inseconds <= 0) refill(-diference_inseconds, period);
     counterdown_mesh->set_text(format("{}:{:02}", diference_inseconds / 60, diference_inseconds % 60));
@@ -141,26 +141,26 @@ void HeartsControl::update_popup() {
     txt_more_energy->set_text(LoadLanguage::gettext(
         "Kill zombies require energy! Your energy will refill one unit automatically in"));
     txt_more_energy_counterdown->set_text(counterdown_mesh->text());
-    txt_refill_price->set_number(Cinderwake::gold_to_refill);
+    txt_refill_price->set_number(cinderwake().gold_to_refill);
 }
 
 void HeartsControl::show_more_energy() {
-    if (Cinderwake::is_ui_window_opened) return;
+    if (cinderwake().is_ui_window_opened) return;
     if (btn_more_energy->is_active_self()) return hide_more_energy();
     btn_more_energy->set_active(true);
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     update_popup();
     energyvideosprite->set_active(actual_hearts < maxHearts);
 }
 
 void HeartsControl::hide_more_energy() {
     btn_more_energy->set_active(false);
-    Cinderwake::is_ui_window_opened = false;
-    Cinderwake::press_android_button = false;
+    cinderwake().is_ui_window_opened = false;
+    cinderwake().press_android_button = false;
 }
 
 void HeartsControl::refill_oneenergy() {
-    Cinderwake::allow_temp_notifications = false;
+    cinderwake().allow_temp_notifications = false;
     energyvideosprite->set_active(false);
     ScreenCapture::logger_add_line("QUIERES VER UN VIDEO POR UNA VIDA EXTRA");
     if (!uads) return;
@@ -173,12 +173,12 @@ void HeartsControl::refill_oneenergy() {
 
 void HeartsControl::press_btn_refill_now() {
     if (actual_hearts >= maxHearts) return;
-    if (SaveLoadData::loadInt(save_key::gold) < Cinderwake::gold_to_refill) {
+    if (SaveLoadData::loadInt(save_key::gold) < cinderwake().gold_to_refill) {
         const Ref<CWStoreKit_Base> screen = CWStoreKit_Base::find_or_create();
         if (screen) screen->TryToPreLoad(CWStoreKit_Base::gold_shortage);
         return;
     }
-    goldcontrol->restacoins(Cinderwake::gold_to_refill);
+    goldcontrol->restacoins(cinderwake().gold_to_refill);
     update_hearts(maxHearts);
     hide_more_energy();
     Metricas::flurry_logRefillEnergy();
@@ -186,7 +186,7 @@ void HeartsControl::press_btn_refill_now() {
 }
 
 void HeartsControl::show_coins_shop() {
-    if (Cinderwake::is_ui_window_opened) return;
+    if (cinderwake().is_ui_window_opened) return;
     if (actual_coins_shop) {
         const bool opens = !actual_coins_shop->is_active_self();
         actual_coins_shop->set_active(opens);
@@ -207,7 +207,7 @@ void HeartsControl::close_opened_window() {
 
 void HeartsControl::set_opened_window(const Ref<Object>& window, bool with_back_button) {
     ui_window_opened = window;
-    Cinderwake::is_ui_window_opened = static_cast<bool>(window);
+    cinderwake().is_ui_window_opened = static_cast<bool>(window);
     if (btn_atras) btn_atras->set_active(with_back_button);
 }
 

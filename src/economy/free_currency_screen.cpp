@@ -67,7 +67,7 @@ void CWStoreKit_Base::TryToPreLoad(int tipo, const Ref<Object>& obj) {
     banner_text->set_text(show_money_packs ? LoadLanguage::gettext("NO ENOUGH MONEY")
                                            : LoadLanguage::gettext("NO ENOUGH GOLD"));
     if (has_started()) lay_out_ladder();
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     if (obj) obj->set_active(false);
 }
 
@@ -139,7 +139,7 @@ void CWStoreKit_Base::close() {
     object().set_active(false);
     // If the bar opened this screen, it has a back button of its own to put away.
     if (const Ref<HeartsControl> bar = find_component<HeartsControl>()) bar->close_opened_window();
-    Cinderwake::is_ui_window_opened = Cinderwake::press_android_button = false;
+    cinderwake().is_ui_window_opened = cinderwake().press_android_button = false;
     if (const Ref<MenuWeaponDisplay> menu = find_component<MenuWeaponDisplay>())
         menu->receive("create_weapons");
     object().destroy();
@@ -165,16 +165,16 @@ void CWStoreKit_Base::AddMoney(int amount) {
 }
 
 void CWStoreKit_Base::PurchaseWeapon(int id, int count, int level) {
-    const int kind = WeaponsManager::is_primary[id];
+    const int kind = weapons_manager().is_primary[id];
     if (kind == WeaponKind::consumable) {
-        const std::string& key = WeaponsManager::arma_prefab_name[id];
+        const std::string& key = weapons_manager().arma_prefab_name[id];
         return SaveLoadData::saveInt(key, SaveLoadData::loadInt(key) + count);
     }
     if (kind == WeaponKind::primary) {
-        WeaponsManager::id_arma_primaria = WeaponsManager::id_arma_selected = id;
+        weapons_manager().id_arma_primaria = weapons_manager().id_arma_selected = id;
         SaveLoadData::saveInt(save_key::primary_weapon, id);
     } else {
-        WeaponsManager::id_arma_secundaria = id;
+        weapons_manager().id_arma_secundaria = id;
         SaveLoadData::saveInt(save_key::secondary_weapon, id);
     }
     SaveLoadData::saveInt(save_key::selected_weapon, id);

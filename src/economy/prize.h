@@ -4,7 +4,7 @@
 
 namespace ashfall {
 
-/// What the player can be given. The numbers are those of `Cinderwake::daily_reward_type`.
+/// What the player can be given. The numbers are those of `cinderwake().daily_reward_type`.
 enum class Prize { money = 1, gold, slow_motion, hollow_bullets, radar_cells, dogs, missiles };
 
 /// The one way to pay: it is stored at once, and whichever counters the scene has show it.

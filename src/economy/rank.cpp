@@ -48,7 +48,7 @@ void rankcontrol::updateprogressbar(float value) {
 void rankcontrol::suma(float points, float delay, bool /*save*/) {
     temp = SaveLoadData::loadFloat(variabletoload);
     actual = temp + points;
-    if (!Cinderwake::MODE_LEVEL_TEST) {
+    if (!cinderwake().MODE_LEVEL_TEST) {
         SaveLoadData::saveFloat(variabletoload, actual);
         // The store rounds, and a rank that is reached only by that must not go without its box.
         actual = SaveLoadData::loadFloat(variabletoload);
@@ -67,9 +67,9 @@ void rankcontrol::sumando() {
 }
 
 void rankcontrol::pasadenivel() {
-    if (Cinderwake::MODE_LEVEL_TEST) return;
+    if (cinderwake().MODE_LEVEL_TEST) return;
     panel_levelup = instantiate(panel_levelup_template);
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     refill_energy();
     ScreenCapture::logger_add_line(format("PASA DE RANGO:{}", actual));
 }
@@ -86,7 +86,7 @@ void rankcontrol::TryToAddCoins(int amount) {
 }
 
 void rankcontrol::TryToHideRankedScreen() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     if (panel_levelup) panel_levelup->set_active(false);
 }
 

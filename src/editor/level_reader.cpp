@@ -62,7 +62,7 @@ LevelFile read_level(std::string_view name) {
                     .player_spawn = player.integer(7),
                     .helicopter = player.integer(9),
                     .helicopter_seconds = player.integer(11)};
-    require_within(level.region, 1, Cinderwake::numero_regiones, "region");
+    require_within(level.region, 1, cinderwake().numero_regiones, "region");
     for (std::size_t line = 2; line < lines.size(); ++line)
         level.persons.push_back(MissionPerson::parse(Fields(lines[line])));
     return level;
@@ -81,7 +81,7 @@ void check_against_map(const LevelFile& level) {
              {person.start, person.target, person.waypoints[0], person.waypoints[1], person.waypoints[2]})
             require_within(spawn, 0, static_cast<int>(map.spawns.size()) - 1, "spawn point");
         require_within(person.kind, PersonKind::human, PersonKind::lying, "kind of person");
-        require_within(person.body, 0, Cinderwake::ultimo_id_superzombie, "body");
+        require_within(person.body, 0, cinderwake().ultimo_id_superzombie, "body");
     }
 }
 
@@ -104,14 +104,14 @@ void assign_tag(mapainfo& info) {
 
 void begin_level(std::string_view name, std::string_view author, std::string_view title, int region,
                  int difficulty) {
-    LoadMission::reset_record(region, 1);
-    LoadMission::localfilename = name;
-    LoadMission::localuserid = author;
-    LoadMission::mission_type = MissionType::player_made;
-    LoadMission::mission_daytext = "1";
-    LoadMission::mission_description = title;
-    LoadMission::mission_recomended_power = static_cast<float>(difficulty);
-    LoadMission::scenename = region_scene(region);
+    load_mission().reset_record(region, 1);
+    load_mission().localfilename = name;
+    load_mission().localuserid = author;
+    load_mission().mission_type = MissionType::player_made;
+    load_mission().mission_daytext = "1";
+    load_mission().mission_description = title;
+    load_mission().mission_recomended_power = static_cast<float>(difficulty);
+    load_mission().scenename = region_scene(region);
 }
 
 }  // namespace
@@ -150,17 +150,17 @@ bool ServerMaps::carga_local_mision_inLoadMission(std::string_view manualfilenam
     check_against_map(level);
 
     begin_level(manualfilename, level.author, level.title, level.region, level.difficulty);
-    LoadMission::internalfilename = level.created_as;
-    LoadMission::mission_id = 1;
-    LoadMission::mission_zombies_objetive = level.zombies;
-    LoadMission::human_died_permitted = level.humans;
-    LoadMission::weather = level.weather;
-    LoadMission::initialposXoffset = level.offset;
-    LoadMission::initialrotation = level.rotation;
-    LoadMission::SpawnPlayerID = level.player_spawn;
-    LoadMission::helicopter = level.helicopter;
-    LoadMission::helicopterTime = level.helicopter_seconds;
-    for (const MissionPerson& person : level.persons) LoadMission::add_person(person);
+    load_mission().internalfilename = level.created_as;
+    load_mission().mission_id = 1;
+    load_mission().mission_zombies_objetive = level.zombies;
+    load_mission().human_died_permitted = level.humans;
+    load_mission().weather = level.weather;
+    load_mission().initialposXoffset = level.offset;
+    load_mission().initialrotation = level.rotation;
+    load_mission().SpawnPlayerID = level.player_spawn;
+    load_mission().helicopter = level.helicopter;
+    load_mission().helicopterTime = level.helicopter_seconds;
+    for (const MissionPerson& person : level.persons) load_mission().add_person(person);
     return true;
 } catch (const std::runtime_error& error) {
     report_unreadable(error);
@@ -182,12 +182,12 @@ void ServerMaps::create_empty_local_mision(std::string_view filename, std::strin
                                            std::string_view missiondescription, int numregion,
                                            int difficultad, int boolhelicoptero) {
     newemptymission = true;
-    const int helicopter_seconds = LoadMission::helicopterTime;
+    const int helicopter_seconds = load_mission().helicopterTime;
     begin_level(filename, userID, missiondescription, numregion, difficultad);
-    LoadMission::initialrotation = {25, 0, 0};
-    LoadMission::helicopter = boolhelicoptero;
-    LoadMission::helicopterTime = helicopter_seconds;
-    LoadMission::weather = Weather::sunny;
+    load_mission().initialrotation = {25, 0, 0};
+    load_mission().helicopter = boolhelicoptero;
+    load_mission().helicopterTime = helicopter_seconds;
+    load_mission().weather = Weather::sunny;
 }
 
 }  // namespace ashfall

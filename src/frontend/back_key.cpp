@@ -123,7 +123,7 @@ void AndroidTouchButtons::route() {
         tell("SCENEPREVIEW", "end");
         return pause_or_resume();
     }
-    if (Cinderwake::is_ui_window_opened) return close_window(scene);
+    if (cinderwake().is_ui_window_opened) return close_window(scene);
     question_kill = scene == "main";
     leave_screen(scene);
 }

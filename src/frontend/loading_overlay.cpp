@@ -22,7 +22,7 @@ constexpr std::array zombie_tips{"Ataca por detras para evitar que pidan ayuda a
                                  "Coge las cajas de velocidad para ir mas rapido"};
 
 int random_tip() {
-    return random_int(0, Cinderwake::lastTipNumber);
+    return random_int(0, cinderwake().lastTipNumber);
 }
 
 std::string tip_text(int number) {
@@ -34,8 +34,8 @@ std::string loading_line() {
 }
 
 bool is_learning_the_controls() {
-    return LoadMission::mission_map == 1 && LoadMission::mission_type == MissionType::campaign &&
-           LoadMission::number_mission <= last_day_with_controls_tip;
+    return load_mission().mission_map == 1 && load_mission().mission_type == MissionType::campaign &&
+           load_mission().number_mission <= last_day_with_controls_tip;
 }
 
 }  // namespace
@@ -75,11 +75,11 @@ void ui_loading_scene::LoadScene(const std::string& name) {
 void ui_loading_scene::choose_tip() {
     int number = random_tip();
     if (is_learning_the_controls()) number = controls_tip;
-    if (Cinderwake::MODE_BONUS) number = bonus_round_tip;
+    if (cinderwake().MODE_BONUS) number = bonus_round_tip;
     manos->set_active(number == controls_tip);
     consejo->set_text(tip_text(number));
 
-    if (!Cinderwake::playing_as_zombie()) return;
+    if (!cinderwake().playing_as_zombie()) return;
     const std::string tip = LoadLanguage::gettext(zombie_tips.at(random_int(0, zombie_tips.size())));
     consejo->set_text(format("{}: {}", LoadLanguage::gettext("SE UN ZOMBIE"), tip));
 }
@@ -109,7 +109,7 @@ void tips::describe(Schema& schema) {
 }
 
 void tips::on_start() {
-    if (Cinderwake::tutorial_status != tutorial_finished || Cinderwake::MODE_TEST_LOCALMISSION) {
+    if (cinderwake().tutorial_status != tutorial_finished || cinderwake().MODE_TEST_LOCALMISSION) {
         tips_obj->set_active(false);
     }
     consejo->set_text(tip_text(random_tip()));

@@ -21,7 +21,7 @@ void log_outcome(std::string_view request, bool success) {
 }
 
 void record_connection(bool connected) {
-    Cinderwake::googleplay_try_connection = true;
+    cinderwake().googleplay_try_connection = true;
     preferences().set_int("goopleplay_NOconnect", connected ? 0 : 1);
 }
 

@@ -9,7 +9,7 @@ namespace ashfall {
 
 void FireBaseController::InitFirebase() {
     analytics_service().check_dependencies([](bool available) {
-        Cinderwake::firebaseStarted = available;
+        cinderwake().firebaseStarted = available;
         if (!available) return log_error("analytics stays off: its service is unavailable");
         analytics_service().set_collection_enabled(true);
         log_debug("analytics has started");
@@ -17,7 +17,7 @@ void FireBaseController::InitFirebase() {
 }
 
 void FireBaseController::ImpressionSuccessEvent(const AdImpression& data) {
-    if (!Cinderwake::firebaseStarted || !data.revenue) return;
+    if (!cinderwake().firebaseStarted || !data.revenue) return;
     analytics_service().log_event("ad_impression", {{"ad_platform", setting("ad_platform")},
                                                     {"ad_source", data.network},
                                                     {"ad_unit_name", data.instance_name},

@@ -47,7 +47,7 @@ struct Metricas {
     static void flurry_logEvent() {}
     static void flurry_endTimedEvent() {}
 
-    // Lines of the metrics file, written only while `Cinderwake::REGISTRY_METRICAS_LOCALLY` is on.
+    // Lines of the metrics file, written only while `cinderwake().REGISTRY_METRICAS_LOCALLY` is on.
 
     static void checkpath();
     static void add_datos_to_file();

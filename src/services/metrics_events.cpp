@@ -23,8 +23,8 @@ std::string_view reported_type(int type) {
 }
 
 bool is_analytics_on() {
-    log_debug("analytics is {}", Cinderwake::firebaseStarted ? "on" : "off");
-    return Cinderwake::firebaseStarted;
+    log_debug("analytics is {}", cinderwake().firebaseStarted ? "on" : "off");
+    return cinderwake().firebaseStarted;
 }
 
 }  // namespace
@@ -47,12 +47,12 @@ std::string Metricas::nivel_completado_to_string(int outcome) {
 
 void Metricas::sendMissionToFlurry() {
     const std::string mission = formatMission(played_region, played_type_mission, played_mission_number);
-    if (!is_analytics_on() || Cinderwake::MODE_EXTREME) return;
+    if (!is_analytics_on() || cinderwake().MODE_EXTREME) return;
     analytics_service().log_event(
         "mision", {{"mision", mission},
                    {"resultado", nivel_completado_to_string(played_mission_completada)},
                    {"sesion_de_juego", std::to_string(preferences().get_int(preference_key::game_starts))},
-                   {"arma_primaria", WeaponsManager::arma_name[played_arma_primaria_usada]},
+                   {"arma_primaria", weapons_manager().arma_name[played_arma_primaria_usada]},
                    {"diferencia_potencia_jugador",
                     format("{}", played_potencia_arma_primaria - played_potencia_recomendada)},
                    {"spankys_usados", std::to_string(played_spankys_consumidos)},

@@ -68,7 +68,7 @@ std::string mission_line() {
 
 /// The file is only ever appended to, so one that cannot be read keeps what it holds.
 void append_line(std::string_view line, bool has_header = false) {
-    if (!Cinderwake::REGISTRY_METRICAS_LOCALLY) return;
+    if (!cinderwake().REGISTRY_METRICAS_LOCALLY) return;
     Metricas::checkpath();
     const std::string path = Metricas::filepath + Metricas::myfilename;
     try {
@@ -128,7 +128,7 @@ void Metricas::estadisticas_save_to_file() {
 
 void Metricas::estadisticas_load_from_file() {
     estadisticas_loaded = false;
-    if (!Cinderwake::REGISTRY_METRICAS_LOCALLY) return;
+    if (!cinderwake().REGISTRY_METRICAS_LOCALLY) return;
     checkpath();
     if (const std::optional<std::string> text = read_file(filepath + estadisticas_filename)) {
         Datos.clear();

@@ -17,7 +17,7 @@ using testing::ElementsAre;
 class Campaign : public EngineTest {
 protected:
     Campaign() {
-        Cinderwake::MODE_LEVEL_LOADFROMRESOURCES = false;
+        cinderwake().MODE_LEVEL_LOADFROMRESOURCES = false;
         for (const int type : official_mission_types) {
             SampleMission{.region = 1, .type = type, .number = 1}.save();
             SampleMission{.region = 2, .type = type, .number = 1}.save();
@@ -27,9 +27,9 @@ protected:
 
     static void win(const SampleMission& mission) {
         mission.save();
-        LoadMission::busca_misiones_existentes(mission.region);
-        ASSERT_TRUE(LoadMission::carga_mision("", mission.region, mission.type, mission.number));
-        LoadMission::unlock_next_mission();
+        load_mission().busca_misiones_existentes(mission.region);
+        ASSERT_TRUE(load_mission().carga_mision("", mission.region, mission.type, mission.number));
+        load_mission().unlock_next_mission();
     }
 
     static int saved(std::string_view key) { return SaveLoadData::loadInt(key, -1); }
@@ -39,15 +39,15 @@ TEST_F(Campaign, TheCatalogueIsWhicheverFilesExist) {
     SampleMission{.region = 2, .number = 60}.save();
     SampleMission{.region = 2, .number = 61}.save();
     SampleMission{.region = 3, .number = 2}.save();
-    LoadMission::check_available_regions();
-    EXPECT_THAT(LoadMission::available_regions, ElementsAre(1, 2));
+    load_mission().check_available_regions();
+    EXPECT_THAT(load_mission().available_regions, ElementsAre(1, 2));
 
-    LoadMission::busca_misiones_existentes(2);
-    LoadMission::busca_misiones_existentes(3);
-    EXPECT_EQ(LoadMission::mission_map, 2);
-    EXPECT_THAT(LoadMission::ids_type_mission_1, ElementsAre(1, 2, 60));
-    EXPECT_EQ(LoadMission::last_mission_1_unblocked, 1);
-    EXPECT_EQ(LoadMission::last_mission_2_unblocked, 0);
+    load_mission().busca_misiones_existentes(2);
+    load_mission().busca_misiones_existentes(3);
+    EXPECT_EQ(load_mission().mission_map, 2);
+    EXPECT_THAT(load_mission().ids_type_mission_1, ElementsAre(1, 2, 60));
+    EXPECT_EQ(load_mission().last_mission_1_unblocked, 1);
+    EXPECT_EQ(load_mission().last_mission_2_unblocked, 0);
 }
 
 TEST_F(Campaign, ABadLineInASuperzombieDayCostsNeitherItsSuperzombieNorTheProgress) {
@@ -57,9 +57,9 @@ TEST_F(Campaign, ABadLineInASuperzombieDayCostsNeitherItsSuperzombieNorTheProgre
                replace_all(day.text(), "posplayerid;0\n", "posplayerid;0\n\nshort;1\n"));
     SaveLoadData::saveInt("last_zombie_day_unblocked_1", 1);
 
-    LoadMission::busca_misiones_existentes(1);
-    EXPECT_THAT(LoadMission::special_zombies_ID, ElementsAre(24));
-    EXPECT_EQ(LoadMission::last_mission_2_unblocked, 1);
+    load_mission().busca_misiones_existentes(1);
+    EXPECT_THAT(load_mission().special_zombies_ID, ElementsAre(24));
+    EXPECT_EQ(load_mission().last_mission_2_unblocked, 1);
     EXPECT_TRUE(was_logged("mission_1_2_1: line 4"));
 }
 
@@ -78,14 +78,14 @@ TEST_F(Campaign, AWinGoesOnFromTheLastUnlockedMission) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(format("{} from {}", row.key, row.before));
-        Cinderwake::MODE_EXTREME = row.extreme;
+        cinderwake().MODE_EXTREME = row.extreme;
         SaveLoadData::saveInt(row.key, row.before);
         win({.region = 2, .type = row.type});
         restart();
 
-        LoadMission::busca_misiones_existentes(2);
-        EXPECT_EQ(LoadMission::last_unlocked_of_type(row.type), row.after);
-        EXPECT_EQ(LoadMission::last_type_mission_selected, row.type);
+        load_mission().busca_misiones_existentes(2);
+        EXPECT_EQ(load_mission().last_unlocked_of_type(row.type), row.after);
+        EXPECT_EQ(load_mission().last_type_mission_selected, row.type);
         EXPECT_EQ(saved("last_mission_number_unblocked"), row.after);
         EXPECT_EQ(saved("last_type_mission_unblocked"), row.type);
     }
@@ -111,8 +111,8 @@ TEST_F(Campaign, TheExtremeModeStartsEveryRegionOver) {
         SaveLoadData::saveInt("tutorial_status", 4);
         win({.region = 2, .unlocks = second ? 999 : 99});
 
-        EXPECT_TRUE(Cinderwake::MODE_EXTREME && Cinderwake::show_MODE_EXTREME);
-        EXPECT_EQ(Cinderwake::MODE_EXTREMEv2, second);
+        EXPECT_TRUE(cinderwake().MODE_EXTREME && cinderwake().show_MODE_EXTREME);
+        EXPECT_EQ(cinderwake().MODE_EXTREMEv2, second);
         EXPECT_EQ(saved("mode_extreme"), second ? 2 : 1);
         EXPECT_EQ(saved("new_type_unblocked"), 0);
         EXPECT_FALSE(SaveLoadData::exist("tutorial_status"));
@@ -121,7 +121,7 @@ TEST_F(Campaign, TheExtremeModeStartsEveryRegionOver) {
             EXPECT_EQ(saved(format("last_daily_day_unblocked_{}", region)), 1);
         }
     }
-    LoadMission::activar_mapa4_updates();
+    load_mission().activar_mapa4_updates();
     EXPECT_EQ(saved("region_unlocked_4"), 1);
 }
 
@@ -132,9 +132,9 @@ TEST_F(Campaign, ASpecialMissionsKindFollowsFromItsGoal) {
     for (const Case row : {Case{2, 0, 0}, Case{1, 0, 3}, Case{3, 0, 2}, Case{3, 1, 1}}) {
         write_asset("text/scenes/9/3/mission_9_3_1.txt",
                     SampleMission{.zombies = row.zombies, .helicopter = row.helicopter}.text());
-        EXPECT_EQ(LoadMission::tipo3_mision_secundaria(9, 3, 1), row.kind);
+        EXPECT_EQ(load_mission().tipo3_mision_secundaria(9, 3, 1), row.kind);
     }
-    EXPECT_EQ(LoadMission::tipo3_mision_secundaria(9, 3, 2), 0);
+    EXPECT_EQ(load_mission().tipo3_mision_secundaria(9, 3, 2), 0);
 }
 
 }  // namespace

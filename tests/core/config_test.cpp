@@ -21,16 +21,16 @@ TEST_F(Configuration, TheDataFoldersDocumentIsApplied) {
     start_with_file(R"({"versionfichero": 2.5, "mission_show_adv": 3.9, "frecuency_show_adv": 4,
                         "asset_bundle_version": 2, "load_asset_bundle": 7, "desactivarFoV": 1})");
     EXPECT_EQ(ServerData::mylocaldata->versionfichero, 2.5);
-    EXPECT_EQ(Cinderwake::mission_map_to_show_admob, 3);
-    EXPECT_EQ(Cinderwake::frecuencia_show_admob, 4);
-    EXPECT_TRUE(Cinderwake::FirstLoadFromAssetBundle);
-    EXPECT_FALSE(Cinderwake::show_HIGH_EFFECTS);
+    EXPECT_EQ(cinderwake().mission_map_to_show_admob, 3);
+    EXPECT_EQ(cinderwake().frecuencia_show_admob, 4);
+    EXPECT_TRUE(cinderwake().FirstLoadFromAssetBundle);
+    EXPECT_FALSE(cinderwake().show_HIGH_EFFECTS);
     EXPECT_EQ(preferences().entries(),
               (Preferences::Entries{{"AssetBundleVersion", 2}, {"loadAssetBundle", 7}, {"fov_effect", 0}}));
 
-    Cinderwake::AshfallAssetBundleVersion = 1;
+    cinderwake().AshfallAssetBundleVersion = 1;
     load("object loader\n  AssetBundleLoader");
-    EXPECT_EQ(Cinderwake::AshfallAssetBundleVersion, 2);
+    EXPECT_EQ(cinderwake().AshfallAssetBundleVersion, 2);
 }
 
 TEST_F(Configuration, AnEmptyOrBrokenDocumentLeavesTheDefaults) {
@@ -45,8 +45,8 @@ TEST_F(Configuration, AnEmptyOrBrokenDocumentLeavesTheDefaults) {
         log.clear();
         start_with_file(document);
         EXPECT_TRUE(was_logged(line)) << line;
-        EXPECT_EQ(Cinderwake::mission_map_to_show_admob, 5);
-        EXPECT_TRUE(Cinderwake::show_HIGH_EFFECTS);
+        EXPECT_EQ(cinderwake().mission_map_to_show_admob, 5);
+        EXPECT_TRUE(cinderwake().show_HIGH_EFFECTS);
     }
     EXPECT_TRUE(was_logged("version fichero:1")) << "the built-in document stands in for the empty one";
 }
@@ -56,7 +56,7 @@ TEST_F(Configuration, ABundleStandsInForTextsOnlyWhileLoadedAndSwitchedOn) {
     AssetBundleManager::dictAssetBundleRefs["1"].assetBundle =
         std::make_shared<AssetBundle>(AssetBundle{{"note", "bundled"}});
     EXPECT_EQ(find_content_text("note"), "built in");
-    Cinderwake::FirstLoadFromAssetBundle = true;
+    cinderwake().FirstLoadFromAssetBundle = true;
     EXPECT_EQ(find_content_text("note"), "bundled");
     AssetBundleManager::Unload(true);
     EXPECT_EQ(find_content_text("note"), "built in");

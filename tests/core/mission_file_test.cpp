@@ -18,7 +18,7 @@ protected:
     bool read(const std::string& text) {
         log.clear();
         write_asset("text/scenes/1/1/mission_1_1_1.txt", text);
-        return LoadMission::carga_mision("", 1, 1, 1);
+        return load_mission().carga_mision("", 1, 1, 1);
     }
 };
 
@@ -47,36 +47,44 @@ TEST_F(MissionFile, WhatTheWriterSavesReadsBackEqual) {
         "initialpositionid;9;objetiveposition;0;intermedio_points;0;0;0;initial_rotation;0;typehuman;0;"
         "isobjetive;0;initial_animation;0;body;23;initial_speed;0;startUp;0;starttowalk;0;waittimes;0;0;0");
 
-    ASSERT_TRUE(LoadMission::carga_mision("mine.txt", 2, 4, 0));
-    using M = LoadMission;
-    EXPECT_THAT((std::vector{M::mission_map, M::mission_type, M::number_mission, M::mission_reward,
-                             M::mission_recomended_capacity, M::mission_recomended_obligatorio}),
-                ElementsAre(2, 4, 1, 300, 8, 1));
+    ASSERT_TRUE(load_mission().carga_mision("mine.txt", 2, 4, 0));
     EXPECT_THAT(
-        (std::vector{M::mission_recomended_power, M::mission_recomended_stability, M::mission_recomended_zoom,
-                     M::mission_recomended_infrared, M::aumento_rank, M::initialposXoffset}),
+        (std::vector{load_mission().mission_map, load_mission().mission_type, load_mission().number_mission,
+                     load_mission().mission_reward, load_mission().mission_recomended_capacity,
+                     load_mission().mission_recomended_obligatorio}),
+        ElementsAre(2, 4, 1, 300, 8, 1));
+    EXPECT_THAT(
+        (std::vector{load_mission().mission_recomended_power, load_mission().mission_recomended_stability,
+                     load_mission().mission_recomended_zoom, load_mission().mission_recomended_infrared,
+                     load_mission().aumento_rank, load_mission().initialposXoffset}),
         ElementsAre(120.5f, 70, 12.25f, 1.5f, 7, -1.5f));
-    EXPECT_THAT((std::vector{M::mission_daytext, M::mission_description, M::scenename, M::weather}),
+    EXPECT_THAT((std::vector{load_mission().mission_daytext, load_mission().mission_description,
+                             load_mission().scenename, load_mission().weather}),
                 ElementsAre("14", "mission_2_4_14_description", "room2", "rain"));
-    EXPECT_THAT((std::vector{M::mission_zombies_objetive, M::human_died_permitted, M::unblock_next_type,
-                             M::unblock_next_map, M::helicopter, M::helicopterTime, M::CarPathId}),
-                ElementsAre(3, 2, 4, 5, 1, 40, 6));
-    EXPECT_THAT((std::vector{M::SpawnPlayerID, M::temporal_arma_cedida_id,
-                             M::temporal_level_power_arma_cedida, M::temporal_level_capacity_arma_cedida,
-                             M::temporal_level_stability_arma_cedida, M::temporal_level_zoom_arma_cedida}),
+    EXPECT_THAT(
+        (std::vector{load_mission().mission_zombies_objetive, load_mission().human_died_permitted,
+                     load_mission().unblock_next_type, load_mission().unblock_next_map,
+                     load_mission().helicopter, load_mission().helicopterTime, load_mission().CarPathId}),
+        ElementsAre(3, 2, 4, 5, 1, 40, 6));
+    EXPECT_THAT((std::vector{load_mission().SpawnPlayerID, load_mission().temporal_arma_cedida_id,
+                             load_mission().temporal_level_power_arma_cedida,
+                             load_mission().temporal_level_capacity_arma_cedida,
+                             load_mission().temporal_level_stability_arma_cedida,
+                             load_mission().temporal_level_zoom_arma_cedida}),
                 ElementsAre(4, 7, 1, 2, 3, 4));
-    EXPECT_EQ(M::initialrotation, Vec3(10, 115.1f, 0.5f));
-    EXPECT_TRUE(M::armamento_especifico);
-    EXPECT_EQ(M::person(0), first);
-    EXPECT_EQ(M::person(1), second);
-    EXPECT_EQ(M::mission_id_superzombie, 23);
+    EXPECT_EQ(load_mission().initialrotation, Vec3(10, 115.1f, 0.5f));
+    EXPECT_TRUE(load_mission().armamento_especifico);
+    EXPECT_EQ(load_mission().person(0), first);
+    EXPECT_EQ(load_mission().person(1), second);
+    EXPECT_EQ(load_mission().mission_id_superzombie, 23);
 
     // Nothing of it lingers in the next mission.
-    ASSERT_TRUE(LoadMission::carga_mision("", 0, 0, 0));
-    EXPECT_THAT(M::person_initial_position, ElementsAre(106, 219, 26));
-    EXPECT_THAT((std::vector{M::CarPathId, M::temporal_arma_cedida_id, M::mission_id_superzombie}),
+    ASSERT_TRUE(load_mission().carga_mision("", 0, 0, 0));
+    EXPECT_THAT(load_mission().person_initial_position, ElementsAre(106, 219, 26));
+    EXPECT_THAT((std::vector{load_mission().CarPathId, load_mission().temporal_arma_cedida_id,
+                             load_mission().mission_id_superzombie}),
                 testing::Each(0));
-    EXPECT_FALSE(M::armamento_especifico);
+    EXPECT_FALSE(load_mission().armamento_especifico);
 }
 
 TEST_F(MissionFile, OptionalValuesMayBeLeftOutButNotHalfGiven) {
@@ -98,10 +106,10 @@ TEST_F(MissionFile, OptionalValuesMayBeLeftOutButNotHalfGiven) {
 TEST_F(MissionFile, ToleratesOtherEditorsAndReadsACommaAsThousands) {
     const std::string text = replace_all(SampleMission().text(), "rec_power;50", "rec_power;2,5");
     ASSERT_TRUE(read("\xEF\xBB\xBF" + replace_all(text + "\n", "\n", "\r\n")));
-    EXPECT_EQ(LoadMission::mission_recomended_power, 25);
-    EXPECT_EQ(LoadMission::person_count(), 1);
-    EXPECT_TRUE(LoadMission::checkmission(text));
-    EXPECT_FALSE(LoadMission::checkmission(replace_all(text, "room3", "room6")));
+    EXPECT_EQ(load_mission().mission_recomended_power, 25);
+    EXPECT_EQ(load_mission().person_count(), 1);
+    EXPECT_TRUE(load_mission().checkmission(text));
+    EXPECT_FALSE(load_mission().checkmission(replace_all(text, "room3", "room6")));
 }
 
 TEST_F(MissionFile, AFileCutAnywhereLeavesThePersonListsEven) {
@@ -109,24 +117,24 @@ TEST_F(MissionFile, AFileCutAnywhereLeavesThePersonListsEven) {
     for (std::size_t length = 0; length < text.size(); ++length) {
         const bool loaded = read(text.substr(0, length));
         EXPECT_NE(was_logged("error al cargar la mission"), loaded);
-        ASSERT_EQ(LoadMission::waittimes2.count(), LoadMission::person_count()) << length;
-        ASSERT_LT(LoadMission::person_count(), 2);
+        ASSERT_EQ(load_mission().waittimes2.count(), load_mission().person_count()) << length;
+        ASSERT_LT(load_mission().person_count(), 2);
     }
 }
 
 TEST_F(MissionFile, AMissingMissionLeavesTheRecordAsItWas) {
     ASSERT_TRUE(read(SampleMission().text()));
-    EXPECT_FALSE(LoadMission::carga_mision("", 9, 1, 1));
+    EXPECT_FALSE(load_mission().carga_mision("", 9, 1, 1));
     EXPECT_TRUE(was_logged("error al cargar la mission"));
-    EXPECT_EQ(LoadMission::mission_map, 1);
-    EXPECT_EQ(LoadMission::person_count(), 1);
+    EXPECT_EQ(load_mission().mission_map, 1);
+    EXPECT_EQ(load_mission().person_count(), 1);
 }
 
 TEST_F(MissionFile, TheBeAZombieRoundHasMissionsOfItsOwn) {
     write_asset("text/scenes/beZombie/1/mission_1.txt", SampleMission{.zombies = 9}.text());
-    Cinderwake::MODE_MULTIPLAYER = Cinderwake::MODE_MULTIPLAYER_ISZOMBIE = true;
+    cinderwake().MODE_MULTIPLAYER = cinderwake().MODE_MULTIPLAYER_ISZOMBIE = true;
     read(SampleMission().text());
-    EXPECT_EQ(LoadMission::mission_zombies_objetive, 9);
+    EXPECT_EQ(load_mission().mission_zombies_objetive, 9);
 }
 
 TEST_F(MissionFile, EachExtremeModeGovernsItsOwnRegionsAndNoPlayersLevel) {
@@ -136,34 +144,34 @@ TEST_F(MissionFile, EachExtremeModeGovernsItsOwnRegionsAndNoPlayersLevel) {
     };
     for (const Case row : {Case{4, true, false, false, true}, Case{5, true, false, false, false},
                            Case{5, true, true, false, true}, Case{1, true, true, true, false}}) {
-        Cinderwake::MODE_EXTREME = row.first_mode;
-        Cinderwake::MODE_EXTREMEv2 = row.second_mode;
-        Cinderwake::MODE_TEST_LOCALMISSION = row.players_level;
+        cinderwake().MODE_EXTREME = row.first_mode;
+        cinderwake().MODE_EXTREMEv2 = row.second_mode;
+        cinderwake().MODE_TEST_LOCALMISSION = row.players_level;
         read(SampleMission{.region = row.region}.text());
-        EXPECT_EQ(LoadMission::mission_reward, row.is_extreme ? 23 : 45);
-        EXPECT_EQ(LoadMission::mission_recomended_power, row.is_extreme ? 150 : 50);
+        EXPECT_EQ(load_mission().mission_reward, row.is_extreme ? 23 : 45);
+        EXPECT_EQ(load_mission().mission_recomended_power, row.is_extreme ? 150 : 50);
     }
 }
 
 TEST_F(MissionFile, TheExtremeModeSpeedsEveryoneUpAndPromotesZombies) {
-    Cinderwake::MODE_EXTREME = true;
+    cinderwake().MODE_EXTREME = true;
     SampleMission mission{.persons = {{.kind = PersonKind::zombie, .body = 4, .speed = 0},
                                       {.kind = PersonKind::human, .body = 4, .speed = 0.3f},
                                       {.kind = PersonKind::lying, .body = 10, .speed = 1}}};
     read(mission.text());
-    EXPECT_THAT(LoadMission::person_cuerpo, ElementsAre(36, 4, 10));
-    EXPECT_THAT(LoadMission::initial_speed, ElementsAre(0, 0.7f, 1.25f));
-    EXPECT_EQ(LoadMission::mission_id_superzombie, 0);
+    EXPECT_THAT(load_mission().person_cuerpo, ElementsAre(36, 4, 10));
+    EXPECT_THAT(load_mission().initial_speed, ElementsAre(0, 0.7f, 1.25f));
+    EXPECT_EQ(load_mission().mission_id_superzombie, 0);
 
     mission.weather = "rain";
     read(mission.text());
-    EXPECT_EQ(LoadMission::person_cuerpo[0], 30);
+    EXPECT_EQ(load_mission().person_cuerpo[0], 30);
 }
 
 TEST_F(MissionFile, SpecialMissionsGrowHarderWithEachLap) {
     preferences().set_int("vueltas1", 2);
     read(SampleMission{.type = MissionType::special, .number = 7}.text());
-    EXPECT_EQ(LoadMission::mission_recomended_power, 50 + 63.5f);
+    EXPECT_EQ(load_mission().mission_recomended_power, 50 + 63.5f);
 }
 
 TEST_F(MissionFile, CopyingTheBuiltInMissionsOverwritesNone) {
@@ -179,21 +187,21 @@ TEST_F(MissionFile, CopyingTheBuiltInMissionsOverwritesNone) {
 }
 
 TEST_F(MissionFile, TheExportSkipsABrokenMissionAndLeavesTheWeaponsAsTheyWere) {
-    WeaponsManager::load_if_needed();
+    weapons_manager().load_if_needed();
     const int stronger =
-        WeaponsManager::idweapon_minimum_requeriments(WeaponsManager::damageShoot_max[0] + 1, 0, 0, 0);
-    const float power = WeaponsManager::damageShoot_max[stronger];
+        weapons_manager().idweapon_minimum_requeriments(weapons_manager().damageShoot_max[0] + 1, 0, 0, 0);
+    const float power = weapons_manager().damageShoot_max[stronger];
     SampleMission{.region = 2, .number = 3, .power = power, .zombies = 2}.save();
     write_file(data_path("scenes/2/1/mission_2_1_4.txt"), "id;2;type;1;broken");
 
     SaveMissions::export_estadisticas();
     SaveMissions::export_estadisticas();
     const std::string row =
-        format("2;1;3;45;20;60;1;2;{};0;0;0;{};4;0;0;0;", power, WeaponsManager::arma_name[stronger]);
+        format("2;1;3;45;20;60;1;2;{};0;0;0;{};4;0;0;0;", power, weapons_manager().arma_name[stronger]);
     EXPECT_THAT(split_lines(*read_file(data_path("stadisticas_2_1.txt"))),
                 ElementsAre(testing::StartsWith("region;type;mission;"), row, row));
-    EXPECT_EQ(WeaponsManager::id_arma_selected, 0);
-    EXPECT_EQ(WeaponsManager::id_arma_primaria, 0);
+    EXPECT_EQ(weapons_manager().id_arma_selected, 0);
+    EXPECT_EQ(weapons_manager().id_arma_primaria, 0);
 }
 
 }  // namespace

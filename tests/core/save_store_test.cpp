@@ -61,7 +61,7 @@ TEST_F(SaveStore, ARecordThatItsSerializerRejectsLoadsAsTheDefault) {
 
 TEST_F(SaveStore, TheBackupMirrorsWritesInOrderAndRestoresThem) {
     SaveLoadData::saveInt("unmirrored", 1);
-    Cinderwake::doBackup = true;
+    cinderwake().doBackup = true;
     SaveLoadData::saveInt(save_key::money, 5);
     EncryptedPlayerPrefs::SetInt(preference_key::hearts, 3);
     SaveLoadData::saveInt("deleted", 1);
@@ -83,7 +83,7 @@ TEST_F(SaveStore, TheBackupMirrorsWritesInOrderAndRestoresThem) {
 }
 
 TEST_F(SaveStore, AResetGameNeitherReplacesNorDeletesABetterBackup) {
-    Cinderwake::doBackup = true;
+    cinderwake().doBackup = true;
     SaveLoadData::saveFloat(save_key::rank, 8);
     Backup::Backup_save_to_file();
 
@@ -93,7 +93,7 @@ TEST_F(SaveStore, AResetGameNeitherReplacesNorDeletesABetterBackup) {
     Backup::backup_deletefile();
     EXPECT_EQ(read_file(data_path("backup.txt")), "rank=8.000/string;");
 
-    Cinderwake::MODE_DEVELOPER = true;
+    cinderwake().MODE_DEVELOPER = true;
     Backup::backup_deletefile();
     EXPECT_FALSE(file_exists(data_path("backup.txt")));
 }

@@ -16,8 +16,6 @@
 namespace ashfall {
 namespace {
 
-using Table = WeaponsManager;
-
 /// The game's own texts, without the fixtures on top.
 class TextContent : public EngineTest {
 protected:
@@ -56,14 +54,14 @@ std::map<std::string, std::string> needed_keys() {
         for (const std::string& key : keys_asked_for(*read_file(file.path())))
             keys.emplace(key, file.path().filename());
     }
-    Table::Load_armas();
-    for (const std::string& key : Table::weapon_description) keys.emplace(key, "the weapon table");
-    for (const std::string& key : Table::arma_name) keys.emplace(key, "the weapon table");
-    for (const std::string& region : Table::region_asociada) {
+    weapons_manager().Load_armas();
+    for (const std::string& key : weapons_manager().weapon_description) keys.emplace(key, "the weapon table");
+    for (const std::string& key : weapons_manager().arma_name) keys.emplace(key, "the weapon table");
+    for (const std::string& region : weapons_manager().region_asociada) {
         if (region != "0") keys.emplace(region.substr(region.find('-') + 1), "the weapon table");
     }
-    LoadMission::load_regions_names();
-    for (const std::string& title : LoadMission::maps_titles) keys.emplace(title, "the region titles");
+    load_mission().load_regions_names();
+    for (const std::string& title : load_mission().maps_titles) keys.emplace(title, "the region titles");
     for (const ZombiesNames::Entry& zombie : ZombiesNames::all()) keys.emplace(zombie.name, "zombiesroom");
     ExplorerActions::Load_Actions();
     for (const ExplorerActions::ActionData& event : ExplorerActions::myActions)
@@ -72,8 +70,8 @@ std::map<std::string, std::string> needed_keys() {
     for (const std::string& name : list_assets("text/scenes", ".txt")) {
         const std::vector<std::string> parts = split(name, '_');
         if (parts.size() != 4 || parts[2] == "99") continue;
-        if (LoadMission::carga_mision("", std::stoi(parts[1]), std::stoi(parts[2]), std::stoi(parts[3])))
-            keys.emplace(LoadMission::mission_description, name);
+        if (load_mission().carga_mision("", std::stoi(parts[1]), std::stoi(parts[2]), std::stoi(parts[3])))
+            keys.emplace(load_mission().mission_description, name);
     }
     for (const std::string_view code : LoadLanguage::codes) {
         LoadLanguage::load_language(code);
@@ -109,55 +107,59 @@ TEST_F(TextContent, EveryMissionLoadsAndEveryRegionHasATitle) {
         const std::vector<std::string> parts = split(name, '_');
         if (parts.size() != 4) continue;
         EXPECT_TRUE(
-            LoadMission::carga_mision("", std::stoi(parts[1]), std::stoi(parts[2]), std::stoi(parts[3])))
+            load_mission().carga_mision("", std::stoi(parts[1]), std::stoi(parts[2]), std::stoi(parts[3])))
             << name;
     }
-    LoadMission::load_regions_names();
-    EXPECT_EQ(LoadMission::maps_titles.count(), Cinderwake::numero_regiones);
+    load_mission().load_regions_names();
+    EXPECT_EQ(load_mission().maps_titles.count(), cinderwake().numero_regiones);
 }
 
 void expect_playable(int id) {
-    EXPECT_GT(Table::damageShoot_max[id], Table::damageShoot[id]);
-    EXPECT_LT(Table::stability_amplitude_max[id].x, Table::stability_amplitude[id].x);
-    EXPECT_TRUE(0 < Table::zoom_max[id] && Table::zoom_max[id] < Table::zoom_min[id] &&
-                Table::zoom_min[id] <= 22);
-    EXPECT_GE(Table::bullets_max_max[id] - Table::bullets_max[id], 4) << "a capacity step would buy nothing";
-    EXPECT_GE(Table::time_next_fire[id], 0.1f);
+    EXPECT_GT(weapons_manager().damageShoot_max[id], weapons_manager().damageShoot[id]);
+    EXPECT_LT(weapons_manager().stability_amplitude_max[id].x, weapons_manager().stability_amplitude[id].x);
+    EXPECT_TRUE(0 < weapons_manager().zoom_max[id] &&
+                weapons_manager().zoom_max[id] < weapons_manager().zoom_min[id] &&
+                weapons_manager().zoom_min[id] <= 22);
+    EXPECT_GE(weapons_manager().bullets_max_max[id] - weapons_manager().bullets_max[id], 4)
+        << "a capacity step would buy nothing";
+    EXPECT_GE(weapons_manager().time_next_fire[id], 0.1f);
 }
 
 TEST_F(TextContent, EveryWeaponTableFitsTheShopAndTheUpgradeScreen) {
     for (const char* name :
          {"armamento_309", "armamento_307", "armamento_new", "armamento", "armamento_old"}) {
-        Table::parseWeapons(text_asset(name));
-        ASSERT_GT(Table::numWeapons, WeaponId::cutter);
+        weapons_manager().parseWeapons(text_asset(name));
+        ASSERT_GT(weapons_manager().numWeapons, WeaponId::cutter);
         std::map<int, std::set<int>> places;
-        for (int id = 0; id < Table::numWeapons; ++id) {
-            SCOPED_TRACE(Table::arma_name[id]);
-            EXPECT_EQ(Table::id_arma[id], id);
-            EXPECT_TRUE(places[Table::is_primary[id]].insert(Table::orden_listado_arma[id]).second);
-            if (Table::is_primary[id] != WeaponKind::consumable) expect_playable(id);
+        for (int id = 0; id < weapons_manager().numWeapons; ++id) {
+            SCOPED_TRACE(weapons_manager().arma_name[id]);
+            EXPECT_EQ(weapons_manager().id_arma[id], id);
+            EXPECT_TRUE(places[weapons_manager().is_primary[id]]
+                            .insert(weapons_manager().orden_listado_arma[id])
+                            .second);
+            if (weapons_manager().is_primary[id] != WeaponKind::consumable) expect_playable(id);
         }
         for (const auto& [kind, taken] : places) EXPECT_EQ(*taken.rbegin() + 1, std::ssize(taken)) << kind;
     }
 }
 
 TEST_F(TextContent, TheWeaponsWithAPartOfTheirOwnFitIt) {
-    Table::Load_armas();
+    weapons_manager().Load_armas();
     for (const int id : {WeaponId::starter_primary, WeaponId::story_rifle, WeaponId::marksman_rifle,
                          WeaponId::collectors_rifle, WeaponId::top_primary}) {
-        EXPECT_EQ(Table::is_primary[id], WeaponKind::primary) << id;
+        EXPECT_EQ(weapons_manager().is_primary[id], WeaponKind::primary) << id;
     }
     for (const int id : {WeaponId::starter_secondary, WeaponId::welcome_gift, WeaponId::missile_launcher,
                          WeaponId::loyalty_gift}) {
-        EXPECT_EQ(Table::is_primary[id], WeaponKind::secondary) << id;
+        EXPECT_EQ(weapons_manager().is_primary[id], WeaponKind::secondary) << id;
     }
-    EXPECT_EQ(Table::tipo_recarga[WeaponId::missile_launcher], ReloadType::missile);
-    EXPECT_TRUE(Table::CheckRegionAvailability(WeaponId::story_rifle));
-    EXPECT_EQ(Table::arma_prefab_name[WeaponId::slow_motion], "spankys");
-    EXPECT_EQ(Table::arma_prefab_name[WeaponId::hollow_bullets], "bullets_hollow");
-    EXPECT_EQ(Table::arma_prefab_name[WeaponId::missiles], "missiles");
-    EXPECT_EQ(Table::arma_prefab_name[WeaponId::radar_cells], "radarcells");
-    EXPECT_LE(Table::mejora_power_1[WeaponId::starter_primary], 150)
+    EXPECT_EQ(weapons_manager().tipo_recarga[WeaponId::missile_launcher], ReloadType::missile);
+    EXPECT_TRUE(weapons_manager().CheckRegionAvailability(WeaponId::story_rifle));
+    EXPECT_EQ(weapons_manager().arma_prefab_name[WeaponId::slow_motion], "spankys");
+    EXPECT_EQ(weapons_manager().arma_prefab_name[WeaponId::hollow_bullets], "bullets_hollow");
+    EXPECT_EQ(weapons_manager().arma_prefab_name[WeaponId::missiles], "missiles");
+    EXPECT_EQ(weapons_manager().arma_prefab_name[WeaponId::radar_cells], "radarcells");
+    EXPECT_LE(weapons_manager().mejora_power_1[WeaponId::starter_primary], 150)
         << "the walkthrough waits for this upgrade";
 }
 

@@ -17,9 +17,9 @@ protected:
     static void install() { preferences().set_int("install_date", ConvertTime::now_stamp()); }
 
     static bool reward_becomes_due() {
-        Cinderwake::show_daily_reward = false;
+        cinderwake().show_daily_reward = false;
         ConvertTime::CalculateisNextDay();
-        return Cinderwake::show_daily_reward;
+        return cinderwake().show_daily_reward;
     }
 };
 
@@ -31,7 +31,7 @@ TEST_F(Calendar, TheDailyRewardIsDueOnceAfterEachMidnight) {
     test_host.clock += minute;
     preferences().set_int("clics", 3);
     EXPECT_TRUE(reward_becomes_due());
-    EXPECT_EQ(Cinderwake::actualday, 1);
+    EXPECT_EQ(cinderwake().actualday, 1);
     EXPECT_EQ(preferences().get_int("tempclics"), 0);
     EXPECT_FALSE(reward_becomes_due());
     EXPECT_EQ(preferences().get_int("tempclics"), 1);
@@ -39,7 +39,7 @@ TEST_F(Calendar, TheDailyRewardIsDueOnceAfterEachMidnight) {
     // Winding the clock back and forth again earns nothing.
     test_host.clock -= day + hour;
     EXPECT_FALSE(reward_becomes_due());
-    EXPECT_EQ(Cinderwake::actualday, 0);
+    EXPECT_EQ(cinderwake().actualday, 0);
     test_host.clock += day + hour;
     EXPECT_FALSE(reward_becomes_due());
     test_host.clock += day;
@@ -87,13 +87,13 @@ TEST_F(Calendar, OneAppExitWorksOutTheRemindersThatFallInWakingHours) {
         engine().set_background(false);
         return log;
     };
-    Cinderwake::notif_upgrade_weapon = {0, 13 * hour - 1, 13 * hour, 22 * hour};
+    cinderwake().notif_upgrade_weapon = {0, 13 * hour - 1, 13 * hour, 22 * hour};
     EXPECT_THAT(reminders(), testing::ElementsAre("NOTIFICATION WEAPON:2026-01-04 22:59:59",
                                                   "NOTIFICATION WEAPON:2026-01-05 08:00:00",
                                                   "NOTIFICATION DAILY:2026-01-05 18:29:00"));
     preferences().set_int("sesiones", 5);
     EXPECT_EQ(reminders().size(), 2);
-    Cinderwake::allow_temp_notifications = false;
+    cinderwake().allow_temp_notifications = false;
     EXPECT_THAT(reminders(), testing::IsEmpty());
 }
 

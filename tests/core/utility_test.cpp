@@ -66,8 +66,8 @@ TEST_F(Utility, TheActivityLogKeepsTheNewestEightyEntriesOnlyWhileSwitchedOn) {
     ScreenCapture::logger_add_line("unseen");
     EXPECT_FALSE(file_exists(data_path("log.txt")));
 
-    Cinderwake::ALLOW_LOGGER = true;
-    Cinderwake::actualday = 3;
+    cinderwake().ALLOW_LOGGER = true;
+    cinderwake().actualday = 3;
     preferences().set_int("sesiones", 5);
     ScreenCapture::logger_add_line("0");
     EXPECT_EQ(ScreenCapture::loggertxt(), "D3;S5;0" + std::string(80, '\n'));

@@ -12,7 +12,6 @@ namespace ashfall {
 namespace {
 
 using testing::ElementsAre;
-using Table = WeaponsManager;
 
 /// A row whose every value is its own position, but for those given.
 std::string row(const std::map<int, std::string>& values = {}) {
@@ -43,38 +42,42 @@ protected:
                           {82, std::to_string(20 - id)}}) +
                      "\n";
         }
-        Table::parseWeapons(table);
-        Table::id_arma_selected = Table::id_arma_primaria = 0;
-        Table::id_arma_secundaria = 1;
+        weapons_manager().parseWeapons(table);
+        weapons_manager().id_arma_selected = weapons_manager().id_arma_primaria = 0;
+        weapons_manager().id_arma_secundaria = 1;
     }
 };
 
 TEST_F(Weapons, EachColumnIsReadFromItsPosition) {
-    Table::parseWeapons(row({{66, "0,5"}}) + "\r" + row() + ";BUNDLE;0;other;1;BUNDLE;1\r\n" + row() +
-                        ";BUNDLE;2");
-    EXPECT_EQ(Table::numWeapons, 3);
-    EXPECT_EQ(Table::armas_consumibles_total, 3);
-    EXPECT_THAT(Table::is_frombundle, ElementsAre(false, true, false));
-    EXPECT_EQ(Table::stability_amplitude[0], Vec3(6, 7, 8));
-    EXPECT_EQ(Table::stability_amplitude_max[0], Vec3(10, 11, 12));
-    EXPECT_THAT((std::vector{Table::arma_name[0], Table::arma_prefab_name[0], Table::weapon_description[0],
-                             Table::region_asociada[0]}),
+    weapons_manager().parseWeapons(row({{66, "0,5"}}) + "\r" + row() + ";BUNDLE;0;other;1;BUNDLE;1\r\n" +
+                                   row() + ";BUNDLE;2");
+    EXPECT_EQ(weapons_manager().numWeapons, 3);
+    EXPECT_EQ(weapons_manager().armas_consumibles_total, 3);
+    EXPECT_THAT(weapons_manager().is_frombundle, ElementsAre(false, true, false));
+    EXPECT_EQ(weapons_manager().stability_amplitude[0], Vec3(6, 7, 8));
+    EXPECT_EQ(weapons_manager().stability_amplitude_max[0], Vec3(10, 11, 12));
+    EXPECT_THAT((std::vector{weapons_manager().arma_name[0], weapons_manager().arma_prefab_name[0],
+                             weapons_manager().weapon_description[0], weapons_manager().region_asociada[0]}),
                 ElementsAre("3", "4", "64", "86"));
-    EXPECT_THAT((std::vector{Table::pulso[0], Table::time_next_fire[0], Table::time_next_recarga[0],
-                             Table::forceShoot[0], Table::time_infrared_min[0], Table::time_infrared_max[0],
-                             Table::muzzle_offset[0], Table::criticalhit_rate[0]}),
+    EXPECT_THAT((std::vector{weapons_manager().pulso[0], weapons_manager().time_next_fire[0],
+                             weapons_manager().time_next_recarga[0], weapons_manager().forceShoot[0],
+                             weapons_manager().time_infrared_min[0], weapons_manager().time_infrared_max[0],
+                             weapons_manager().muzzle_offset[0], weapons_manager().criticalhit_rate[0]}),
                 ElementsAre(14, 24, 26, 28, 34, 36, 5, 88));
-    EXPECT_THAT(
-        (std::vector{Table::has_mirilla_zoom[0], Table::price[0], Table::automatic[0], Table::tipo_recarga[0],
-                     Table::upgrade_times_4[0], Table::upgrade_gold_1[0], Table::ismoneyorgold[0]}),
-        ElementsAre(38, 62, 68, 70, 75, 77, 84));
+    EXPECT_THAT((std::vector{weapons_manager().has_mirilla_zoom[0], weapons_manager().price[0],
+                             weapons_manager().automatic[0], weapons_manager().tipo_recarga[0],
+                             weapons_manager().upgrade_times_4[0], weapons_manager().upgrade_gold_1[0],
+                             weapons_manager().ismoneyorgold[0]}),
+                ElementsAre(38, 62, 68, 70, 75, 77, 84));
 
-    Table::id_arma_selected = 0;
-    EXPECT_THAT((std::vector{Table::mejora_power_selected(0), Table::mejora_stability_selected(1),
-                             Table::mejora_zoom_selected(2), Table::mejora_capacity_selected(3),
-                             Table::mejora_power_selected(4)}),
-                ElementsAre(42, 48, 54, 60, 0));
-    EXPECT_THROW(Table::mejora_power_selected(5), std::out_of_range);
+    weapons_manager().id_arma_selected = 0;
+    EXPECT_THAT(
+        (std::vector{weapons_manager().mejora_power_selected(0),
+                     weapons_manager().mejora_stability_selected(1),
+                     weapons_manager().mejora_zoom_selected(2), weapons_manager().mejora_capacity_selected(3),
+                     weapons_manager().mejora_power_selected(4)}),
+        ElementsAre(42, 48, 54, 60, 0));
+    EXPECT_THROW(weapons_manager().mejora_power_selected(5), std::out_of_range);
 }
 
 TEST_F(Weapons, ThePreferencesChooseTheTable) {
@@ -91,8 +94,8 @@ TEST_F(Weapons, ThePreferencesChooseTheTable) {
     };
     for (const auto& [entries, table] : cases) {
         preferences() = Preferences(entries);
-        Table::Load_armas();
-        EXPECT_EQ(Table::arma_name[0], table);
+        weapons_manager().Load_armas();
+        EXPECT_EQ(weapons_manager().arma_name[0], table);
     }
 }
 
@@ -102,104 +105,107 @@ TEST_F(Weapons, ABadTableIsReadAgainAndThenRaises) {
          {short_row, row() + "\n\n" + row(), row() + ";BUNDLE", row({{20, "1.5"}})}) {
         log.clear();
         write_asset("text/armamento_old.txt", table);
-        EXPECT_THROW(Table::Load_armas(), ParsingWeaponException);
+        EXPECT_THROW(weapons_manager().Load_armas(), ParsingWeaponException);
         EXPECT_TRUE(was_logged("ParsingWeaponExceptionRolling back to built in version"));
-        EXPECT_FALSE(Table::weapons_loaded);
+        EXPECT_FALSE(weapons_manager().weapons_loaded);
     }
 }
 
 TEST_F(Weapons, TheSavedWeaponsAreEquippedOnlyOnTheFirstLoad) {
     SaveLoadData::saveInt("id_arma_primaria", 6);
-    EXPECT_TRUE(Table::load_if_needed());
-    EXPECT_THAT((std::vector{Table::id_arma_selected, Table::id_arma_primaria, Table::id_arma_secundaria}),
+    EXPECT_TRUE(weapons_manager().load_if_needed());
+    EXPECT_THAT((std::vector{weapons_manager().id_arma_selected, weapons_manager().id_arma_primaria,
+                             weapons_manager().id_arma_secundaria}),
                 ElementsAre(0, 6, 1));
-    Table::id_arma_selected = 1;
-    EXPECT_FALSE(Table::load_if_needed());
-    EXPECT_EQ(Table::id_arma_selected, 1);
+    weapons_manager().id_arma_selected = 1;
+    EXPECT_FALSE(weapons_manager().load_if_needed());
+    EXPECT_EQ(weapons_manager().id_arma_selected, 1);
 }
 
 TEST_F(Weapons, ValuesFollowTheSavedLentOrOfferedLevels) {
     load_plain_table();
     const auto in_hand = [] {
-        return std::tuple(Table::selected_actual_power, Table::selected_actual_stability,
-                          Table::selected_actual_zoom, Table::selected_actual_capacity);
+        return std::tuple(weapons_manager().selected_actual_power,
+                          weapons_manager().selected_actual_stability, weapons_manager().selected_actual_zoom,
+                          weapons_manager().selected_actual_capacity);
     };
     const auto in_shop = [] {
-        return std::tuple(Table::shop_actual_power, Table::shop_actual_stability, Table::shop_actual_zoom,
-                          Table::shop_actual_capacity);
+        return std::tuple(weapons_manager().shop_actual_power, weapons_manager().shop_actual_stability,
+                          weapons_manager().shop_actual_zoom, weapons_manager().shop_actual_capacity);
     };
     SaveLoadData::saveInt("status_weapon_0_power", 1);
     SaveLoadData::saveInt("status_weapon_0_stability", 4);
     SaveLoadData::saveInt("status_weapon_0_zoom", 2);
     SaveLoadData::saveInt("status_weapon_0_capacity", 3);
 
-    Table::update_parameters_selected();
+    weapons_manager().update_parameters_selected();
     EXPECT_EQ(in_hand(), std::tuple(15, 10, 12, 7));
-    Table::update_parameters_shop(0);
+    weapons_manager().update_parameters_shop(0);
     EXPECT_EQ(in_shop(), in_hand());
-    Table::update_parameters_shop_for_offerts(0, 1);
+    weapons_manager().update_parameters_shop_for_offerts(0, 1);
     EXPECT_EQ(in_shop(), std::tuple(15, 17.5f, 14, 5));
 
-    LoadMission::temporal_arma_cedida_id = 3;
-    LoadMission::temporal_level_power_arma_cedida = 4;
-    LoadMission::temporal_level_zoom_arma_cedida = 1;
-    LoadMission::temporal_level_capacity_arma_cedida = 2;
-    Table::update_parameters_arma_cedida();
-    EXPECT_EQ(Table::id_arma_selected, 3);
+    load_mission().temporal_arma_cedida_id = 3;
+    load_mission().temporal_level_power_arma_cedida = 4;
+    load_mission().temporal_level_zoom_arma_cedida = 1;
+    load_mission().temporal_level_capacity_arma_cedida = 2;
+    weapons_manager().update_parameters_arma_cedida();
+    EXPECT_EQ(weapons_manager().id_arma_selected, 3);
     EXPECT_EQ(in_hand(), std::tuple(30, 20, 14, 6));
 
-    EXPECT_THROW(Table::update_parameters_shop(20), std::out_of_range);
+    EXPECT_THROW(weapons_manager().update_parameters_shop(20), std::out_of_range);
 }
 
 TEST_F(Weapons, TheLevelNeededIsTheLowestThatMeetsTheRecommendation) {
     load_plain_table();
     for (const auto& [power, level] : std::map<float, int>{{10, 0}, {15, 1}, {16, 2}, {35, 5}, {36, 0}}) {
-        LoadMission::mission_recomended_power = power;
-        EXPECT_EQ(Table::status_power_needed(), level) << power;
+        load_mission().mission_recomended_power = power;
+        EXPECT_EQ(weapons_manager().status_power_needed(), level) << power;
     }
-    LoadMission::mission_recomended_stability = 80;
-    LoadMission::mission_recomended_zoom = 11;
-    LoadMission::mission_recomended_capacity = 6;
-    EXPECT_EQ(Table::status_stability_needed(), 4);
-    EXPECT_EQ(Table::status_zoom_needed(), 3);
-    EXPECT_EQ(Table::status_capacidad_needed(), 2);
+    load_mission().mission_recomended_stability = 80;
+    load_mission().mission_recomended_zoom = 11;
+    load_mission().mission_recomended_capacity = 6;
+    EXPECT_EQ(weapons_manager().status_stability_needed(), 4);
+    EXPECT_EQ(weapons_manager().status_zoom_needed(), 3);
+    EXPECT_EQ(weapons_manager().status_capacidad_needed(), 2);
 
-    Table::id_arma_selected = 1;
-    Table::bullets_max[1] = 6;
-    EXPECT_EQ(Table::status_capacidad_needed(), 0);
+    weapons_manager().id_arma_selected = 1;
+    weapons_manager().bullets_max[1] = 6;
+    EXPECT_EQ(weapons_manager().status_capacidad_needed(), 0);
 }
 
 TEST_F(Weapons, TheSuggestionIsTheFirstListedWeaponOfTheKindThatWillDo) {
     load_plain_table();
-    Table::damageShoot_max[1] = Table::damageShoot_max[3] = Table::damageShoot_max[4] = 50;
-    Table::zoom_max[3] = Table::zoom_max[18] = 4;
+    weapons_manager().damageShoot_max[1] = weapons_manager().damageShoot_max[3] =
+        weapons_manager().damageShoot_max[4] = 50;
+    weapons_manager().zoom_max[3] = weapons_manager().zoom_max[18] = 4;
 
-    EXPECT_EQ(Table::idweapon_minimum_requeriments(0, 0, 0, 0), 19);
-    EXPECT_EQ(Table::idweapon_minimum_requeriments(50, 80, 8, 0), 4);
-    EXPECT_EQ(Table::idweapon_minimum_requeriments(50, 0, 0, 5), 3);
-    EXPECT_EQ(Table::idweapon_minimum_requeriments(0, 0, 0, 5), 7) << "stands in for 18";
-    EXPECT_EQ(Table::idweapon_minimum_requeriments(0, 81, 0, 0), 0);
-    Table::id_arma_selected = 1;
-    EXPECT_EQ(Table::idweapon_minimum_requeriments(50, 0, 0, 0), 1);
+    EXPECT_EQ(weapons_manager().idweapon_minimum_requeriments(0, 0, 0, 0), 19);
+    EXPECT_EQ(weapons_manager().idweapon_minimum_requeriments(50, 80, 8, 0), 4);
+    EXPECT_EQ(weapons_manager().idweapon_minimum_requeriments(50, 0, 0, 5), 3);
+    EXPECT_EQ(weapons_manager().idweapon_minimum_requeriments(0, 0, 0, 5), 7) << "stands in for 18";
+    EXPECT_EQ(weapons_manager().idweapon_minimum_requeriments(0, 81, 0, 0), 0);
+    weapons_manager().id_arma_selected = 1;
+    EXPECT_EQ(weapons_manager().idweapon_minimum_requeriments(50, 0, 0, 0), 1);
 }
 
 TEST_F(Weapons, AWeaponIsOnSaleOnceItsRegionIsOpen) {
-    Table::parseWeapons(join({row({{86, "0"}}), row({{86, "1-5"}}), row({{86, "3-2"}})}, "\n"));
+    weapons_manager().parseWeapons(join({row({{86, "0"}}), row({{86, "1-5"}}), row({{86, "3-2"}})}, "\n"));
     SaveLoadData::saveInt("region_unlocked_2", 1);
-    EXPECT_TRUE(Table::CheckRegionAvailability(0));
-    EXPECT_TRUE(Table::CheckRegionAvailability(1));
-    EXPECT_FALSE(Table::CheckRegionAvailability(2));
+    EXPECT_TRUE(weapons_manager().CheckRegionAvailability(0));
+    EXPECT_TRUE(weapons_manager().CheckRegionAvailability(1));
+    EXPECT_FALSE(weapons_manager().CheckRegionAvailability(2));
     SaveLoadData::saveInt("region_unlocked_3", 1);
-    EXPECT_TRUE(Table::CheckRegionAvailability(2));
+    EXPECT_TRUE(weapons_manager().CheckRegionAvailability(2));
 }
 
 TEST_F(Weapons, AModelComesFromItsTemplateAndNeverFromABundle) {
     write_asset("templates/Prefabs/stick_game.template", "object stick");
-    Table::parseWeapons(
+    weapons_manager().parseWeapons(
         join({row({{4, "stick"}}), row({{4, "stick"}}) + ";BUNDLE;1", row({{4, "absent"}})}, "\n"));
-    EXPECT_EQ(Table::InstantiateWeapon(0)->name(), "stick");
-    EXPECT_FALSE(Table::InstantiateWeapon(1));
-    EXPECT_THROW(Table::InstantiateWeapon(2), DataError);
+    EXPECT_EQ(weapons_manager().InstantiateWeapon(0)->name(), "stick");
+    EXPECT_FALSE(weapons_manager().InstantiateWeapon(1));
+    EXPECT_THROW(weapons_manager().InstantiateWeapon(2), DataError);
 }
 
 TEST_F(Weapons, AMenuModelMovesToItsPlaceAndOutlivesTheSceneOncePooled) {

@@ -63,7 +63,7 @@ TEST_F(Counters, ACountThatInterruptsAnotherEndsOnTheTrueTotal) {
 }
 
 TEST_F(Counters, ALevelTestStoresGoldButNoMoneyThatGoesThroughTheCounter) {
-    Cinderwake::MODE_LEVEL_TEST = true;
+    cinderwake().MODE_LEVEL_TEST = true;
     pay_prize(Prize::money, 1);
     show_upper_menu();
     pay_prize(Prize::money, 5);
@@ -81,7 +81,7 @@ TEST_F(Counters, AGiftTakenWhereNoCounterStandsIsStillPaid) {
     };
     for (const Case& row : {Case{7, 3000, 25}, Case{0, 3000, 35}}) {
         SCOPED_TRACE(row.day);
-        Cinderwake::actualday = row.day;
+        cinderwake().actualday = row.day;
         load("instance Prefabs/ui_dailyreward");
         step(2);
         find_component<dailyreward>()->getReward();
@@ -104,7 +104,7 @@ for kind radarcells missiles
     EXPECT_EQ(label_of("radarcells"), "2");
     EXPECT_FALSE(is_shown("radarcells/low"));
 
-    WeaponsManager::load_if_needed();
+    weapons_manager().load_if_needed();
     CWStoreKit_Base::PurchaseWeapon(WeaponId::missiles, 3, 0);
     CWStoreKit_Base::UpdateConsumiblesUI();
     EXPECT_EQ(label_of("missiles"), "0") << "without the launcher";
@@ -113,7 +113,7 @@ for kind radarcells missiles
     EXPECT_EQ(label_of("missiles"), "3");
     EXPECT_EQ(SaveLoadData::loadInt("id_arma_secundaria"), 5);
     EXPECT_EQ(SaveLoadData::loadInt("status_weapon_5_zoom"), 2);
-    EXPECT_EQ(WeaponsManager::id_arma_selected, 0);
+    EXPECT_EQ(weapons_manager().id_arma_selected, 0);
 }
 
 }  // namespace

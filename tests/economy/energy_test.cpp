@@ -50,7 +50,7 @@ TEST_F(Energy, GoldRefillsItAndTooLittleGoldLeadsToTheFreeCurrencyScreen) {
     tap("btn_refill");
     EXPECT_EQ(gold(), 15);
     EXPECT_EQ(hearts(), 10);
-    EXPECT_FALSE(Cinderwake::is_ui_window_opened);
+    EXPECT_FALSE(cinderwake().is_ui_window_opened);
 
     tap("energy");
     EXPECT_FALSE(is_shown("btn_energy_video"));
@@ -68,9 +68,9 @@ TEST_F(Energy, GoldRefillsItAndTooLittleGoldLeadsToTheFreeCurrencyScreen) {
 TEST_F(Energy, TheBarsBackButtonClosesTheScreenThatItOpened) {
     show_upper_menu();
     tap("money");
-    EXPECT_TRUE(Cinderwake::is_ui_window_opened);
+    EXPECT_TRUE(cinderwake().is_ui_window_opened);
     tap("btn_atras");
-    EXPECT_FALSE(Cinderwake::is_ui_window_opened);
+    EXPECT_FALSE(cinderwake().is_ui_window_opened);
     EXPECT_FALSE(find_component<CWStoreKit_Base>());
 }
 

@@ -24,7 +24,7 @@ using testing::ElementsAre;
 class MenuContent : public UpperMenuTest {
 protected:
     MenuContent() {
-        WeaponsManager::load_if_needed();
+        weapons_manager().load_if_needed();
         SaveLoadData::saveInt(save_key::last_unlocked_mission(1, MissionType::campaign), 12);
         preferences().set_int(preference_key::install_date, ConvertTime::now_stamp());
     }
@@ -91,8 +91,8 @@ TEST_F(MenuContent, BuiltInOffersAreForWeaponsAndCheaperThanTheShop) {
     OffersManager::Load_Offers();
     ASSERT_GT(OffersManager::numOffers, 0);
     for (const AshfallOffer& offer : OffersManager::CURRENT_OFFERS) {
-        const int full_price = WeaponsManager::price[offer.WeaponID];
-        EXPECT_NE(WeaponsManager::is_primary[offer.WeaponID], WeaponKind::consumable) << offer.Title;
+        const int full_price = weapons_manager().price[offer.WeaponID];
+        EXPECT_NE(weapons_manager().is_primary[offer.WeaponID], WeaponKind::consumable) << offer.Title;
         EXPECT_LT(offer.price_instead_of(full_price), full_price) << offer.Title;
     }
 }
@@ -103,17 +103,17 @@ TEST_F(MenuContent, EveryLentWeaponIsOnOfferAfterItsMission) {
     int lent = 0;
     for (int region = 1; region <= final_region; ++region) {
         for (int number = 1; mission_exists(region, MissionType::daily, number); ++number) {
-            ASSERT_TRUE(LoadMission::carga_mision("", region, MissionType::daily, number));
-            if (!LoadMission::armamento_especifico) continue;
+            ASSERT_TRUE(load_mission().carga_mision("", region, MissionType::daily, number));
+            if (!load_mission().armamento_especifico) continue;
             ++lent;
-            LoadMission::last_map_played = region;
-            LoadMission::last_type_mission_played = MissionType::daily;
-            LoadMission::last_number_mission_played = number;
+            load_mission().last_map_played = region;
+            load_mission().last_type_mission_played = MissionType::daily;
+            load_mission().last_number_mission_played = number;
             const AshfallOffer* offer = OffersManager::checkifShowOffers() == OffersManager::no_offer
                                             ? nullptr
                                             : OffersManager::GetOfferToShow();
             ASSERT_TRUE(offer) << region << " " << number;
-            EXPECT_EQ(offer->WeaponID, LoadMission::temporal_arma_cedida_id) << region << " " << number;
+            EXPECT_EQ(offer->WeaponID, load_mission().temporal_arma_cedida_id) << region << " " << number;
         }
     }
     EXPECT_GT(lent, 0);
@@ -168,13 +168,13 @@ TEST_F(MenuContent, TheZombieRoundIsOfferedSixMinutesAfterTheLast) {
     open_menu();
     EXPECT_FALSE(is_shown("zombie_round/reminder")) << "no mission has been played in this run";
 
-    LoadMission::last_map_played = LoadMission::last_type_mission_played = 1;
-    LoadMission::last_number_mission_played = 5;
+    load_mission().last_map_played = load_mission().last_type_mission_played = 1;
+    load_mission().last_number_mission_played = 5;
     open_menu();
     EXPECT_TRUE(is_shown("zombie_round/reminder"));
     run(12);
     tap("zombie_round/banner");
-    EXPECT_TRUE(Cinderwake::playing_as_zombie());
+    EXPECT_TRUE(cinderwake().playing_as_zombie());
     EXPECT_NEAR(preferences().get_int("lasteventoBeZombie"), ConvertTime::now_stamp(), 1);
 }
 

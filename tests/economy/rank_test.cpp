@@ -38,7 +38,7 @@ TEST_F(Rank, TheBoxPaysWhatItsLabelsPromise) {
     EXPECT_EQ(gold(), 25);
     tap("btn_rank_continue");
     EXPECT_EQ(gold(), 26);
-    EXPECT_FALSE(Cinderwake::is_ui_window_opened);
+    EXPECT_FALSE(cinderwake().is_ui_window_opened);
 
     add(1);
     ad_service().behaviour = AdService::Behaviour::complete;
@@ -49,7 +49,7 @@ TEST_F(Rank, TheBoxPaysWhatItsLabelsPromise) {
 }
 
 TEST_F(Rank, ALevelTestOnlyShowsIt) {
-    Cinderwake::MODE_LEVEL_TEST = true;
+    cinderwake().MODE_LEVEL_TEST = true;
     add(1.5f);
     run(3);
     EXPECT_EQ(label_of("rank_text"), "3");

@@ -15,9 +15,9 @@ constexpr int rattler = WeaponId::welcome_gift;
 class Armoury : public UpperMenuTest {
 protected:
     Armoury() {
-        WeaponsManager::load_if_needed();
+        weapons_manager().load_if_needed();
         for (const int weapon : {0, rattler}) SaveLoadData::saveInt(save_key::weapon_unlocked(weapon), 1);
-        WeaponsManager::id_arma_selected = WeaponsManager::id_arma_secundaria = rattler;
+        weapons_manager().id_arma_selected = weapons_manager().id_arma_secundaria = rattler;
     }
 
     Ref<MejoraArmaMenuControl> open_upgrades() {
@@ -43,7 +43,7 @@ TEST_F(Armoury, BeingShortSpendsNothingAndKeepsTheShopStill) {
     tap("btn_yes");
     EXPECT_EQ(gold(), 25);
     EXPECT_TRUE(find_component<CWStoreKit_Base>()->show_gold_packs);
-    EXPECT_TRUE(Cinderwake::is_ui_window_opened);
+    EXPECT_TRUE(cinderwake().is_ui_window_opened);
 }
 
 // Supplies, regions and units come from data files and code, and all of them go through the language tables.

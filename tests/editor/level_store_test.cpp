@@ -56,12 +56,12 @@ protected:
 TEST_F(Levels, WhatIsWrittenIsReadBackWhateverItsTitleHolds) {
     ASSERT_TRUE(save("mine", "a;b\nc"));
     ASSERT_TRUE(ServerMaps::carga_local_mision_inLoadMission("mine"));
-    EXPECT_EQ(LoadMission::mission_description, "abc");
-    EXPECT_EQ(LoadMission::scenename, "room2");
-    EXPECT_EQ(LoadMission::weather, "night");
-    EXPECT_EQ(LoadMission::initialrotation, Vec3(20, 15.25f, 0));
-    EXPECT_EQ(LoadMission::helicopterTime, 30);
-    EXPECT_EQ(LoadMission::person(0), runner);
+    EXPECT_EQ(load_mission().mission_description, "abc");
+    EXPECT_EQ(load_mission().scenename, "room2");
+    EXPECT_EQ(load_mission().weather, "night");
+    EXPECT_EQ(load_mission().initialrotation, Vec3(20, 15.25f, 0));
+    EXPECT_EQ(load_mission().helicopterTime, 30);
+    EXPECT_EQ(load_mission().person(0), runner);
     EXPECT_THAT(ServerMaps::get_local_mission_info("mine")->superzombies_included, ElementsAre(21));
 }
 
@@ -83,7 +83,7 @@ TEST_F(Levels, TheExamplesAreWrittenOnceAndACopiedFileIsSomebodyElses) {
 TEST_F(Levels, ABadFileOrNameChangesNothing) {
     save("good");
     const std::string good = text_of("good");
-    LoadMission::mission_description = "before";
+    load_mission().mission_description = "before";
     for (const auto& [from, to] :
          std::vector<std::pair<std::string, std::string>>{{"region;2", "region;6"},
                                                           {"region;2", "region;x"},
@@ -103,7 +103,7 @@ TEST_F(Levels, ABadFileOrNameChangesNothing) {
         EXPECT_FALSE(ServerMaps::carga_local_mision_inLoadMission(name)) << name;
         EXPECT_FALSE(save(name)) << name;
     }
-    EXPECT_EQ(LoadMission::mission_description, "before");
+    EXPECT_EQ(load_mission().mission_description, "before");
 }
 
 /// A disk on which nothing can be put in place.
@@ -139,7 +139,7 @@ TEST_F(Levels, AnUnreadableLevelCostsNothingAndLocksNothing) {
     run(1);
     EXPECT_TRUE(sees_text("This level cannot be read."));
     EXPECT_EQ(hearts(), 3);
-    EXPECT_FALSE(Cinderwake::is_ui_window_opened);
+    EXPECT_FALSE(cinderwake().is_ui_window_opened);
 }
 
 /// The first example's two header lines and its first person, `persons` times.
@@ -155,14 +155,14 @@ TEST_F(Levels, ALevelThatHoldsMoreThanTheEditorCanMakeIsRefusedForNothing) {
     const auto spawns = static_cast<int>(MapPlan::of(1).spawns.size());
     write_file(ServerMaps::file_of("full"), crowd(spawns));
     EXPECT_TRUE(ServerMaps::carga_local_mision_inLoadMission("full"));
-    EXPECT_EQ(LoadMission::person_count(), spawns);
+    EXPECT_EQ(load_mission().person_count(), spawns);
     // More persons than the map has spawn points; more than the editor ever writes, too many to read.
     write_file(ServerMaps::file_of("zcrowd"), crowd(spawns + 1));
     write_file(ServerMaps::file_of("crowd"), crowd(5000));
     write_file(ServerMaps::file_of("huge"), crowd(99'998));
     for (const char* name : {"zcrowd", "crowd", "huge"})
         EXPECT_FALSE(ServerMaps::carga_local_mision_inLoadMission(name)) << name;
-    EXPECT_EQ(LoadMission::localfilename, "full");
+    EXPECT_EQ(load_mission().localfilename, "full");
 
     browse();
     EXPECT_FALSE(is_shown("level_crowd"));
@@ -180,7 +180,7 @@ TEST_F(Levels, ALevelThatHoldsMoreThanTheEditorCanMakeIsRefusedForNothing) {
         tap("window/panel/btn_close");
     }
     EXPECT_EQ(hearts(), 3);
-    EXPECT_FALSE(Cinderwake::is_ui_window_opened);
+    EXPECT_FALSE(cinderwake().is_ui_window_opened);
     EXPECT_EQ(scene_name(), "ServerMaps");
 }
 
@@ -192,12 +192,12 @@ TEST_F(Levels, OpeningByCodeWithNoEnergyLeavesThePopupModalAndTheChoiceAlone) {
     open_by_code("ztemplate1");
     run(0.5);
     EXPECT_TRUE(is_shown("btn_more_energy"));
-    EXPECT_TRUE(Cinderwake::is_ui_window_opened);
+    EXPECT_TRUE(cinderwake().is_ui_window_opened);
 
     find_component<HeartsControl>()->hide_more_energy();
     find_component<ServerMapsRequest>()->edit_local_mission();
     EXPECT_EQ(ServerMaps::local_map_selected->path, "ztemplate3");
-    EXPECT_EQ(LoadMission::localfilename, "ztemplate3");
+    EXPECT_EQ(load_mission().localfilename, "ztemplate3");
 }
 
 TEST_F(Levels, ANewLevelStartsOnTheFirstMapWithATitleThatTheFileCanHold) {
@@ -207,10 +207,10 @@ TEST_F(Levels, ANewLevelStartsOnTheFirstMapWithATitleThatTheFileCanHold) {
     find_component<TextInput>()->set_focus(true);
     type_text("a;b");
     tap("window/panel/btn_create");
-    EXPECT_EQ(LoadMission::mission_map, 1);
-    EXPECT_EQ(LoadMission::scenename, "room");
-    EXPECT_EQ(LoadMission::mission_description, "ab");
-    EXPECT_EQ(LoadMission::localfilename, "001" + ServerMaps::author_id());
+    EXPECT_EQ(load_mission().mission_map, 1);
+    EXPECT_EQ(load_mission().scenename, "room");
+    EXPECT_EQ(load_mission().mission_description, "ab");
+    EXPECT_EQ(load_mission().localfilename, "001" + ServerMaps::author_id());
 }
 
 TEST_F(Levels, PlayingCostsOneHeartHoweverOftenItIsPressed) {
@@ -220,7 +220,7 @@ TEST_F(Levels, PlayingCostsOneHeartHoweverOftenItIsPressed) {
     tap("btn_play");
     run(0.2);
     EXPECT_EQ(hearts(), 2);
-    EXPECT_TRUE(Cinderwake::MODE_TEST_LOCALMISSION);
+    EXPECT_TRUE(cinderwake().MODE_TEST_LOCALMISSION);
 }
 
 TEST_F(Levels, AnUnknownCodeLeavesTheDialogOpenToMendIt) {
@@ -231,7 +231,7 @@ TEST_F(Levels, AnUnknownCodeLeavesTheDialogOpenToMendIt) {
         tap("window/panel/btn_close");
     }
     EXPECT_EQ(hearts(), 3);
-    EXPECT_FALSE(Cinderwake::is_ui_window_opened);
+    EXPECT_FALSE(cinderwake().is_ui_window_opened);
 }
 
 TEST_F(Levels, TheShareDialogTakesNoneOfTheGamesOwnValuesForACode) {

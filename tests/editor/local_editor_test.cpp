@@ -26,7 +26,7 @@ protected:
     /// Opens a new, empty level of the first region in the editor.
     void open_new(std::string_view name = "001abcde") {
         ServerMaps::create_empty_local_mision(name, "abcde", "Mine", 1, 100, 0);
-        Cinderwake::MODE_LEVEL_LOCAL_EDITOR = true;
+        cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
         load_scene("room");
         ASSERT_TRUE(run_until([] { return editor_ready(); }));
     }
@@ -70,8 +70,8 @@ TEST_F(PlayersEditor, AnEmptyLevelOffersTheTutorialOnlyInTheFirstRegionAndOnlyOn
     for (const Case& each : {Case{2, 0, false}, Case{1, 1, false}, Case{1, 0, true}}) {
         preferences().set_int(level_key::tutorial_hidden, each.hidden);
         ServerMaps::create_empty_local_mision("001abcde", "abcde", "Mine", each.region, 100, 0);
-        Cinderwake::MODE_LEVEL_LOCAL_EDITOR = true;
-        load_scene(LoadMission::scenename);
+        cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
+        load_scene(load_mission().scenename);
         step();  // The scene before goes.
         ASSERT_TRUE(run_until([] { return editor_ready(); }));
         EXPECT_EQ(editor().status, type_status::nuevamision);
@@ -85,7 +85,7 @@ TEST_F(PlayersEditor, AnOpenedLevelNumbersItsCharactersInFileOrder) {
     ServerMaps::getFilesfromLocalFolder();
     ServerMaps::local_map_selected = ServerMaps::get_local_mission_info("ztemplate2");
     ServerMaps::newemptymission = false;
-    Cinderwake::MODE_LEVEL_LOCAL_EDITOR = true;
+    cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
     load_scene("room");
     ASSERT_TRUE(run_until([] { return editor_ready(); }));
     EXPECT_EQ(editor().status, type_status::inicio);
@@ -101,7 +101,7 @@ TEST_F(PlayersEditor, ALevelThatCannotBeReadGoesBackToTheBrowser) {
     write_file(ServerMaps::file_of("short"), "file;short;id_user;abcde\n");
     ServerMaps::local_map_selected = ServerMaps::mapainfo{.path = "short"};
     ServerMaps::newemptymission = false;
-    Cinderwake::MODE_LEVEL_LOCAL_EDITOR = true;
+    cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
     load_scene("room");
     EXPECT_TRUE(run_until([] { return scene_name() == "ServerMaps"; }));
     EXPECT_TRUE(was_logged("error al cargar la mission"));
@@ -255,8 +255,8 @@ TEST_F(PlayersEditor, SavingClearsTheLevelsMarksButNeverTheGamesOwnValues) {
     EXPECT_EQ(SaveLoadData::loadInt(save_key::money), 500);
     EXPECT_FALSE(preferences().has("money_tested"));
     ASSERT_TRUE(ServerMaps::carga_local_mision_inLoadMission("money"));
-    EXPECT_EQ(LoadMission::person_count(), 2);
-    EXPECT_EQ(LoadMission::mission_zombies_objetive, 1);
+    EXPECT_EQ(load_mission().person_count(), 2);
+    EXPECT_EQ(load_mission().mission_zombies_objetive, 1);
     EXPECT_TRUE(run_until([] { return scene_name() == "ServerMaps"; }));
 }
 

@@ -20,8 +20,8 @@ class DeveloperEditor : public UpperMenuTest {
 protected:
     ModeEditor& open_editor(int type) {
         SaveMissions::copy_built_in_missions_once();
-        LoadMission::carga_mision("", 1, type, 1);
-        Cinderwake::MODE_LEVEL_EDITOR = true;
+        load_mission().carga_mision("", 1, type, 1);
+        cinderwake().MODE_LEVEL_EDITOR = true;
         load_scene("room");
         step(3);
         return *find_component<ModeEditor>();
@@ -30,8 +30,8 @@ protected:
     /// All that a mission file says, as the record holds it.
     static std::string record() {
         std::string people;
-        for (int i = 0; i < LoadMission::person_count(); ++i) {
-            const MissionPerson person = LoadMission::person(i);
+        for (int i = 0; i < load_mission().person_count(); ++i) {
+            const MissionPerson person = load_mission().person(i);
             people += format("{} {} {} {} {} {} {} {} {} {} {} {} {} {};", person.start, person.target,
                              person.waypoints[0], person.waypoints[2], person.rotation, person.kind,
                              person.is_objective, person.body, person.speed, person.rise_delay,
@@ -39,21 +39,22 @@ protected:
         }
         return format(
             "{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}|{}",
-            LoadMission::mission_map, LoadMission::mission_type, LoadMission::mission_daytext,
-            LoadMission::mission_description, LoadMission::mission_reward,
-            LoadMission::mission_recomended_power, LoadMission::mission_recomended_stability,
-            LoadMission::mission_recomended_zoom, LoadMission::mission_recomended_capacity,
-            LoadMission::mission_recomended_infrared, LoadMission::aumento_rank,
-            LoadMission::mission_recomended_obligatorio, LoadMission::mission_zombies_objetive,
-            LoadMission::human_died_permitted, LoadMission::unblock_next_type, LoadMission::unblock_next_map,
-            LoadMission::scenename, LoadMission::weather, LoadMission::helicopter,
-            LoadMission::helicopterTime, LoadMission::CarPathId, LoadMission::initialposXoffset,
-            LoadMission::initialrotation.x, LoadMission::initialrotation.y, LoadMission::SpawnPlayerID,
-            LoadMission::armamento_especifico, LoadMission::temporal_arma_cedida_id,
-            LoadMission::temporal_level_zoom_arma_cedida, people);
+            load_mission().mission_map, load_mission().mission_type, load_mission().mission_daytext,
+            load_mission().mission_description, load_mission().mission_reward,
+            load_mission().mission_recomended_power, load_mission().mission_recomended_stability,
+            load_mission().mission_recomended_zoom, load_mission().mission_recomended_capacity,
+            load_mission().mission_recomended_infrared, load_mission().aumento_rank,
+            load_mission().mission_recomended_obligatorio, load_mission().mission_zombies_objetive,
+            load_mission().human_died_permitted, load_mission().unblock_next_type,
+            load_mission().unblock_next_map, load_mission().scenename, load_mission().weather,
+            load_mission().helicopter, load_mission().helicopterTime, load_mission().CarPathId,
+            load_mission().initialposXoffset, load_mission().initialrotation.x,
+            load_mission().initialrotation.y, load_mission().SpawnPlayerID,
+            load_mission().armamento_especifico, load_mission().temporal_arma_cedida_id,
+            load_mission().temporal_level_zoom_arma_cedida, people);
     }
     static std::string record_of(std::string_view file, int type) {
-        LoadMission::carga_mision(file, 1, type, 0);
+        load_mission().carga_mision(file, 1, type, 0);
         return record();
     }
 };
@@ -61,7 +62,7 @@ protected:
 // Extreme players meet harder missions, and special missions grow with each round; none of that may
 // reach the file.
 TEST_F(DeveloperEditor, AMissionSavedUnchangedReadsBackEqualWhateverTheModes) {
-    Cinderwake::MODE_EXTREME = true;
+    cinderwake().MODE_EXTREME = true;
     for (const int type : {MissionType::campaign, MissionType::special, MissionType::daily}) {
         ModeEditor& editor = open_editor(type);
         const std::string file = SaveMissions::filesFromPath[0];
@@ -74,7 +75,7 @@ TEST_F(DeveloperEditor, AMissionSavedUnchangedReadsBackEqualWhateverTheModes) {
 }
 
 TEST_F(DeveloperEditor, ANewMissionBelongsToTheSceneAndGoingBackLeavesTheEditor) {
-    LoadMission::scenename.clear();
+    load_mission().scenename.clear();
     ModeEditor& editor = open_editor(MissionType::campaign);
     editor.create_new_mission();
     EXPECT_EQ(editor.scenename, "room");
@@ -84,7 +85,7 @@ TEST_F(DeveloperEditor, ANewMissionBelongsToTheSceneAndGoingBackLeavesTheEditor)
     editor.back();
     step(2);
     EXPECT_EQ(scene_name(), "missions");
-    EXPECT_FALSE(Cinderwake::MODE_LEVEL_EDITOR);
+    EXPECT_FALSE(cinderwake().MODE_LEVEL_EDITOR);
 }
 
 // A new mission made after a file was opened takes the number after that file's, so that saving it
@@ -99,7 +100,7 @@ TEST_F(DeveloperEditor, ANewMissionAfterAnOpenedOneTakesTheNextNumber) {
     editor.back();
     editor.create_new_mission();
     EXPECT_EQ(editor.number_mission, opened + 1);
-    EXPECT_EQ(editor.reward, LoadMission::mission_reward);
+    EXPECT_EQ(editor.reward, load_mission().mission_reward);
     for (const int spawn : {3, 4}) {
         editor.new_zombie_line();
         editor.tap_spawn(spawn);
@@ -183,8 +184,8 @@ TEST_F(DeveloperEditor, TheUnlockedTypeFollowsTheMissionsType) {
     }
     editor.number_mission = 90;
     editor.create_mission_file();
-    ASSERT_TRUE(LoadMission::carga_mision("mission_1_2_90.txt", 1, 2, 0));
-    EXPECT_EQ(LoadMission::unblock_next_type, 3);
+    ASSERT_TRUE(load_mission().carga_mision("mission_1_2_90.txt", 1, 2, 0));
+    EXPECT_EQ(load_mission().unblock_next_type, 3);
 }
 
 // A file that the reader gives up on is shown as far as it was read, to be mended and written again.

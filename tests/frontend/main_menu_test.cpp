@@ -35,11 +35,11 @@ TEST_F(MainMenu, WeaponModelsAreBuiltOnceAndTheAvatarStaysBehind) {
     load("object elsewhere");
     step();
     EXPECT_FALSE(find_component<MainMenuAvatar>());
-    WeaponsManager::id_arma_primaria = WeaponId::marksman_rifle;
+    weapons_manager().id_arma_primaria = WeaponId::marksman_rifle;
     EXPECT_TRUE(visit().PrimaryWeapon()->is_active());
     ASSERT_TRUE(starter);
     EXPECT_FALSE(starter->is_active());
-    WeaponsManager::id_arma_primaria = WeaponId::starter_primary;
+    weapons_manager().id_arma_primaria = WeaponId::starter_primary;
     EXPECT_EQ(visit().PrimaryWeapon(), starter);
     EXPECT_TRUE(starter->is_active());
 }
@@ -62,7 +62,8 @@ TEST_F(MainMenu, AResetEndsTheExtremeModeAndLeavesOneRouterAndOnePool) {
     EXPECT_EQ(SaveLoadData::loadInt("weapon_26_unlocked"), 1);
     for (const char* button : {"btn_options", "btn_reset", "btn_erase"}) tap(button);
     run(0.3);
-    EXPECT_FALSE(Cinderwake::MODE_EXTREME || Cinderwake::MODE_EXTREMEv2 || Cinderwake::is_ui_window_opened);
+    EXPECT_FALSE(cinderwake().MODE_EXTREME || cinderwake().MODE_EXTREMEv2 ||
+                 cinderwake().is_ui_window_opened);
     EXPECT_EQ(find_components<AndroidTouchButtons>().size(), 1);
     EXPECT_EQ(find_components<AllocateObjects>().size(), 1);
 }

@@ -52,7 +52,7 @@ TEST_F(MissionSelect, OnePlayCostsOneHeartAndShutsEveryExit) {
     tap_at(play);
     for (const char* exit : {"btn_preview", "btn_back"}) tap(exit);
     EXPECT_EQ(scene_name(), "missions");
-    EXPECT_FALSE(Cinderwake::MODE_SCENEPREVIEW);
+    EXPECT_FALSE(cinderwake().MODE_SCENEPREVIEW);
     ASSERT_TRUE(run_until([] { return scene_name() == "room"; }, 3));
     EXPECT_EQ(hearts(), 2);
 }
@@ -81,7 +81,7 @@ TEST_F(MissionSelect, AWeakWeaponMeetsTheBoxThatFitsIt) {
         ASSERT_TRUE(is_shown(box));
         EXPECT_EQ(is_shown("btn_accept"), wants.mandatory == 0);
         tap("btn_close");
-        EXPECT_FALSE(Cinderwake::is_ui_window_opened);
+        EXPECT_FALSE(cinderwake().is_ui_window_opened);
     }
     EXPECT_EQ(hearts(), 3);
 }
@@ -97,7 +97,7 @@ TEST_F(MissionSelect, GoingOnWithAWeakWeaponKeepsItsPenalty) {
     tap("btn_accept");
     ASSERT_TRUE(run_until([] { return scene_name() == "room"; }, 3));
     EXPECT_EQ(hearts(), 2);
-    EXPECT_EQ(Cinderwake::not_recomended_requeriments_weapon, 1);
+    EXPECT_EQ(cinderwake().not_recomended_requeriments_weapon, 1);
 }
 
 TEST_F(MissionSelect, PagesThroughTheRegionsToTheExtremeModeAndBack) {
@@ -140,8 +140,8 @@ TEST_F(MissionSelect, GreetsANewRegionAndANewTypeOnce) {
     set(save_key::type_to_announce, MissionType::superzombie);
     enter();
     EXPECT_EQ(shown_objects("ui_box_message").size(), 2);
-    EXPECT_EQ(LoadMission::mission_map, 3);
-    EXPECT_EQ(LoadMission::mission_type, MissionType::superzombie);
+    EXPECT_EQ(load_mission().mission_map, 3);
+    EXPECT_EQ(load_mission().mission_type, MissionType::superzombie);
     EXPECT_EQ(label_of("zombie_name"), "Backdraft");
     enter();
     EXPECT_FALSE(is_shown("ui_box_message"));
@@ -150,17 +150,17 @@ TEST_F(MissionSelect, GreetsANewRegionAndANewTypeOnce) {
 TEST_F(MissionSelect, AFinishedTypeHandsOverToTheNext) {
     for (const int type : official_mission_types) set(save_key::last_unlocked_mission(1, type), 1);
     for (const int finished : {MissionType::campaign, MissionType::superzombie}) {
-        set(save_key::last_unlocked_mission(1, finished), Cinderwake::nivel_id_completado);
+        set(save_key::last_unlocked_mission(1, finished), cinderwake().nivel_id_completado);
         set(save_key::last_selected_region, 1);
         for (const int note : {1, 4}) preferences().set_int(format("note_{}_check", note), 1);
         enter();
-        EXPECT_EQ(LoadMission::mission_type, finished + 1);
+        EXPECT_EQ(load_mission().mission_type, finished + 1);
         EXPECT_EQ(label_of("btn_campaign/number"), "COMPLETED");
     }
 }
 
 TEST_F(MissionSelect, AFinishedCampaignWithNothingOpenAfterItOffersNoMission) {
-    set(save_key::last_unlocked_mission(1, MissionType::campaign), Cinderwake::nivel_id_completado);
+    set(save_key::last_unlocked_mission(1, MissionType::campaign), cinderwake().nivel_id_completado);
     preferences().set_int("note_1_check", 1);
     enter();
     ASSERT_EQ(screen().region, 1);
@@ -180,16 +180,16 @@ TEST_F(MissionSelect, TheDailyMissionComesBackAfterSevenOthers) {
     tap("button_fire");
 
     set(save_key::missions_finished(1), 17);
-    Cinderwake::hasupdateeweapon = true;
+    cinderwake().hasupdateeweapon = true;
     enter();
     tap("btn_daily");
     EXPECT_EQ(label_of("availability"), "Available in 2 missions");
-    EXPECT_EQ(LoadMission::mission_type, MissionType::campaign);
+    EXPECT_EQ(load_mission().mission_type, MissionType::campaign);
 
     set(save_key::missions_finished(1), 19);
     enter();
     tap("btn_daily");
-    EXPECT_EQ(LoadMission::mission_type, MissionType::daily);
+    EXPECT_EQ(load_mission().mission_type, MissionType::daily);
 }
 
 TEST_F(MissionSelect, TheFirstRegionsPreviewLoadsItsMap) {
@@ -197,7 +197,7 @@ TEST_F(MissionSelect, TheFirstRegionsPreviewLoadsItsMap) {
     tap("btn_preview");
     step();
     EXPECT_EQ(scene_name(), "room");
-    EXPECT_TRUE(Cinderwake::MODE_SCENEPREVIEW);
+    EXPECT_TRUE(cinderwake().MODE_SCENEPREVIEW);
 }
 
 TEST_F(MissionSelect, TheEditorOpensWithSixSuperzombieDays) {
@@ -229,7 +229,7 @@ TEST_F(MissionSelect, ANewNoteIsShownOnceAndAFullSetOpensItsRegion) {
     enter();
     EXPECT_FALSE(is_shown("notes"));
 
-    set(save_key::last_unlocked_mission(3, MissionType::superzombie), Cinderwake::nivel_id_completado);
+    set(save_key::last_unlocked_mission(3, MissionType::superzombie), cinderwake().nivel_id_completado);
     enter();
     EXPECT_TRUE(sees_text("NEW PLACE UNLOCKED!"));
     EXPECT_FALSE(is_shown("notes"));

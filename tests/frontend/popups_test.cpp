@@ -64,7 +64,7 @@ TEST_F(Popups, TheNewsletterKeepsTheLastAddressAndGivesWeaponTwoOnce) {
         tap("btn_accept");
     }
     EXPECT_EQ(preferences().get_text("emailnews"), "second@example.org");
-    EXPECT_EQ(WeaponsManager::id_arma_secundaria, 2);
+    EXPECT_EQ(weapons_manager().id_arma_secundaria, 2);
     EXPECT_EQ(SaveLoadData::loadInt(save_key::weapon_unlocked(2)), 1);
 }
 

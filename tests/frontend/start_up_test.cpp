@@ -50,7 +50,7 @@ TEST_F(StartUp, BloodStaysOffAndOnlyASensitivityOutOfRangeIsRepaired) {
         start_up();
         EXPECT_EQ(SaveLoadData::loadFloat(save_key::aim_sensitivity), kept);
     }
-    EXPECT_FALSE(Cinderwake::show_bloodfx);
+    EXPECT_FALSE(cinderwake().show_bloodfx);
 }
 
 TEST_F(StartUp, ChoosesTheCheapSkinningOfPhones) {

@@ -38,14 +38,14 @@ object screen
     const Ref<Text> caption = find_component<Text>();
     int presses = 0;
     find_component<tk2dUIItem>()->pressed.connect([&] { ++presses; });
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     tap("close");
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(shown_objects("box").size(), 1u);
     EXPECT_EQ(caption->gradient, 2);
 
     // Dimming runs from the first press, and a second one must not remember the dimmed look.
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     tap("close");
     EXPECT_TRUE(shown_objects("box").empty());
     run(0.5);
@@ -137,12 +137,12 @@ TEST_F(Widgets, TheLoadingOverlayChoosesItsTipAndHidesOnceTheSceneIsThere) {
         bool hands;
     };
     LoadLanguage::load_language("en");
-    LoadMission::mission_map = LoadMission::mission_type = 1;
-    LoadMission::number_mission = 2;
+    load_mission().mission_map = load_mission().mission_type = 1;
+    load_mission().number_mission = 2;
     for (const Case& row : {Case{false, false, "one thumb", true}, Case{true, false, "bonus round", false},
                             Case{false, true, "BE A ZOMBIE:", true}}) {
-        Cinderwake::MODE_BONUS = row.bonus;
-        Cinderwake::MODE_MULTIPLAYER = Cinderwake::MODE_MULTIPLAYER_ISZOMBIE = row.as_zombie;
+        cinderwake().MODE_BONUS = row.bonus;
+        cinderwake().MODE_MULTIPLAYER = cinderwake().MODE_MULTIPLAYER_ISZOMBIE = row.as_zombie;
         ui_loading_scene::find_or_create()->LoadScene("toolkit");
         step();
         EXPECT_TRUE(sees_text("LOADING... 0%"));
@@ -152,7 +152,7 @@ TEST_F(Widgets, TheLoadingOverlayChoosesItsTipAndHidesOnceTheSceneIsThere) {
         EXPECT_EQ(scene_name(), "toolkit");
     }
     EXPECT_EQ(find_components<ui_loading_scene>().size(), 1u);
-    for (int tip = 0; tip < Cinderwake::lastTipNumber; ++tip) {
+    for (int tip = 0; tip < cinderwake().lastTipNumber; ++tip) {
         EXPECT_TRUE(LoadLanguage::languageText.contains("tip" + std::to_string(tip)));
     }
 }

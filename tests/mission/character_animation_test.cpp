@@ -84,8 +84,8 @@ TEST_F(CharacterAnimation, AHumanGoesThroughAllItsWaysOfWaitingAndCanBeBittenInA
 }
 
 TEST_F(CharacterAnimation, ABiteLandsOnTheNeckAndTheVictimLiesUntilItTurns) {
-    LoadMission::human_died_permitted = 2;
-    Cinderwake::humanos_alcanzados = 0;
+    load_mission().human_died_permitted = 2;
+    cinderwake().humanos_alcanzados = 0;
     PersonControl2& victim = add_person(PersonKind::human, {0, 0, 2});
     PersonControl2& zombie = add_person(PersonKind::zombie);
     set_walking(zombie, 0.8f);

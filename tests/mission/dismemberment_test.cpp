@@ -13,7 +13,7 @@ using testing::UnorderedElementsAreArray;
 
 class Dismemberment : public CharacterTest {
 protected:
-    Dismemberment() { Cinderwake::show_bloodfx = true; }
+    Dismemberment() { cinderwake().show_bloodfx = true; }
 
     PersonControl2& standing_zombie() {
         clear_stage();
@@ -87,7 +87,7 @@ TEST_F(Dismemberment, ACutTakesTheRightPartsOffAndEachFallsWhole) {
 
 TEST_F(Dismemberment, AHitFarFromEveryBoneCutsNothingAndOnlyABloodlessBodyIsCutAgain) {
     for (const bool blood : {true, false}) {
-        Cinderwake::show_bloodfx = blood;
+        cinderwake().show_bloodfx = blood;
         const PersonControl2& zombie = standing_zombie();
         cut_at(zombie, {0, 0, 30});
         run(0.3);

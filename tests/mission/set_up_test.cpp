@@ -37,8 +37,8 @@ TEST_F(Population, WhatTheMapLacksIsLoggedAndLeftOut) {
 }
 
 TEST_F(Population, AMissionWithoutZombiesHasNoEstimateAndAWeakWeaponMakesEveryoneTougher) {
-    Cinderwake::not_recomended_requeriments_weapon = 2;
-    WeaponsManager::selected_actual_power = 30;
+    cinderwake().not_recomended_requeriments_weapon = 2;
+    weapons_manager().selected_actual_power = 30;
     brief({human(middle)});
     EXPECT_EQ(scene().MaxTimeMission, 0);
     EXPECT_FLOAT_EQ(person(0).damage_objetive, 52.5f);

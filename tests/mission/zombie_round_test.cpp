@@ -121,7 +121,7 @@ TEST_F(ZombieRound, AMissionWithoutAZombieLeadsBackToTheMenu) {
     open_mode("zombie", 1);
     step(2);
     EXPECT_EQ(scene_name(), "main");
-    EXPECT_FALSE(Cinderwake::playing_as_zombie());
+    EXPECT_FALSE(cinderwake().playing_as_zombie());
 }
 
 }  // namespace

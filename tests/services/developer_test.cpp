@@ -17,14 +17,14 @@ namespace {
 using Developer = UpperMenuTest;
 
 TEST_F(Developer, TheEstimatePlaysTheWeaponAgainstEachArrival) {
-    WeaponsManager::load_if_needed();
-    WeaponsManager::time_next_fire[0] = 0.5f;
-    WeaponsManager::time_next_recarga[0] = 4;
-    WeaponsManager::tipo_recarga[0] = ReloadType::magazine;
-    WeaponsManager::id_arma_selected = 0;
-    WeaponsManager::selected_actual_capacity = 3;
-    LoadMission::mission_map = 1;
-    LoadMission::mission_recomended_power = 20.9f;
+    weapons_manager().load_if_needed();
+    weapons_manager().time_next_fire[0] = 0.5f;
+    weapons_manager().time_next_recarga[0] = 4;
+    weapons_manager().tipo_recarga[0] = ReloadType::magazine;
+    weapons_manager().id_arma_selected = 0;
+    weapons_manager().selected_actual_capacity = 3;
+    load_mission().mission_map = 1;
+    load_mission().mission_recomended_power = 20.9f;
     load("instance Prefabs/simulator");
     step();
     tap("open_window");
@@ -51,9 +51,9 @@ TEST_F(Developer, TheEstimatePlaysTheWeaponAgainstEachArrival) {
                             20,
                             "Tardarias 13.0s, con 0 momentos criticos, y te sobrarian 1,997.0s"},
                            {{walker(0)}, 0, ""}}) {
-        LoadMission::clear_persons();
-        for (const MissionPerson& person : test.persons) LoadMission::add_person(person);
-        WeaponsManager::selected_actual_power = test.power;
+        load_mission().clear_persons();
+        for (const MissionPerson& person : test.persons) load_mission().add_person(person);
+        weapons_manager().selected_actual_power = test.power;
         shown_object("simulator/window/panel/result").component<Text>()->set_text("");
         tap("updatemission");
         EXPECT_EQ(label_of("simulator/window/panel/result"), test.verdict);
@@ -63,7 +63,7 @@ TEST_F(Developer, TheEstimatePlaysTheWeaponAgainstEachArrival) {
 TEST_F(Developer, ACheatNeedsItsKeyboardAndAWordThatIsNotEmpty) {
     write_first_install_defaults();
     write_file(data_path("settings"), "cheat_money \"\"\n");
-    Cinderwake::MODE_DEVELOPER = true;
+    cinderwake().MODE_DEVELOPER = true;
     load("instance Prefabs/menu/options");
     step(2);
     const int before = money();
@@ -100,17 +100,17 @@ TEST_F(Developer, TheAlphabetHasEachLatinCharacterOnce) {
 }
 
 TEST_F(Developer, ThePushSampleGreetsHidesWithoutAPushAndSpellsOutTheMessage) {
-    Cinderwake::PUSH_active = false;
-    Cinderwake::push_message_id = "7";
+    cinderwake().PUSH_active = false;
+    cinderwake().push_message_id = "7";
     load("object sample\n  push_sample mytext=./words obj=./panel\n  object words\n    Text\n  object panel");
     step();
     const Text& words = *find_object("sample/words")->component<Text>();
     EXPECT_EQ(words.text(), "PUSH RECEIVED!!");
     EXPECT_FALSE(find_object("sample/panel")->is_active_self());
 
-    Cinderwake::PUSH_GIFT = "gold5";
-    Cinderwake::push_message_description = "Oro";
-    Cinderwake::push_message_opened = "1";
+    cinderwake().PUSH_GIFT = "gold5";
+    cinderwake().push_message_description = "Oro";
+    cinderwake().push_message_opened = "1";
     find_component<push_sample>()->RecuperaMensaje();
     EXPECT_EQ(words.text(), "PUSH RECEIVED!!! TODO A MITAD DE PRECIO?:gold5(Mensaje:Oro) ( Abierto?:1 ) ");
 }

@@ -25,7 +25,7 @@ TEST_F(Metrics, MissionIds) {
 }
 
 TEST_F(Metrics, EventsAreDroppedUntilAnalyticsHasStartedAndTheExtremeModeIsNotReported) {
-    WeaponsManager::load_if_needed();
+    weapons_manager().load_if_needed();
     analytics_service().available = false;
     load("object analytics\n  FireBaseController\n");
     step();
@@ -35,13 +35,13 @@ TEST_F(Metrics, EventsAreDroppedUntilAnalyticsHasStartedAndTheExtremeModeIsNotRe
     load("object analytics\n  FireBaseController\n");
     Metricas::OpenNews("2");
     step();
-    Cinderwake::MODE_EXTREME = true;
+    cinderwake().MODE_EXTREME = true;
     Metricas::sendMissionToFlurry();
     EXPECT_FALSE(was_logged("analytics event"));
     Metricas::OpenNews("3");
     EXPECT_TRUE(was_logged("analytics event OpenNews_3 id=3"));
 
-    Cinderwake::MODE_EXTREME = false;
+    cinderwake().MODE_EXTREME = false;
     Metricas::played_region = Metricas::played_type_mission = 1;
     Metricas::played_mission_completada = MissionOutcome::shot_a_human;
     Metricas::played_potencia_recomendada = 2.5f;
@@ -57,7 +57,7 @@ TEST_F(Metrics, TheFileGetsOneHeaderAndOnlyWhileItIsSwitchedOn) {
     Metricas::add_datos_to_file();
     EXPECT_FALSE(file_exists(data_path("metricas.txt")));
 
-    Cinderwake::REGISTRY_METRICAS_LOCALLY = true;
+    cinderwake().REGISTRY_METRICAS_LOCALLY = true;
     Metricas::played_region = 2;
     Metricas::played_secretbox_tipo = 7;
     Metricas::add_datos_to_file();
@@ -72,7 +72,7 @@ TEST_F(Metrics, TheFileGetsOneHeaderAndOnlyWhileItIsSwitchedOn) {
 }
 
 TEST_F(Metrics, AFileThatCannotBeReadIsLeftAsItIs) {
-    Cinderwake::REGISTRY_METRICAS_LOCALLY = true;
+    cinderwake().REGISTRY_METRICAS_LOCALLY = true;
     // A link to itself cannot be read even by root, and a rewrite would replace it.
     const std::string path = data_path("metricas.txt");
     std::filesystem::create_symlink(path, path);
@@ -84,7 +84,7 @@ TEST_F(Metrics, StatisticsAreWrittenAlwaysAndReadWithoutTheirMalformedEntries) {
     Metricas::estadisticas_resetall();
     EXPECT_EQ(read_file(data_path("estadisticas.txt")), "zombies_killed;0=");
 
-    Cinderwake::REGISTRY_METRICAS_LOCALLY = true;
+    cinderwake().REGISTRY_METRICAS_LOCALLY = true;
     write_file(data_path("estadisticas.txt"), "a;1=b=c;2;3=a;4=");
     Metricas::estadisticas_load_from_file();
     EXPECT_THAT(Metricas::Datos, ElementsAre(testing::Pair("a", "1")));

@@ -44,13 +44,13 @@ void MissionTest::begin(const std::vector<MissionPerson>& persons) {
     brief(persons);
     find_object("secretbox")->set_position({-22, 0, 11});  // Where it is in nobody's way.
     tap_when_ready("btn_start");
-    ASSERT_TRUE(run_until([] { return Cinderwake::status_game == GameStatus::playing; }));
+    ASSERT_TRUE(run_until([] { return cinderwake().status_game == GameStatus::playing; }));
     step(2);
 }
 
 void MissionTest::equip(int primary, int secondary) {
-    SaveLoadData::saveInt(save_key::primary_weapon, WeaponsManager::id_arma_primaria = primary);
-    SaveLoadData::saveInt(save_key::secondary_weapon, WeaponsManager::id_arma_secundaria = secondary);
+    SaveLoadData::saveInt(save_key::primary_weapon, weapons_manager().id_arma_primaria = primary);
+    SaveLoadData::saveInt(save_key::secondary_weapon, weapons_manager().id_arma_secundaria = secondary);
 }
 
 void MissionTest::tap_when_ready(std::string_view path) {
@@ -59,7 +59,7 @@ void MissionTest::tap_when_ready(std::string_view path) {
 }
 
 void MissionTest::shoot(std::string_view target, std::string_view zone) {
-    if (!Cinderwake::iszoom) tap_when_ready("btn_zoom");
+    if (!cinderwake().iszoom) tap_when_ready("btn_zoom");
     run(0.3);
     run_until([] { return can_tap("btn_fire") && !sniper().is_scroll_zooming; });
     aim_at(shown_object(target), zone);

@@ -42,7 +42,7 @@ protected:
     static createmutantes& scene() { return *find_component<createmutantes>(); }
     static PersonControl2& person(int index);
     static bool is_shown(std::string_view path) { return !shown_objects(path).empty(); }
-    static bool is_over() { return Cinderwake::status_game == GameStatus::over; }
+    static bool is_over() { return cinderwake().status_game == GameStatus::over; }
 
     float toughness = 40;
     int bites_permitted = 1;

@@ -11,7 +11,6 @@ namespace {
 
 using testing::IsSupersetOf;
 using testing::UnorderedElementsAreArray;
-using Table = WeaponsManager;
 
 /// The clips by which the controller knows a kind of weapon, and those that it then asks of the hands.
 struct Family {
@@ -41,19 +40,19 @@ const std::vector<Family> families{
 using Arsenal = EngineTest;
 
 TEST_F(Arsenal, EveryWeaponIsOfOneFamilyAndHasHandsToMatch) {
-    Table::Load_armas();
-    for (const int id : Table::id_arma) {
-        SCOPED_TRACE(Table::arma_name[id]);
-        EXPECT_TRUE(template_exists(format("Prefabs/{}_menu", Table::arma_prefab_name[id])));
-        if (Table::is_primary[id] == WeaponKind::consumable) continue;
+    weapons_manager().Load_armas();
+    for (const int id : weapons_manager().id_arma) {
+        SCOPED_TRACE(weapons_manager().arma_name[id]);
+        EXPECT_TRUE(template_exists(format("Prefabs/{}_menu", weapons_manager().arma_prefab_name[id])));
+        if (weapons_manager().is_primary[id] == WeaponKind::consumable) continue;
 
-        const Ref<Object> weapon = Table::InstantiateWeapon(id);
+        const Ref<Object> weapon = weapons_manager().InstantiateWeapon(id);
         const std::vector<std::string> clips = weapon->component<ClipPlayer>()->clip_names();
         const auto family = std::ranges::find_if(families, [&](const Family& candidate) {
             return testing::Value(clips, UnorderedElementsAreArray(candidate.weapon));
         });
         ASSERT_NE(family, families.end());
-        EXPECT_EQ(Table::tipo_recarga[id], family->reload);
+        EXPECT_EQ(weapons_manager().tipo_recarga[id], family->reload);
         EXPECT_THAT(weapon->component<HeldWeapon>()->hands->clip_names(), IsSupersetOf(family->hands));
         EXPECT_TRUE(weapon->find_descendant("spawnweapon"));
     }
@@ -69,17 +68,17 @@ TEST_F(Arsenal, HandsKeepTimeWithTheirWeaponThroughAReload) {
                                                                  {"pistol_reload_in", "recarga_pistol_in"},
                                                                  {"recarga_rpg", "recarga_rpg"},
                                                                  {"recarga_arc", "recarga_rpg"}};
-    Table::Load_armas();
-    for (const int id : Table::id_arma) {
-        if (Table::is_primary[id] == WeaponKind::consumable) continue;
-        const Ref<Object> weapon = Table::InstantiateWeapon(id);
+    weapons_manager().Load_armas();
+    for (const int id : weapons_manager().id_arma) {
+        if (weapons_manager().is_primary[id] == WeaponKind::consumable) continue;
+        const Ref<Object> weapon = weapons_manager().InstantiateWeapon(id);
         const ClipPlayer& own = *weapon->component<ClipPlayer>();
         const ClipPlayer& hands = *weapon->component<HeldWeapon>()->hands;
-        const float speed = own.has_clip("shoot") && Table::automatic[id] == 0 ? 0.5f : 1;
+        const float speed = own.has_clip("shoot") && weapons_manager().automatic[id] == 0 ? 0.5f : 1;
         for (const auto& [clip, hand_clip] : pairs) {
             if (!own.has_clip(clip)) continue;
             EXPECT_NEAR(own.clip_length(clip) / speed, hands.clip_length(hand_clip), 1e-3f)
-                << Table::arma_name[id] << ": " << clip;
+                << weapons_manager().arma_name[id] << ": " << clip;
         }
     }
 }

@@ -33,7 +33,7 @@ TEST_F(PowerUps, SlowMotionAndAFreezeMayEndInEitherOrder) {
     begin({zombie(west, far_east, 0.2f)});
     for (const bool freeze_ends_first : {true, false}) {
         use("btn_slowmotion");
-        EXPECT_EQ(person(0).anim->speed, Cinderwake::SpeedSlowMotions);
+        EXPECT_EQ(person(0).anim->speed, cinderwake().SpeedSlowMotions);
         scene().freezeAllanimations();
         if (freeze_ends_first) scene().UnfreezeAllanimations();
         run(22);
@@ -202,7 +202,7 @@ TEST_F(PowerUps, ASwapNeitherCopiesAMissileNorOvertakesOne) {
     tap("btn_fire");
     run(0.2);
     sniper().swap_weapon();
-    EXPECT_EQ(WeaponsManager::id_arma_selected, WeaponId::missile_launcher);
+    EXPECT_EQ(weapons_manager().id_arma_selected, WeaponId::missile_launcher);
 }
 
 TEST_F(PowerUps, AMissionThatEndsBehindTheSecretBoxStaysOver) {

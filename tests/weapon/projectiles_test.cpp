@@ -33,9 +33,9 @@ protected:
 
 TEST_F(Projectiles, ABlastThatTakesTheLastZombiesWins) {
     launch_missile({zombie(middle), zombie(east), human(up_the_avenue)});
-    EXPECT_EQ(Cinderwake::status_game, GameStatus::over);
-    EXPECT_TRUE(Cinderwake::iscompleted);
-    EXPECT_EQ(Cinderwake::zombies_died, 2);
+    EXPECT_EQ(cinderwake().status_game, GameStatus::over);
+    EXPECT_TRUE(cinderwake().iscompleted);
+    EXPECT_EQ(cinderwake().zombies_died, 2);
     EXPECT_EQ(SaveLoadData::loadInt(save_key::missile_kills), 1);
     EXPECT_EQ(SaveLoadData::loadInt(save_key::zombies_killed), 2);
     EXPECT_EQ(SaveLoadData::loadInt(save_key::missiles), 2);
@@ -43,10 +43,10 @@ TEST_F(Projectiles, ABlastThatTakesTheLastZombiesWins) {
 
 TEST_F(Projectiles, ABlastThatTouchesAHumanLosesAndCountsNoKills) {
     launch_missile({zombie(middle), human(east)});
-    EXPECT_EQ(Cinderwake::status_game, GameStatus::over);
-    EXPECT_FALSE(Cinderwake::iscompleted);
-    EXPECT_TRUE(Cinderwake::has_disparado_humano);
-    EXPECT_EQ(Cinderwake::zombies_died, 0);
+    EXPECT_EQ(cinderwake().status_game, GameStatus::over);
+    EXPECT_FALSE(cinderwake().iscompleted);
+    EXPECT_TRUE(cinderwake().has_disparado_humano);
+    EXPECT_EQ(cinderwake().zombies_died, 0);
 }
 
 TEST_F(Projectiles, PlayGoesOnAfterABlastAndTheDeadAreNotCountedAgain) {
@@ -56,8 +56,8 @@ TEST_F(Projectiles, PlayGoesOnAfterABlastAndTheDeadAreNotCountedAgain) {
     tap("btn_fire");
     run(12);
     EXPECT_EQ(SaveLoadData::loadInt(save_key::missiles), 1);
-    EXPECT_EQ(Cinderwake::zombies_objetivo, 1);
-    EXPECT_EQ(Cinderwake::status_game, GameStatus::playing);
+    EXPECT_EQ(cinderwake().zombies_objetivo, 1);
+    EXPECT_EQ(cinderwake().status_game, GameStatus::playing);
 }
 
 class WinningShot : public Projectiles, public testing::WithParamInterface<int> {};
@@ -69,8 +69,8 @@ TEST_P(WinningShot, IsFollowedInSlowMotionAndWatchedFromShortOfItsTarget) {
     const Vec3 target = find_object("person0")->position();
     EXPECT_GT(distance(view->object().position(), target), 30);
 
-    ASSERT_TRUE(run_until([] { return Cinderwake::status_game == GameStatus::over; }));
-    EXPECT_TRUE(Cinderwake::iscompleted);
+    ASSERT_TRUE(run_until([] { return cinderwake().status_game == GameStatus::over; }));
+    EXPECT_TRUE(cinderwake().iscompleted);
     run(0.2);
     EXPECT_NEAR(distance(view->object().position(), target), 6, 3);
     EXPECT_TRUE(run_until([] { return time_scale() == 1; }, 10));

@@ -15,16 +15,16 @@ protected:
         for (const char* scene : {"main", "tienda", "improveweapon", "ServerMaps", "battlefield"}) {
             write_asset(format("scenes/{}.scene", scene), "object empty");
         }
-        WeaponsManager::load_if_needed();
-        LoadMission::scenename = "battlefield";
-        LoadMission::mission_map = 2;
-        LoadMission::mission_reward = 100;
-        LoadMission::mission_zombies_objetive = 4;
-        LoadMission::aumento_rank = 0.25f;
-        Cinderwake::iscompleted = true;
-        Cinderwake::zombies_died = 4;
-        Cinderwake::headshots = 2;
-        Cinderwake::disparos = 9;
+        weapons_manager().load_if_needed();
+        load_mission().scenename = "battlefield";
+        load_mission().mission_map = 2;
+        load_mission().mission_reward = 100;
+        load_mission().mission_zombies_objetive = 4;
+        load_mission().aumento_rank = 0.25f;
+        cinderwake().iscompleted = true;
+        cinderwake().zombies_died = 4;
+        cinderwake().headshots = 2;
+        cinderwake().disparos = 9;
     }
 
     /// Returns in the frame in which the screen appears.
@@ -48,10 +48,10 @@ TEST_F(Results, PaysByTheLedger) {
          {Case{true, 9, 1, 0, 200, "MISSION COMPLETE"}, Case{true, 4, 1, 50, 240, "PERFECT"},
           Case{false, 4, 2, 0, 200, "MISSION FAILED"}}) {
         const int before = money();
-        Cinderwake::iscompleted = row.won;
-        Cinderwake::disparos = row.shots;
-        Cinderwake::multiplier_coins = row.multiplier;
-        Cinderwake::secretbox_dinero_conseguido = row.secret_box;
+        cinderwake().iscompleted = row.won;
+        cinderwake().disparos = row.shots;
+        cinderwake().multiplier_coins = row.multiplier;
+        cinderwake().secretbox_dinero_conseguido = row.secret_box;
         open_and_wait();
         EXPECT_TRUE(sees_text(row.title));
         EXPECT_EQ(money() - before, row.paid);
@@ -65,12 +65,12 @@ TEST_F(Results, PaysByTheLedger) {
     EXPECT_EQ(SaveLoadData::loadString("rank"), "3.700");
     EXPECT_EQ(SaveLoadData::loadInt("partidasjugadas_2"), 3);
     EXPECT_EQ(preferences().get_int("num_played_missions"), 3);
-    EXPECT_EQ(LoadMission::last_mission_completado_played, MissionOutcome::failed);
+    EXPECT_EQ(load_mission().last_mission_completado_played, MissionOutcome::failed);
 }
 
 TEST_F(Results, RetryComesBeforeContinueAndCostsOneUnitHoweverOftenItIsPressed) {
-    Cinderwake::iscompleted = false;
-    Cinderwake::has_disparado_humano = true;
+    cinderwake().iscompleted = false;
+    cinderwake().has_disparado_humano = true;
     open();
     EXPECT_TRUE(sees_text("YOU SHOT A HUMAN"));
     run(0.55);
@@ -85,7 +85,7 @@ TEST_F(Results, RetryComesBeforeContinueAndCostsOneUnitHoweverOftenItIsPressed) 
 }
 
 TEST_F(Results, WithNoEnergyAVideoBuysAUnitOrTheRetryItself) {
-    Cinderwake::iscompleted = false;
+    cinderwake().iscompleted = false;
     preferences().set_int(preference_key::hearts, 0);
     open_and_wait();
     tap("btn_reiniciar");
@@ -124,7 +124,7 @@ TEST_F(Results, NoButtonAsksForTheHouseAd) {
 }
 
 TEST_F(Results, LeavingAtOnceStillPaysMoneyRankAndTheNewRanksGifts) {
-    LoadMission::aumento_rank = 1;
+    load_mission().aumento_rank = 1;
     for (const char* way_out : {"btn_upgrade", "btn_shop"}) {
         const int money_before = money();
         const int gold_before = gold();
@@ -135,7 +135,7 @@ TEST_F(Results, LeavingAtOnceStillPaysMoneyRankAndTheNewRanksGifts) {
         EXPECT_EQ(money() - money_before, 200);
         EXPECT_EQ(gold() - gold_before, 1);
         EXPECT_EQ(hearts(), 10);
-        EXPECT_FALSE(Cinderwake::is_ui_window_opened);
+        EXPECT_FALSE(cinderwake().is_ui_window_opened);
     }
     EXPECT_EQ(SaveLoadData::loadString("rank"), "5.200");
 }
@@ -156,12 +156,12 @@ TEST_F(Results, APlayersLevelPaysItsDifficultyOnlyForAFirstWinOnSomeoneElses) {
         ServerMaps::mapainfo level;
         int paid;
     };
-    LoadMission::localfilename = "maze";
+    load_mission().localfilename = "maze";
     for (const Case& row : {Case{{.difficult = 150}, 150}, Case{{.difficult = 9999}, 0},
                             Case{{.iscreatedbyuser = true, .difficult = 50}, 0},
                             Case{{.difficult = 50, .istestedOK = true}, 0}}) {
         const int before = money();
-        Cinderwake::MODE_TEST_LOCALMISSION = true;
+        cinderwake().MODE_TEST_LOCALMISSION = true;
         ServerMaps::local_map_selected = row.level;
         open();
         EXPECT_EQ(label_of("level_kills"), "4/4");
@@ -171,17 +171,17 @@ TEST_F(Results, APlayersLevelPaysItsDifficultyOnlyForAFirstWinOnSomeoneElses) {
     }
     EXPECT_EQ(preferences().get_int("maze_tested"), 1);
     EXPECT_EQ(SaveLoadData::loadString("rank"), "3.200");
-    EXPECT_FALSE(Cinderwake::MODE_TEST_LOCALMISSION);
+    EXPECT_FALSE(cinderwake().MODE_TEST_LOCALMISSION);
 }
 
 TEST_F(Results, ALevelTestGoesBackToTheEditorWithNothingEarned) {
-    Cinderwake::MODE_LEVEL_TEST = true;
-    LoadMission::aumento_rank = 1;
+    cinderwake().MODE_LEVEL_TEST = true;
+    load_mission().aumento_rank = 1;
     open();
     find_component<ui_resultado>()->go_to_main_menu();
     run(2);
     EXPECT_EQ(scene_name(), "battlefield");
-    EXPECT_TRUE(Cinderwake::MODE_LEVEL_EDITOR);
+    EXPECT_TRUE(cinderwake().MODE_LEVEL_EDITOR);
     EXPECT_EQ(money(), 500);
     EXPECT_EQ(gold(), 25);
 }
@@ -190,9 +190,9 @@ TEST_F(Results, ALentWeaponLeadsToItsOfferOrElseToTheShop) {
     write_asset("text/OneTimeOffers.txt",
                 "id;1;t;A;w;4;l;0;c;0;p;0;m;0;%;10;t;0;m;0;g;0;G;0;m;0;M;0\n"
                 "id;2;t;B;w;3;l;0;c;0;p;0;m;0;%;10;t;0;m;0;g;0;G;0;m;0;M;500;priority;5\n");
-    Cinderwake::iscompleted = false;
-    Cinderwake::es_arma_cedida = true;
-    LoadMission::temporal_arma_cedida_id = 3;
+    cinderwake().iscompleted = false;
+    cinderwake().es_arma_cedida = true;
+    load_mission().temporal_arma_cedida_id = 3;
     open_and_wait();
     EXPECT_TRUE(sees_text("Harpooner is 10% off!"));
     EXPECT_NO_THROW(spot_of("btn_view"));
@@ -204,7 +204,7 @@ TEST_F(Results, ALentWeaponLeadsToItsOfferOrElseToTheShop) {
     tap("btn_lent_shop");
     run(0.4);
     EXPECT_EQ(scene_name(), "tienda");
-    EXPECT_EQ(Cinderwake::shop_show_id_weapon, 3);
+    EXPECT_EQ(cinderwake().shop_show_id_weapon, 3);
 }
 
 }  // namespace

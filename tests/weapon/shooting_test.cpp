@@ -18,7 +18,8 @@ TEST_F(Shooting, DamageGoesByZoneAndAddsUp) {
     for (const auto& [zone, share] :
          {std::pair{"head", 1.0f}, {"chest", 0.75f}, {"belly", 0.5f}, {"limb", 0.3f}}) {
         shoot("person0", zone);
-        EXPECT_FLOAT_EQ(person(0).damage, expected += share * WeaponsManager::selected_actual_power) << zone;
+        EXPECT_FLOAT_EQ(person(0).damage, expected += share * weapons_manager().selected_actual_power)
+            << zone;
         run(2);
     }
     EXPECT_EQ(label_of("rounds"), "1/5");
@@ -31,10 +32,10 @@ TEST_F(Shooting, AKillCountsTwoInTheSaveAndACorpseTakesNoCriticalAlong) {
     EXPECT_EQ(SaveLoadData::loadInt(save_key::zombies_killed), 2);
     EXPECT_EQ(label_of("zombies_left"), "1");
 
-    Cinderwake::lastCriticalHit = 1;
+    cinderwake().lastCriticalHit = 1;
     shoot("person0", "belly");
-    EXPECT_EQ(Cinderwake::lastCriticalHit, 1);
-    EXPECT_EQ(Cinderwake::zombies_died, 1);
+    EXPECT_EQ(cinderwake().lastCriticalHit, 1);
+    EXPECT_EQ(cinderwake().zombies_died, 1);
 
     person(1).damage_objetive = 1000;
     shoot("person1", "limb");
@@ -60,10 +61,10 @@ TEST_F(Shooting, APartThatNamesNoZoneTakesTheShotUnharmed) {
 TEST_F(Shooting, TheTwentiethTellingHitIsCritical) {
     toughness = 70;
     begin({zombie(middle), zombie(far_east)});
-    Cinderwake::lastCriticalHit = 1;
+    cinderwake().lastCriticalHit = 1;
     shoot("person0", "chest");
     EXPECT_TRUE(person(0).isdead);
-    EXPECT_EQ(Cinderwake::lastCriticalHit, Cinderwake::MaxlastCriticalHit);
+    EXPECT_EQ(cinderwake().lastCriticalHit, cinderwake().MaxlastCriticalHit);
     EXPECT_TRUE(sees_text("CRITICAL HIT"));
 }
 
@@ -73,12 +74,12 @@ TEST_F(Shooting, AnAutomaticWeaponKeepsItsRateWhileHeldAndThenReloads) {
     tap("btn_swap");
     run(1);
     Fingertip trigger(spot_of("btn_fire"));
-    run(10 * WeaponsManager::time_next_fire[WeaponId::welcome_gift]);
-    EXPECT_NEAR(Cinderwake::disparos, 11, 1);
+    run(10 * weapons_manager().time_next_fire[WeaponId::welcome_gift]);
+    EXPECT_NEAR(cinderwake().disparos, 11, 1);
     EXPECT_TRUE(run_until([] { return sniper().is_reloading; }));
     trigger.lift();
     EXPECT_TRUE(run_until([] { return !sniper().is_reloading; }));
-    EXPECT_EQ(sniper().bullets_remain, WeaponsManager::selected_actual_capacity);
+    EXPECT_EQ(sniper().bullets_remain, weapons_manager().selected_actual_capacity);
 }
 
 TEST_F(Shooting, AReloadZoomsOutAndBackAndFreesTheButtonsIfItCannot) {
@@ -89,10 +90,10 @@ TEST_F(Shooting, AReloadZoomsOutAndBackAndFreesTheButtonsIfItCannot) {
         run(0.2);
         tap("btn_reload");
         run(1);
-        EXPECT_FALSE(Cinderwake::iszoom);
+        EXPECT_FALSE(cinderwake().iszoom);
         sniper().is_scroll_zooming = is_blocked;
         run(3);
-        EXPECT_EQ(Cinderwake::iszoom, !is_blocked);
+        EXPECT_EQ(cinderwake().iszoom, !is_blocked);
         EXPECT_TRUE(can_tap("btn_fire") && can_tap("btn_zoom"));
     }
 }
@@ -101,18 +102,18 @@ TEST_F(Shooting, TheZoomBarSetsTheFieldOfViewWithEveryFactorButTheReadOutWithout
     begin({zombie(far_east)});
     tap("btn_zoom");
     run(1.5);
-    ASSERT_TRUE(Cinderwake::iszoom);
+    ASSERT_TRUE(cinderwake().iszoom);
     AutoFireCS& controller = sniper();
     controller.multiplicador_cam_rect = 2;
     controller.scrollzoombar->set_value(0.5f);
     controller.scroll_zoom();
-    const float weakest = WeaponsManager::zoom_min[WeaponsManager::id_arma_selected] + 2;
-    const float zoom = std::lerp(WeaponsManager::selected_actual_zoom, weakest, 0.5f);
+    const float weakest = weapons_manager().zoom_min[weapons_manager().id_arma_selected] + 2;
+    const float zoom = std::lerp(weapons_manager().selected_actual_zoom, weakest, 0.5f);
     EXPECT_FLOAT_EQ(controller.camaraplayer->field_of_view,
-                    2 * Cinderwake::multiplier_cam_size_aditional_forzoom *
-                        Cinderwake::multiplier_cam_size_aditional * zoom);
+                    2 * cinderwake().multiplier_cam_size_aditional_forzoom *
+                        cinderwake().multiplier_cam_size_aditional * zoom);
     EXPECT_EQ(label_of("btn_slider/bar/power"),
-              format("{:.1f}x", (Cinderwake::zoom_max_value - zoom) * 0.5f));
+              format("{:.1f}x", (cinderwake().zoom_max_value - zoom) * 0.5f));
 }
 
 TEST_F(Shooting, EachWeaponKeepsItsOwnRounds) {
@@ -129,7 +130,7 @@ TEST_F(Shooting, EachWeaponKeepsItsOwnRounds) {
 
 TEST_F(Shooting, InvertedAimTurnsTheOtherWayFromTheSameView) {
     for (const int direction : {-1, 1}) {  // Ends on the usual aim, for the tests that follow.
-        Cinderwake::ejes = direction;
+        cinderwake().ejes = direction;
         begin({zombie(far_east)});
         EXPECT_NEAR(sniper().player->euler().x, 21, 0.5f);
         drag(screen_center(), {100, 0});
@@ -165,7 +166,7 @@ TEST_F(Shooting, AFlyInWithoutItsPathStillHandsTheCamerasBack) {
 }
 
 TEST_F(Shooting, ThePlayersOwnLevelIsBriefedByItsTitleInCapitals) {
-    Cinderwake::MODE_TEST_LOCALMISSION = true;
+    cinderwake().MODE_TEST_LOCALMISSION = true;
     ServerMaps::local_map_selected =
         ServerMaps::mapainfo{.description = "Last stop, Ёлкино", .difficult = 50};
     brief({zombie(far_east)});
@@ -175,8 +176,8 @@ TEST_F(Shooting, ThePlayersOwnLevelIsBriefedByItsTitleInCapitals) {
 
 TEST_F(Shooting, TheSecondStartIsPutAwayOnALevelsFirstTryAndItsButtonNeverShows) {
     for (const int tries : {0, 1}) {
-        Cinderwake::TryToInitCounter();
-        for (int i = 0; i < tries; ++i) Cinderwake::TryAddTryToLevel();
+        cinderwake().TryToInitCounter();
+        for (int i = 0; i < tries; ++i) cinderwake().TryAddTryToLevel();
         brief({zombie(far_east)});
         const Ref<Object> second =
             find_object("briefing")->find_descendant("Button_StartWithMultiplierContainer");
@@ -211,11 +212,11 @@ TEST_F(Shooting, ThereIsNoPauseBehindADialogOrOverTheWinningShot) {
 TEST_F(Shooting, GivingUpLeavesNoSceneModeForTheNextMission) {
     begin({zombie(far_east)});
     // The opening's first mission runs in cutscene mode until its results.
-    Cinderwake::MODE_CUTSCENE = Cinderwake::MODE_BONUS = true;
+    cinderwake().MODE_CUTSCENE = cinderwake().MODE_BONUS = true;
     tap("btn_pause");
     tap_when_ready("btn_menu");
     step(2);
-    EXPECT_FALSE(Cinderwake::MODE_CUTSCENE || Cinderwake::MODE_BONUS);
+    EXPECT_FALSE(cinderwake().MODE_CUTSCENE || cinderwake().MODE_BONUS);
     EXPECT_EQ(time_scale(), 1);
 }
 

@@ -71,7 +71,7 @@ int main(int argc, char** argv) try {
     host.folder = saves.path();
     register_all_components();
     Engine running(host);
-    WeaponsManager::Load_armas();
+    weapons_manager().Load_armas();
     const fs::path source = fs::canonical(share_folder() / "source");
     for (const int region : regions) lay_region(source, region);
     return 0;

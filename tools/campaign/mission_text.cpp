@@ -27,7 +27,7 @@ bool plays_secondary(const Recipe& recipe) {
 
 float loan_power(const Recipe& recipe) {
     const auto id = static_cast<std::size_t>(recipe.loan);
-    const float base = WeaponsManager::damageShoot[id], best = WeaponsManager::damageShoot_max[id];
+    const float base = weapons_manager().damageShoot[id], best = weapons_manager().damageShoot_max[id];
     return base + (best - base) * static_cast<float>(recipe.loan_levels[0]) / 4;
 }
 

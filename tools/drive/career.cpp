@@ -24,8 +24,6 @@ namespace ashfall {
 namespace career_detail {
 namespace {
 
-using Weapons = WeaponsManager;
-
 /// Steps on one screen without getting anywhere, after which the career is stuck.
 constexpr int patience_steps = 200;
 constexpr double mission_seconds = 300;
@@ -41,9 +39,9 @@ constexpr std::array answers{"btn_rank_continue", "btn_got_it", "btn_exit",  "bt
 /// The damage of a weapon at the level that the save holds.
 float power_of(int weapon) {
     const float share = static_cast<float>(level_of(weapon, WeaponStat::power)) /
-                        static_cast<float>(Cinderwake::num_max_status);
-    return Weapons::damageShoot[weapon] +
-           (Weapons::damageShoot_max[weapon] - Weapons::damageShoot[weapon]) * share;
+                        static_cast<float>(cinderwake().num_max_status);
+    return weapons_manager().damageShoot[weapon] +
+           (weapons_manager().damageShoot_max[weapon] - weapons_manager().damageShoot[weapon]) * share;
 }
 
 bool is_extreme_mode_open() {
@@ -55,8 +53,8 @@ constexpr int slow_motion_note = 11;
 
 bool can_buy_slow_motion() {
     const int pack = WeaponId::slow_motion;
-    const int purse = Weapons::ismoneyorgold[pack] == Currency::gold ? gold() : money();
-    return !is_note_won(slow_motion_note) && Weapons::price[pack] <= purse;
+    const int purse = weapons_manager().ismoneyorgold[pack] == Currency::gold ? gold() : money();
+    return !is_note_won(slow_motion_note) && weapons_manager().price[pack] <= purse;
 }
 
 }  // namespace
@@ -74,17 +72,18 @@ int level_of(int weapon, WeaponStat stat) {
 }
 
 int level_needed(WeaponStat stat) {
-    const std::array needed{Weapons::status_power_needed(), Weapons::status_stability_needed(),
-                            Weapons::status_zoom_needed(), Weapons::status_capacidad_needed()};
+    const std::array needed{
+        weapons_manager().status_power_needed(), weapons_manager().status_stability_needed(),
+        weapons_manager().status_zoom_needed(), weapons_manager().status_capacidad_needed()};
     return needed.at(static_cast<std::size_t>(std::ranges::find(stats, stat) - stats.begin()));
 }
 
 int upgrade_price(WeaponStat stat, int level) {
     switch (stat) {
-        case WeaponStat::power: return Weapons::mejora_power_selected(level);
-        case WeaponStat::stability: return Weapons::mejora_stability_selected(level);
-        case WeaponStat::zoom: return Weapons::mejora_zoom_selected(level);
-        case WeaponStat::capacity: return Weapons::mejora_capacity_selected(level);
+        case WeaponStat::power: return weapons_manager().mejora_power_selected(level);
+        case WeaponStat::stability: return weapons_manager().mejora_stability_selected(level);
+        case WeaponStat::zoom: return weapons_manager().mejora_zoom_selected(level);
+        case WeaponStat::capacity: return weapons_manager().mejora_capacity_selected(level);
     }
     return 0;
 }
@@ -118,15 +117,15 @@ bool Career::is_finished() const {
 }
 
 std::string Career::describe_place() const {
-    return format("{} {} {} {}", scene_name(), played_, money(), Cinderwake::is_ui_window_opened);
+    return format("{} {} {} {}", scene_name(), played_, money(), cinderwake().is_ui_window_opened);
 }
 
 std::string Career::describe_stuck() const {
     std::string buttons;
     for (const Ref<Button>& button : reachable_buttons()) buttons += " " + button->object().path();
     return format("{}{} after mission {}-{}-{}; its buttons:{}", scene_name(),
-                  Cinderwake::is_ui_window_opened ? " with a window open" : "", LoadMission::mission_map,
-                  LoadMission::mission_type, LoadMission::number_mission, buttons);
+                  cinderwake().is_ui_window_opened ? " with a window open" : "", load_mission().mission_map,
+                  load_mission().mission_type, load_mission().number_mission, buttons);
 }
 
 void Career::step() {
@@ -167,7 +166,7 @@ bool Career::answer_window() {
         const bool is_text = answer.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
         if (is_text ? tap_text_if_possible(answer) : tap_if_possible(answer)) return true;
     }
-    if (!Cinderwake::is_ui_window_opened) return false;
+    if (!cinderwake().is_ui_window_opened) return false;
     for (const Ref<Button>& button : reachable_buttons()) {
         if (is_way_out(*button) && try_tap(*button)) return true;
     }
@@ -175,15 +174,16 @@ bool Career::answer_window() {
 }
 
 void Career::in_mission() {
-    if (Cinderwake::status_game != GameStatus::over) {
+    if (cinderwake().status_game != GameStatus::over) {
         // The opening film hands over to the first day.
         if (!shown_objects("MODEINTRO/bars/introtext").empty()) {
             tap_if_possible("MODEINTRO/bars/btn_continue");
             return;
         }
-        pending_ = Played{LoadMission::mission_map, LoadMission::mission_type, LoadMission::number_mission};
-        power_ = Weapons::selected_actual_power;
-        weapon_ = Weapons::id_arma_selected;
+        pending_ =
+            Played{load_mission().mission_map, load_mission().mission_type, load_mission().number_mission};
+        power_ = weapons_manager().selected_actual_power;
+        weapon_ = weapons_manager().id_arma_selected;
         // Power-ups are for a hard mission, or for the note that wants them used.
         const bool helps = hard_ || !is_note_won(slow_motion_note);
         autoplay(mission_seconds, {.opens_boxes = true,
@@ -208,8 +208,9 @@ void Career::report() {
         "{:4} {}-{}-{:<2} {}  money {:7}  gold {:4}  power {:6.1f} {}  primary {} at {:.0f}  waited "
         "{:.1f} h\n",
         played_, pending_->region, pending_->type, pending_->number, pending_->won ? "won " : "lost", money(),
-        gold(), power_, Weapons::arma_name[weapon_], Weapons::arma_name[Weapons::id_arma_primaria],
-        power_of(Weapons::id_arma_primaria), clock_moved_ / 3600);
+        gold(), power_, weapons_manager().arma_name[weapon_],
+        weapons_manager().arma_name[weapons_manager().id_arma_primaria],
+        power_of(weapons_manager().id_arma_primaria), clock_moved_ / 3600);
     std::fflush(stdout);
     pending_.reset();
 }

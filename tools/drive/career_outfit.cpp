@@ -13,8 +13,6 @@
 namespace ashfall::career_detail {
 namespace {
 
-using Weapons = WeaponsManager;
-
 /// Steps for a screen to come in and show what it has to say.
 constexpr int settling_steps = 3;
 /// How far the clock is moved at first while an upgrade is under way; it doubles up to an hour.
@@ -31,7 +29,7 @@ std::string_view bar_of(WeaponStat stat) {
 void Career::at_shop() {
     const int weapon = errand_.value_or(0);
     const bool owned = SaveLoadData::loadInt(save_key::weapon_unlocked(weapon)) == 1;
-    if (weapon != 0 && !owned && Weapons::price[weapon] <= money()) {
+    if (weapon != 0 && !owned && weapons_manager().price[weapon] <= money()) {
         if (tap_if_possible("btn_yes")) return;
         if (tap_if_possible("btn_buy")) return;
     }
@@ -49,7 +47,7 @@ void Career::at_upgrades() {
             return wait_for_upgrade(stat);
     }
     for (const WeaponStat stat : stats) {
-        const int level = level_of(Weapons::id_arma_selected, stat);
+        const int level = level_of(weapons_manager().id_arma_selected, stat);
         if (!errand_ || level >= level_needed(stat) || upgrade_price(stat, level) > money() ||
             upgrades_tried_.contains(level * stats.size() + static_cast<std::size_t>(stat)))
             continue;

@@ -18,11 +18,7 @@
 #include "platform/storage/preferences.h"
 
 namespace ashfall::career_detail {
-namespace {
-
-using Weapons = WeaponsManager;
-
-}  // namespace
+namespace {}  // namespace
 
 MissionControl& Career::screen() const {
     return *find_component<MissionControl>();
@@ -38,11 +34,11 @@ bool Career::is_open(int region) const {
 
 int Career::region_to_play() const {
     int last_open = 1;
-    for (int region = 1; LoadMission::existeregion(region) && is_open(region); ++region) {
+    for (int region = 1; load_mission().existeregion(region) && is_open(region); ++region) {
         last_open = region;
         for (const int type : {MissionType::campaign, MissionType::superzombie}) {
             if (SaveLoadData::loadInt(save_key::last_unlocked_mission(region, type)) !=
-                Cinderwake::nivel_id_completado)
+                cinderwake().nivel_id_completado)
                 return region;
         }
     }
@@ -50,8 +46,8 @@ int Career::region_to_play() const {
 }
 
 bool Career::is_done(int type) const {
-    const int progress = LoadMission::last_unlocked_of_type(type);
-    return progress < 1 || progress == Cinderwake::nivel_id_completado;
+    const int progress = load_mission().last_unlocked_of_type(type);
+    return progress < 1 || progress == cinderwake().nivel_id_completado;
 }
 
 std::vector<int> Career::open_types(bool grinding) const {
@@ -72,34 +68,36 @@ std::string_view Career::card_of(int type) {
 }
 
 bool Career::select(int type) {
-    if (LoadMission::mission_type != type ||
-        LoadMission::number_mission != LoadMission::last_unlocked_of_type(type))
+    if (load_mission().mission_type != type ||
+        load_mission().number_mission != load_mission().last_unlocked_of_type(type))
         tap_if_possible(card_of(type));
-    return LoadMission::mission_type == type;
+    return load_mission().mission_type == type;
 }
 
 std::optional<int> Career::upgrades_cost() {
     int cost = 0;
     for (const WeaponStat stat : stats) {
         const int most =
-            stat == WeaponStat::capacity ? Cinderwake::num_max_status - 1 : Cinderwake::num_max_status;
+            stat == WeaponStat::capacity ? cinderwake().num_max_status - 1 : cinderwake().num_max_status;
         if (level_needed(stat) > most) return std::nullopt;
-        for (int level = level_of(Weapons::id_arma_selected, stat); level < level_needed(stat); ++level)
+        for (int level = level_of(weapons_manager().id_arma_selected, stat); level < level_needed(stat);
+             ++level)
             cost += upgrade_price(stat, level);
     }
     return cost;
 }
 
 Option Career::look_at(int type) {
-    Option option{type, LoadMission::last_unlocked_of_type(type), LoadMission::mission_recomended_power};
+    Option option{type, load_mission().last_unlocked_of_type(type), load_mission().mission_recomended_power};
     option.unmet = screen().no_recomended_values;
-    option.mandatory = LoadMission::mission_recomended_obligatorio == 1;
+    option.mandatory = load_mission().mission_recomended_obligatorio == 1;
     // What the shop and the upgrades could do for it has been done.
     if (option.unmet == 0 || fixed_ == std::tuple(region_shown(), type, option.number)) return option;
     if (can_tap("btn_best_weapon")) {
-        const int weapon = LoadMission::mission_recomended_weapon;
-        option.fixable = Weapons::ismoneyorgold[weapon] == Currency::money &&
-                         Weapons::price[weapon] <= money() && Weapons::CheckRegionAvailability(weapon);
+        const int weapon = load_mission().mission_recomended_weapon;
+        option.fixable = weapons_manager().ismoneyorgold[weapon] == Currency::money &&
+                         weapons_manager().price[weapon] <= money() &&
+                         weapons_manager().CheckRegionAvailability(weapon);
     } else if (const std::optional<int> cost = upgrades_cost()) {
         option.fixable = *cost <= money();
     }
@@ -115,8 +113,8 @@ std::vector<Option> Career::look_at_types(bool grinding) {
 }
 
 int Career::unlock_price(int region) {
-    const std::array prices{Cinderwake::gold_unlock_map2, Cinderwake::gold_unlock_map3,
-                            Cinderwake::gold_unlock_map4, Cinderwake::gold_unlock_map5};
+    const std::array prices{cinderwake().gold_unlock_map2, cinderwake().gold_unlock_map3,
+                            cinderwake().gold_unlock_map4, cinderwake().gold_unlock_map5};
     return prices.at(static_cast<std::size_t>(std::clamp(region, 2, 5) - 2));
 }
 
@@ -133,7 +131,7 @@ void Career::at_mission_select() {
 
     std::vector<Option> options = look_at_types(false);
     if (options.empty()) {
-        if (LoadMission::existeregion(region + 1) && gold() >= unlock_price(region + 1)) {
+        if (load_mission().existeregion(region + 1) && gold() >= unlock_price(region + 1)) {
             wants_region_ = region + 1;
             tap("header/btn_next");
             return;
@@ -162,8 +160,8 @@ void Career::at_mission_select() {
 }
 
 void Career::fix_equipment() {
-    fixed_ = {region_shown(), LoadMission::mission_type, LoadMission::number_mission};
-    errand_ = LoadMission::mission_recomended_weapon;
+    fixed_ = {region_shown(), load_mission().mission_type, load_mission().number_mission};
+    errand_ = load_mission().mission_recomended_weapon;
     tap_if_possible("btn_best_weapon") || tap_if_possible("btn_improve");
 }
 
@@ -177,7 +175,7 @@ void Career::start_mission() {
 }
 
 void Career::wait_for_energy(const HeartsControl& energy) {
-    const double period = std::max(Cinderwake::heart_every_minutes, 1) * 60.0;
+    const double period = std::max(cinderwake().heart_every_minutes, 1) * 60.0;
     for (int unit = 0; unit <= HeartsControl::maxHearts && energy.actual_hearts < HeartsControl::maxHearts;
          ++unit) {
         move_clock(period);

@@ -67,9 +67,9 @@ std::vector<std::string> lasting_names() {
     names.insert(names.end(), FBParameters::userListNames.begin(), FBParameters::userListNames.end());
     for (const LanguageCaptions& captions : own_language_captions())
         names.insert(names.end(), {std::string(captions.name), std::string(captions.apply)});
-    for (int id = 0; id < WeaponsManager::arma_name.count(); ++id) {
-        if (WeaponsManager::is_primary[id] != WeaponKind::consumable)
-            names.push_back(WeaponsManager::arma_name[id]);
+    for (int id = 0; id < weapons_manager().arma_name.count(); ++id) {
+        if (weapons_manager().is_primary[id] != WeaponKind::consumable)
+            names.push_back(weapons_manager().arma_name[id]);
     }
     for (const ZombiesNames::Entry& zombie : ZombiesNames::all()) names.push_back(zombie.name);
     for (const auto& level : ServerMaps::local_maps) {

@@ -102,7 +102,7 @@ struct Target {
 
 /// The head if it can be seen, else the trunk.
 Ref<Object> exposed_part(const PersonControl2& zombie) {
-    const bool sprays = WeaponsManager::selected_actual_automatic != 0;
+    const bool sprays = weapons_manager().selected_actual_automatic != 0;
     for (const int zone :
          {sprays ? BodyZone::chest : BodyZone::head, BodyZone::chest, BodyZone::belly, BodyZone::head}) {
         const Ref<Object> part = part_of(zombie.object(), zone);
@@ -135,7 +135,7 @@ std::optional<Target> choose_target() {
 }
 
 bool is_in_control() {
-    return Cinderwake::status_game == GameStatus::playing && !sniper().endgame &&
+    return cinderwake().status_game == GameStatus::playing && !sniper().endgame &&
            sniper().camaraUI->is_live();
 }
 
@@ -167,9 +167,9 @@ void engage(Object& part, const std::function<bool()>& is_wanted) {
     AimingThumb thumb;
     for (const float end = game_time() + patience_seconds;
          game_time() < end && is_in_control() && is_wanted();) {
-        if (Cinderwake::is_ui_window_opened || is_prompted()) return;
+        if (cinderwake().is_ui_window_opened || is_prompted()) return;
         const float error = thumb.steer_to(middle_of(part));
-        if (!Cinderwake::iszoom) {
+        if (!cinderwake().iszoom) {
             if (error < zoom_within_degrees) tap_if_possible("btn_zoom");
         } else if (const Ref<Object> met = under_crosshair(); met && met->is_within(part)) {
             tap_if_possible("btn_fire");
@@ -192,7 +192,7 @@ Ref<boxhelp> box_in_sight() {
 
 /// With nobody in view it walks to one side, and the next time to the other.
 void look_elsewhere(int attempt) {
-    if (Cinderwake::iszoom) tap_if_possible("btn_zoom");
+    if (cinderwake().iszoom) tap_if_possible("btn_zoom");
     const std::string_view button = attempt / 6 % 2 == 0 ? "btn_right" : "btn_left";
     if (!can_tap(button)) return pass_time(reaction_seconds);
     Fingertip finger(spot_of(button));
@@ -209,9 +209,9 @@ bool start_power_up(std::string_view button, bool buys) {
     } else if (!shown_objects("ui_comprar_mas").empty()) {
         // A purchase uses one of its charges at once and closes the box; too little gold leaves it open.
         if (buys && tap_if_possible("btn_buy")) play_frame();
-        if (!Cinderwake::is_ui_window_opened) return true;
+        if (!cinderwake().is_ui_window_opened) return true;
     } else {
-        return !Cinderwake::is_ui_window_opened;
+        return !cinderwake().is_ui_window_opened;
     }
     // Whatever was asked has not been answered: the player lets the power-up be.
     if (!tap_if_possible("btn_no")) tap_if_possible("btn_close");
@@ -267,9 +267,9 @@ void aim_at(Object& target, std::string_view zone) {
 void autoplay(double limit_seconds, Liberties liberties) {
     int fruitless_looks = 0;
     Refused refused;
-    for (const double end = real_time() + limit_seconds; Cinderwake::status_game != GameStatus::over;) {
+    for (const double end = real_time() + limit_seconds; cinderwake().status_game != GameStatus::over;) {
         if (real_time() > end) throw std::runtime_error("the mission does not end");
-        if (!is_in_control() || Cinderwake::is_ui_window_opened) {
+        if (!is_in_control() || cinderwake().is_ui_window_opened) {
             const bool opened =
                 liberties.opens_boxes && (tap_if_possible("btn_open") || tap_if_possible("btn_ok"));
             if (!opened && !tap_if_possible("btn_start")) tap_if_possible("btn_close");

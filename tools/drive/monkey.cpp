@@ -85,7 +85,7 @@ void check_balances(int action) {
 /// the buttons that are left, until the main menu is reached with no window over it.
 void find_the_main_menu(Session& session, Random& chance, int action) {
     for (int step = 0; step < steps_to_find_the_menu; ++step) {
-        if (scene_name() == "main" && !Cinderwake::is_ui_window_opened) return;
+        if (scene_name() == "main" && !cinderwake().is_ui_window_opened) return;
         const std::vector<Ref<Button>> buttons = reachable_buttons();
         const auto way_out =
             std::ranges::find_if(buttons, [](const Ref<Button>& button) { return is_way_out(*button); });
@@ -102,7 +102,7 @@ void find_the_main_menu(Session& session, Random& chance, int action) {
     for (const Ref<Button>& button : reachable_buttons()) buttons += " " + button->object().path();
     throw std::runtime_error(
         format("after action {}, the main menu cannot be reached from {}{}; its buttons:{}", action,
-               scene_name(), Cinderwake::is_ui_window_opened ? " with a window open" : "", buttons));
+               scene_name(), cinderwake().is_ui_window_opened ? " with a window open" : "", buttons));
 }
 
 void beat_the_heart() {

@@ -25,26 +25,26 @@ void install_game() {
 
 void open_mission(int region, int type, int number, bool equipped) {
     install_game();
-    LoadMission::load_regions_names();
-    LoadMission::busca_misiones_existentes(region);
-    LoadMission::actual_map_title = LoadMission::maps_titles[region - 1];
-    LoadMission::last_type_mission_selected = type;
-    LoadMission::last_mission_number_selected = LoadMission::last_unlocked_of_type(type) = number;
-    if (!LoadMission::carga_mision("", region, type, number))
+    load_mission().load_regions_names();
+    load_mission().busca_misiones_existentes(region);
+    load_mission().actual_map_title = load_mission().maps_titles[region - 1];
+    load_mission().last_type_mission_selected = type;
+    load_mission().last_mission_number_selected = load_mission().last_unlocked_of_type(type) = number;
+    if (!load_mission().carga_mision("", region, type, number))
         throw std::runtime_error("there is no such mission");
     if (equipped) equip_as_recommended();
-    load_scene(LoadMission::scenename);
+    load_scene(load_mission().scenename);
     play_frame();
 }
 
 void open_mode(std::string_view mode, int region) {
-    Cinderwake::MODE_CUTSCENE = mode == "cutscene";
-    Cinderwake::MODE_TRAILER = mode == "trailer";
-    Cinderwake::MODE_BONUS = mode == "bonus";
-    Cinderwake::MODE_SCENEPREVIEW = mode == "preview";
-    Cinderwake::MODE_MULTIPLAYER = Cinderwake::MODE_MULTIPLAYER_ISZOMBIE = mode == "zombie";
-    Cinderwake::SCENEPREVIEW = Cinderwake::region_multiplayer = region;
-    if (Cinderwake::MODE_CUTSCENE) return open_mission(1, MissionType::campaign, 1);
+    cinderwake().MODE_CUTSCENE = mode == "cutscene";
+    cinderwake().MODE_TRAILER = mode == "trailer";
+    cinderwake().MODE_BONUS = mode == "bonus";
+    cinderwake().MODE_SCENEPREVIEW = mode == "preview";
+    cinderwake().MODE_MULTIPLAYER = cinderwake().MODE_MULTIPLAYER_ISZOMBIE = mode == "zombie";
+    cinderwake().SCENEPREVIEW = cinderwake().region_multiplayer = region;
+    if (cinderwake().MODE_CUTSCENE) return open_mission(1, MissionType::campaign, 1);
 
     install_game();
     load_scene(region == 1 ? "room" : format("room{}", region));
@@ -52,8 +52,8 @@ void open_mode(std::string_view mode, int region) {
 }
 
 void push_gift(std::string_view code) {
-    Cinderwake::PUSH_GIFT = code;
-    Cinderwake::PUSH_active = true;
+    cinderwake().PUSH_GIFT = code;
+    cinderwake().PUSH_active = true;
     load_scene("main");
     play_frame();
     play_frame();

@@ -15,7 +15,7 @@ void AssetBundleLoader::on_start() {
     } else if (preferences().get_int(preference_key::load_bundles, 1) == 0) {
         log_debug("NO LOAD ASSET BUNDLE");
     } else {
-        Cinderwake::AshfallAssetBundleVersion = preferences().get_int(preference_key::bundle_version, 1);
+        cinderwake().AshfallAssetBundleVersion = preferences().get_int(preference_key::bundle_version, 1);
     }
 }
 

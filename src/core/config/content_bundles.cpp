@@ -12,7 +12,7 @@ std::shared_ptr<const AssetBundle> find_bundle(const AssetBundleRefs& registry, 
 }
 
 std::string configured_key() {
-    return Cinderwake::AshfallAssetBundleURL + std::to_string(Cinderwake::AshfallAssetBundleVersion);
+    return cinderwake().AshfallAssetBundleURL + std::to_string(cinderwake().AshfallAssetBundleVersion);
 }
 
 }  // namespace
@@ -34,7 +34,8 @@ void AssetBundleManager::Unload(bool /*allObjects*/) {
 }
 
 std::optional<std::string> find_content_text(std::string_view name) {
-    const auto bundle = Cinderwake::FirstLoadFromAssetBundle ? AssetBundleManager::getAssetBundle() : nullptr;
+    const auto bundle =
+        cinderwake().FirstLoadFromAssetBundle ? AssetBundleManager::getAssetBundle() : nullptr;
     if (!bundle) return find_text_asset(name);
     const auto text = bundle->find(name);
     if (text == bundle->end()) return std::nullopt;

@@ -33,16 +33,16 @@ void apply_document(const Json& document) {
     const bool without_effects = document["desactivarFoV"].integer_or(0) == 1;
     ServerData::mylocaldata = data;
 
-    if (data.mission_show_adv > 0) Cinderwake::mission_map_to_show_admob = data.mission_show_adv;
-    if (data.frecuencia_show_adv > 0) Cinderwake::frecuencia_show_admob = data.frecuencia_show_adv;
+    if (data.mission_show_adv > 0) cinderwake().mission_map_to_show_admob = data.mission_show_adv;
+    if (data.frecuencia_show_adv > 0) cinderwake().frecuencia_show_admob = data.frecuencia_show_adv;
     if (bundle_version > 1) {
-        Cinderwake::AshfallAssetBundleVersion = bundle_version;
+        cinderwake().AshfallAssetBundleVersion = bundle_version;
         preferences().set_int(preference_key::bundle_version, bundle_version);
     }
-    Cinderwake::FirstLoadFromAssetBundle = load_bundles != 0;
+    cinderwake().FirstLoadFromAssetBundle = load_bundles != 0;
     preferences().set_int(preference_key::load_bundles, load_bundles);
     if (without_effects) {
-        Cinderwake::show_HIGH_EFFECTS = false;
+        cinderwake().show_HIGH_EFFECTS = false;
         preferences().set_int(preference_key::high_effects, 0);
     }
     log_debug("LEER BUNDLES:{}", load_bundles);

@@ -34,7 +34,7 @@ std::optional<int> superzombie_of(int region, int number) {
 }
 
 void list_missions(int region, int type) {
-    CheckedList<int>& numbers = LoadMission::missions_of_type(type);
+    CheckedList<int>& numbers = load_mission().missions_of_type(type);
     numbers.clear();
     for (int number = 0; number <= highest_mission_number; ++number) {
         if (mission_exists(region, type, number)) numbers.push_back(number);
@@ -42,10 +42,10 @@ void list_missions(int region, int type) {
 }
 
 void list_superzombies(int region) {
-    LoadMission::special_zombies_ID.clear();
-    for (const int number : LoadMission::ids_type_mission_2) {
+    load_mission().special_zombies_ID.clear();
+    for (const int number : load_mission().ids_type_mission_2) {
         if (const std::optional<int> body = superzombie_of(region, number)) {
-            LoadMission::special_zombies_ID.push_back(*body);
+            load_mission().special_zombies_ID.push_back(*body);
             log_debug("special_zombie: {}", *body);
         }
     }
@@ -53,13 +53,13 @@ void list_superzombies(int region) {
 
 void load_progress(int region) {
     for (const int type : official_mission_types) {
-        const int at_first = type == MissionType::campaign ? LoadMission::ids_type_mission_1[0] : 0;
-        LoadMission::last_unlocked_of_type(type) =
+        const int at_first = type == MissionType::campaign ? load_mission().ids_type_mission_1[0] : 0;
+        load_mission().last_unlocked_of_type(type) =
             SaveLoadData::loadInt(save_key::last_unlocked_mission(region, type), at_first);
     }
-    LoadMission::last_type_mission_selected =
+    load_mission().last_type_mission_selected =
         SaveLoadData::loadInt(save_key::last_selected_type(region), MissionType::campaign);
-    log_debug("LOADMISSION new type unbloqueck{}", LoadMission::last_type_mission_selected);
+    log_debug("LOADMISSION new type unbloqueck{}", load_mission().last_type_mission_selected);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void SaveMissions::copy_built_in_missions_once() {
 
 void SaveMissions::copyResourcesToDocuments() {
     log_debug("copiando ficheros de REsources a Documents!");
-    for (int region = 1; region <= Cinderwake::numero_regiones; ++region) {
+    for (int region = 1; region <= cinderwake().numero_regiones; ++region) {
         for (const int type : official_mission_types) {
             for (int number = 1; number <= highest_copied_number; ++number) {
                 copy_if_missing(mission_name(region, type, number));

@@ -26,7 +26,7 @@ std::optional<std::string> find_text(std::string_view file_name, int region, int
     if (!file_name.empty()) {
         return read_text_file(SaveMissions::full_path(format("scenes/{}/{}/{}", region, type, file_name)));
     }
-    if (Cinderwake::MODE_LEVEL_LOADFROMRESOURCES && Cinderwake::playing_as_zombie()) {
+    if (cinderwake().MODE_LEVEL_LOADFROMRESOURCES && cinderwake().playing_as_zombie()) {
         const std::string name = format("scenes/beZombie/{}/mission_{}", region, number);
         log_debug("cargandomultiplayer mission:{}", name);
         return find_content_text(name);
@@ -37,63 +37,63 @@ std::optional<std::string> find_text(std::string_view file_name, int region, int
 /// Players' own levels are played as they were made, and the developers' editor opens a mission as it is
 /// written, or saving it would write the bonuses in.
 bool is_extreme() {
-    return Cinderwake::extreme_in(LoadMission::mission_map) && !Cinderwake::MODE_TEST_LOCALMISSION &&
-           !Cinderwake::MODE_LEVEL_LOCAL_EDITOR && !Cinderwake::MODE_LEVEL_EDITOR;
+    return cinderwake().extreme_in(load_mission().mission_map) && !cinderwake().MODE_TEST_LOCALMISSION &&
+           !cinderwake().MODE_LEVEL_LOCAL_EDITOR && !cinderwake().MODE_LEVEL_EDITOR;
 }
 
 void read_header(const Fields& line) {
-    LoadMission::mission_map = LoadMission::mission_id = line.integer(1);
-    LoadMission::mission_type = line.integer(3);
-    LoadMission::mission_daytext = line.text(4);
-    LoadMission::mission_description = line.text(5);
-    LoadMission::mission_reward = line.integer(7);
-    if (is_extreme() && LoadMission::mission_type == MissionType::campaign) {
-        LoadMission::mission_reward = ceil_to_int(LoadMission::mission_reward * extreme_reward_share);
+    load_mission().mission_map = load_mission().mission_id = line.integer(1);
+    load_mission().mission_type = line.integer(3);
+    load_mission().mission_daytext = line.text(4);
+    load_mission().mission_description = line.text(5);
+    load_mission().mission_reward = line.integer(7);
+    if (is_extreme() && load_mission().mission_type == MissionType::campaign) {
+        load_mission().mission_reward = ceil_to_int(load_mission().mission_reward * extreme_reward_share);
     }
-    LoadMission::mission_recomended_power = line.number(9);
-    LoadMission::mission_recomended_stability = line.number(11);
-    LoadMission::mission_recomended_zoom = line.number(13);
-    LoadMission::mission_recomended_capacity = line.integer(15);
-    LoadMission::mission_recomended_infrared = line.number(17);
-    LoadMission::aumento_rank = line.number(19) * Cinderwake::multiplicador_rank;
-    LoadMission::mission_recomended_obligatorio = line.integer(21);
+    load_mission().mission_recomended_power = line.number(9);
+    load_mission().mission_recomended_stability = line.number(11);
+    load_mission().mission_recomended_zoom = line.number(13);
+    load_mission().mission_recomended_capacity = line.integer(15);
+    load_mission().mission_recomended_infrared = line.number(17);
+    load_mission().aumento_rank = line.number(19) * cinderwake().multiplicador_rank;
+    load_mission().mission_recomended_obligatorio = line.integer(21);
 }
 
 void read_goal(const Fields& line) {
-    LoadMission::mission_zombies_objetive = line.integer(1);
-    LoadMission::human_died_permitted = line.integer(3);
-    LoadMission::unblock_next_type = line.integer(5);
-    LoadMission::unblock_next_map = line.integer(7);
-    LoadMission::scenename = line.text(9);
-    LoadMission::weather = line.text(11);
+    load_mission().mission_zombies_objetive = line.integer(1);
+    load_mission().human_died_permitted = line.integer(3);
+    load_mission().unblock_next_type = line.integer(5);
+    load_mission().unblock_next_map = line.integer(7);
+    load_mission().scenename = line.text(9);
+    load_mission().weather = line.text(11);
 
     // The remaining pairs may be left out, but a label must have its value.
     if (line.count() > 12) {
-        LoadMission::helicopter = line.integer(13);
+        load_mission().helicopter = line.integer(13);
         log_debug("loadmision helicopter");
     }
-    if (line.count() > 14) LoadMission::helicopterTime = parse_int(line.text(15)).value_or(0);
-    if (line.count() > 16) LoadMission::CarPathId = line.integer(17);
-    if (LoadMission::CarPathId != 0) log_debug("loadmision car in the scene");
+    if (line.count() > 14) load_mission().helicopterTime = parse_int(line.text(15)).value_or(0);
+    if (line.count() > 16) load_mission().CarPathId = line.integer(17);
+    if (load_mission().CarPathId != 0) log_debug("loadmision car in the scene");
 }
 
 void read_player(const Fields& line) {
-    LoadMission::initialposXoffset = line.number(1);
-    LoadMission::initialrotation = {line.number(3), line.number(4), line.number(5)};
-    LoadMission::SpawnPlayerID = line.integer(7);
+    load_mission().initialposXoffset = line.number(1);
+    load_mission().initialrotation = {line.number(3), line.number(4), line.number(5)};
+    load_mission().SpawnPlayerID = line.integer(7);
 
-    LoadMission::armamento_especifico = line.count() > 9;
-    if (!LoadMission::armamento_especifico) return;
-    LoadMission::temporal_arma_cedida_id = line.integer(9);
-    LoadMission::temporal_level_power_arma_cedida = line.integer(11);
-    LoadMission::temporal_level_capacity_arma_cedida = line.integer(13);
-    LoadMission::temporal_level_stability_arma_cedida = line.integer(15);
-    LoadMission::temporal_level_zoom_arma_cedida = line.integer(17);
+    load_mission().armamento_especifico = line.count() > 9;
+    if (!load_mission().armamento_especifico) return;
+    load_mission().temporal_arma_cedida_id = line.integer(9);
+    load_mission().temporal_level_power_arma_cedida = line.integer(11);
+    load_mission().temporal_level_capacity_arma_cedida = line.integer(13);
+    load_mission().temporal_level_stability_arma_cedida = line.integer(15);
+    load_mission().temporal_level_zoom_arma_cedida = line.integer(17);
 }
 
 /// The superzombie that takes the place of an ordinary zombie in the extreme mode.
 int extreme_body(int body) {
-    const std::array bodies{21, 22, 35, 34, LoadMission::weather == Weather::sunny ? 36 : 30,
+    const std::array bodies{21, 22, 35, 34, load_mission().weather == Weather::sunny ? 36 : 30,
                             26, 29, 28, 32, 30};
     return body >= 0 && body < std::ssize(bodies) ? bodies[body] : body;
 }
@@ -107,14 +107,14 @@ void make_extreme(MissionPerson& person) {
 void read_person(const Fields& line) {
     MissionPerson person = MissionPerson::parse(line);
     if (person.body > last_ordinary_body) {
-        LoadMission::mission_id_superzombie = person.body;
+        load_mission().mission_id_superzombie = person.body;
         log_debug("superzombie:{}", person.body);
     }
     log_debug("[loadmision][cargamission] Parse start_to_walk. Original:{}  Convert:{}", line.text(23),
               person.walk_delay);
 
     if (is_extreme()) make_extreme(person);
-    LoadMission::add_person(person);
+    load_mission().add_person(person);
 }
 
 void read_line(int index, const Fields& line) {
@@ -139,12 +139,12 @@ void read_lines(const std::string& text) {
 
 /// Zombies are as tough as the recommended power, so this is what makes a replay harder.
 void raise_recommended_power() {
-    if (is_extreme() && LoadMission::person_count() > 0)
-        LoadMission::mission_recomended_power += extreme_extra_power;
-    if (LoadMission::mission_type != MissionType::special || Cinderwake::MODE_LEVEL_EDITOR) return;
-    const int day = parse_int(LoadMission::mission_daytext).value_or(0);
-    const int laps = preferences().get_int(preference_key::special_laps(LoadMission::mission_map));
-    LoadMission::mission_recomended_power += day * special_power_per_day + laps * special_power_per_lap;
+    if (is_extreme() && load_mission().person_count() > 0)
+        load_mission().mission_recomended_power += extreme_extra_power;
+    if (load_mission().mission_type != MissionType::special || cinderwake().MODE_LEVEL_EDITOR) return;
+    const int day = parse_int(load_mission().mission_daytext).value_or(0);
+    const int laps = preferences().get_int(preference_key::special_laps(load_mission().mission_map));
+    load_mission().mission_recomended_power += day * special_power_per_day + laps * special_power_per_lap;
 }
 
 }  // namespace

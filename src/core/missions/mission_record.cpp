@@ -8,22 +8,22 @@ namespace {
 /// Calls `visit(list, value)` for each person list and the value of `person` that belongs in it.
 template <class Person, class Visit>
 void for_each_person_list(Person& person, Visit visit) {
-    visit(LoadMission::person_initial_position, person.start);
-    visit(LoadMission::person_objetive_position, person.target);
-    visit(LoadMission::waypoint_intermedio_1, person.waypoints[0]);
-    visit(LoadMission::waypoint_intermedio_2, person.waypoints[1]);
-    visit(LoadMission::waypoint_intermedio_3, person.waypoints[2]);
-    visit(LoadMission::person_initial_rotation, person.rotation);
-    visit(LoadMission::person_type_human, person.kind);
-    visit(LoadMission::is_objetive, person.is_objective);
-    visit(LoadMission::person_initial_animation_id, person.animation);
-    visit(LoadMission::person_cuerpo, person.body);
-    visit(LoadMission::initial_speed, person.speed);
-    visit(LoadMission::start_to_up, person.rise_delay);
-    visit(LoadMission::start_to_walk, person.walk_delay);
-    visit(LoadMission::waittimes0, person.waits[0]);
-    visit(LoadMission::waittimes1, person.waits[1]);
-    visit(LoadMission::waittimes2, person.waits[2]);
+    visit(load_mission().person_initial_position, person.start);
+    visit(load_mission().person_objetive_position, person.target);
+    visit(load_mission().waypoint_intermedio_1, person.waypoints[0]);
+    visit(load_mission().waypoint_intermedio_2, person.waypoints[1]);
+    visit(load_mission().waypoint_intermedio_3, person.waypoints[2]);
+    visit(load_mission().person_initial_rotation, person.rotation);
+    visit(load_mission().person_type_human, person.kind);
+    visit(load_mission().is_objetive, person.is_objective);
+    visit(load_mission().person_initial_animation_id, person.animation);
+    visit(load_mission().person_cuerpo, person.body);
+    visit(load_mission().initial_speed, person.speed);
+    visit(load_mission().start_to_up, person.rise_delay);
+    visit(load_mission().start_to_walk, person.walk_delay);
+    visit(load_mission().waittimes0, person.waits[0]);
+    visit(load_mission().waittimes1, person.waits[1]);
+    visit(load_mission().waittimes2, person.waits[2]);
 }
 
 }  // namespace

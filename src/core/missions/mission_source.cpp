@@ -22,13 +22,14 @@ std::string mission_name(int region, int type, int number) {
 
 bool mission_exists(int region, int type, int number) {
     const std::string name = mission_name(region, type, number);
-    return Cinderwake::MODE_LEVEL_LOADFROMRESOURCES ? find_content_text(name).has_value()
-                                                    : file_exists(file_of(name));
+    return cinderwake().MODE_LEVEL_LOADFROMRESOURCES ? find_content_text(name).has_value()
+                                                     : file_exists(file_of(name));
 }
 
 std::optional<std::string> find_mission_text(int region, int type, int number) {
     const std::string name = mission_name(region, type, number);
-    return Cinderwake::MODE_LEVEL_LOADFROMRESOURCES ? find_content_text(name) : read_text_file(file_of(name));
+    return cinderwake().MODE_LEVEL_LOADFROMRESOURCES ? find_content_text(name)
+                                                     : read_text_file(file_of(name));
 }
 
 }  // namespace ashfall

@@ -11,7 +11,7 @@ namespace {
 constexpr int region_opened_by_extreme_mode = 4;
 
 bool starts_over_when_finished(int type) {
-    if (type == MissionType::campaign) return Cinderwake::MODE_EXTREME || Cinderwake::MODE_EXTREMEv2;
+    if (type == MissionType::campaign) return cinderwake().MODE_EXTREME || cinderwake().MODE_EXTREMEv2;
     return type != MissionType::superzombie;
 }
 
@@ -22,9 +22,9 @@ void count_special_lap(int region) {
 
 /// Goes on from the last unlocked mission, not from the one just won.
 void advance(int region, int type) {
-    const CheckedList<int>& missions = LoadMission::missions_of_type(type);
-    const int next = missions.index_of(LoadMission::last_unlocked_of_type(type)) + 1;
-    int number = Cinderwake::nivel_id_completado;
+    const CheckedList<int>& missions = load_mission().missions_of_type(type);
+    const int next = missions.index_of(load_mission().last_unlocked_of_type(type)) + 1;
+    int number = cinderwake().nivel_id_completado;
     if (missions.has_index(next)) {
         number = missions[next];
     } else if (starts_over_when_finished(type)) {
@@ -53,9 +53,9 @@ void apply_unlock_code(int region, int code) {
             break;
         case UnlockCode::extreme_mode:
         case UnlockCode::extreme_mode_v2:
-            LoadMission::activar_mode_extreme(code == UnlockCode::extreme_mode_v2);
-            LoadMission::unblock_next_type = UnlockCode::none;
-            Cinderwake::show_MODE_EXTREME = true;
+            load_mission().activar_mode_extreme(code == UnlockCode::extreme_mode_v2);
+            load_mission().unblock_next_type = UnlockCode::none;
+            cinderwake().show_MODE_EXTREME = true;
             break;
         default: break;
     }
@@ -81,7 +81,7 @@ void LoadMission::activar_mode_extreme(bool ismodeextremev2) {
 
     // Advancing from a day that is not in the catalogue leads to the first one.
     last_mission_1_unblocked = 0;
-    for (int region = 1; region <= Cinderwake::numero_regiones; ++region) {
+    for (int region = 1; region <= cinderwake().numero_regiones; ++region) {
         mission_map = region;
         mission_type = MissionType::campaign;
         unblock_next_type = UnlockCode::campaign;
@@ -91,17 +91,17 @@ void LoadMission::activar_mode_extreme(bool ismodeextremev2) {
 
     SaveLoadData::saveInt(save_key::type_to_announce, 0);
     SaveLoadData::saveInt(save_key::region_to_announce, 0);
-    Cinderwake::tutorial_status = tutorial_finished;
+    cinderwake().tutorial_status = tutorial_finished;
     SaveLoadData::deleteKey(save_key::tutorial_status);
 
-    Cinderwake::MODE_EXTREME = true;
-    if (ismodeextremev2) Cinderwake::MODE_EXTREMEv2 = true;
+    cinderwake().MODE_EXTREME = true;
+    if (ismodeextremev2) cinderwake().MODE_EXTREMEv2 = true;
     SaveLoadData::saveInt(save_key::extreme_mode, ismodeextremev2 ? 2 : 1);
 }
 
 void LoadMission::activar_mapa4_updates() {
     const std::string key = save_key::region_unlocked(region_opened_by_extreme_mode);
-    if (Cinderwake::MODE_EXTREME && SaveLoadData::loadInt(key) == 0) SaveLoadData::saveInt(key, 1);
+    if (cinderwake().MODE_EXTREME && SaveLoadData::loadInt(key) == 0) SaveLoadData::saveInt(key, 1);
 }
 
 }  // namespace ashfall

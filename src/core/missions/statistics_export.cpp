@@ -19,37 +19,37 @@ constexpr std::string_view column_titles =
 class BorrowedWeapon {
 public:
     explicit BorrowedWeapon(int weapon) {
-        WeaponsManager::id_arma_selected = WeaponsManager::id_arma_primaria = weapon;
+        weapons_manager().id_arma_selected = weapons_manager().id_arma_primaria = weapon;
     }
     ~BorrowedWeapon() {
-        WeaponsManager::id_arma_selected = selected;
-        WeaponsManager::id_arma_primaria = primary;
+        weapons_manager().id_arma_selected = selected;
+        weapons_manager().id_arma_primaria = primary;
     }
     BorrowedWeapon(const BorrowedWeapon&) = delete;
     BorrowedWeapon& operator=(const BorrowedWeapon&) = delete;
 
 private:
-    int selected = WeaponsManager::id_arma_selected;
-    int primary = WeaponsManager::id_arma_primaria;
+    int selected = weapons_manager().id_arma_selected;
+    int primary = weapons_manager().id_arma_primaria;
 };
 
 std::string mission_columns() {
-    const int zombies = LoadMission::mission_zombies_objetive;
-    const float zoom = LoadMission::mission_recomended_zoom;
-    return join_fields(LoadMission::mission_map, LoadMission::mission_type,
-                       parse_int(LoadMission::mission_daytext).value_or(0), LoadMission::mission_reward,
-                       zombies * money_per_zombie, zombies * Cinderwake::money_for_headshot,
-                       LoadMission::human_died_permitted, zombies, LoadMission::mission_recomended_power,
-                       LoadMission::mission_recomended_stability, zoom != 0 ? zoom_score(zoom) : 0.0f,
-                       LoadMission::mission_recomended_capacity);
+    const int zombies = load_mission().mission_zombies_objetive;
+    const float zoom = load_mission().mission_recomended_zoom;
+    return join_fields(load_mission().mission_map, load_mission().mission_type,
+                       parse_int(load_mission().mission_daytext).value_or(0), load_mission().mission_reward,
+                       zombies * money_per_zombie, zombies * cinderwake().money_for_headshot,
+                       load_mission().human_died_permitted, zombies, load_mission().mission_recomended_power,
+                       load_mission().mission_recomended_stability, zoom != 0 ? zoom_score(zoom) : 0.0f,
+                       load_mission().mission_recomended_capacity);
 }
 
 std::string weapon_columns() {
-    const int weapon = WeaponsManager::suggested_for_mission();
+    const int weapon = weapons_manager().suggested_for_mission();
     const BorrowedWeapon in_hand(weapon);
-    return join_fields(WeaponsManager::arma_name[weapon], WeaponsManager::status_power_needed(),
-                       WeaponsManager::status_stability_needed(), WeaponsManager::status_zoom_needed(),
-                       WeaponsManager::status_capacidad_needed());
+    return join_fields(weapons_manager().arma_name[weapon], weapons_manager().status_power_needed(),
+                       weapons_manager().status_stability_needed(), weapons_manager().status_zoom_needed(),
+                       weapons_manager().status_capacidad_needed());
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void SaveMissions::export_estadisticas() {
             getFilesfromFolder(region, type, false);
             if (!filesFromPath.empty()) log_debug("EXISTEN {} FICHEROS", filesFromPath.size());
             for (const std::string& name : filesFromPath) {
-                if (LoadMission::carga_mision(name, region, type, 0))
+                if (load_mission().carga_mision(name, region, type, 0))
                     export_missions_estadisticas_weapons(name);
             }
         }
@@ -70,7 +70,7 @@ void SaveMissions::export_estadisticas() {
 void SaveMissions::export_missions_estadisticas_weapons(std::string_view /*manualfilename*/) {
     const std::string row = format("{};{};\n", mission_columns(), weapon_columns());
     const std::string path =
-        full_path(format("stadisticas_{}_{}.txt", LoadMission::mission_map, LoadMission::mission_type));
+        full_path(format("stadisticas_{}_{}.txt", load_mission().mission_map, load_mission().mission_type));
     if (!file_exists(path)) {
         log_debug("Archivo inicial no existe");
         append_file(path, column_titles);

@@ -60,7 +60,7 @@ void Backup::Recovering_data() {
 }
 
 void Backup::backup_deletefile() {
-    if (!Cinderwake::MODE_DEVELOPER) return;
+    if (!cinderwake().MODE_DEVELOPER) return;
     try {
         remove_file(file());
     } catch (const FileError& error) {

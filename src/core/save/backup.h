@@ -9,7 +9,7 @@
 namespace ashfall {
 
 /// A plain-text mirror of the saved keys, which can be written to "backup.txt" and put back into the
-/// preferences. It is fed only while `Cinderwake::doBackup` is on, which no screen switches.
+/// preferences. It is fed only while `cinderwake().doBackup` is on, which no screen switches.
 class Backup {
 public:
     static void backup_saveInt(std::string_view key, int value);

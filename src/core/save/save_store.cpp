@@ -57,7 +57,7 @@ std::int64_t SaveLoadData::LoadLong(std::string_view key, std::int64_t defaultVa
     const std::string text = loadString(key);
     if (const auto value = parse_int64(text)) return *value;
     log_unreadable(key);
-    save_error_reported().emit({key, text, "_parseLong", Cinderwake::version});
+    save_error_reported().emit({key, text, "_parseLong", cinderwake().version});
     return 0;
 }
 

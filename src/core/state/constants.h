@@ -8,7 +8,7 @@
 
 namespace ashfall {
 
-/// Where a mission stands: `Cinderwake::status_game`.
+/// Where a mission stands: `cinderwake().status_game`.
 enum class GameStatus {
     none = 0,
     setting_up = 1,
@@ -37,7 +37,7 @@ struct Layer {
     static constexpr int box = 20;
 };
 
-/// `LoadMission::mission_type`.
+/// `load_mission().mission_type`.
 struct MissionType {
     static constexpr int campaign = 1;
     static constexpr int superzombie = 2;
@@ -50,7 +50,7 @@ struct MissionType {
 inline constexpr std::array official_mission_types{MissionType::campaign, MissionType::superzombie,
                                                    MissionType::special, MissionType::daily};
 
-/// What `LoadMission::tipo3_mision_secundaria` makes of a special mission.
+/// What `load_mission().tipo3_mision_secundaria` makes of a special mission.
 struct SpecialMissionKind {
     static constexpr int plain = 0;
     static constexpr int helicopter = 1;
@@ -58,7 +58,7 @@ struct SpecialMissionKind {
     static constexpr int single_target = 3;
 };
 
-/// What winning a mission opens: `LoadMission::unblock_next_type`.
+/// What winning a mission opens: `load_mission().unblock_next_type`.
 struct UnlockCode {
     static constexpr int none = 0;
     static constexpr int campaign = MissionType::campaign;
@@ -69,7 +69,7 @@ struct UnlockCode {
     static constexpr int extreme_mode_v2 = 999;
 };
 
-/// How a mission ended: `LoadMission::last_mission_completado_played`.
+/// How a mission ended: `load_mission().last_mission_completado_played`.
 struct MissionOutcome {
     static constexpr int completed = 1;
     static constexpr int shot_a_human = 2;
@@ -77,14 +77,14 @@ struct MissionOutcome {
     static constexpr int abandoned = 4;
 };
 
-/// `LoadMission::weather`.
+/// `load_mission().weather`.
 struct Weather {
     static constexpr std::string_view sunny = "sunny";
     static constexpr std::string_view night = "night";
     static constexpr std::string_view rain = "rain";
 };
 
-/// `LoadMission::person_type_human`. Every kind but the first is a zombie.
+/// `load_mission().person_type_human`. Every kind but the first is a zombie.
 struct PersonKind {
     static constexpr int human = 0;
     static constexpr int turning = 1;  ///< Rising after a bite.
@@ -99,24 +99,24 @@ inline constexpr int last_ordinary_body = 20;
 /// The region that only the second extreme mode covers.
 inline constexpr int final_region = 5;
 
-/// `Cinderwake::tutorial_status` once the tutorial is finished or skipped.
+/// `cinderwake().tutorial_status` once the tutorial is finished or skipped.
 inline constexpr int tutorial_finished = 99;
 
-/// `WeaponsManager::is_primary`.
+/// `weapons_manager().is_primary`.
 struct WeaponKind {
     static constexpr int secondary = 0;
     static constexpr int primary = 1;
     static constexpr int consumable = 2;
 };
 
-/// `WeaponsManager::tipo_recarga`. A value without a name reloads the whole magazine.
+/// `weapons_manager().tipo_recarga`. A value without a name reloads the whole magazine.
 struct ReloadType {
     static constexpr int magazine = 0;
     static constexpr int bullet_by_bullet = 1;
     static constexpr int missile = 3;  ///< Draws on a limited stock.
 };
 
-/// `WeaponsManager::ismoneyorgold`.
+/// `weapons_manager().ismoneyorgold`.
 struct Currency {
     static constexpr int money = 0;
     static constexpr int gold = 1;

@@ -22,7 +22,7 @@ bool is_waking_hour(LocalTime time) {
 }
 
 void log_upgrade_times() {
-    for (const int completes_at : Cinderwake::notif_upgrade_weapon) {
+    for (const int completes_at : cinderwake().notif_upgrade_weapon) {
         const int seconds_left = completes_at - static_cast<int>(real_time());
         const LocalTime due = local_now() + seconds(seconds_left);
         if (seconds_left >= 1 && is_waking_hour(due))
@@ -33,7 +33,7 @@ void log_upgrade_times() {
 void log_daily_reminder() {
     if (preferences().get_int(preference_key::game_starts) > last_start_with_reminder) return;
     const LocalTime tomorrow = midnight_before(local_now()) + days(1);
-    const LocalTime due = tomorrow + hours(Cinderwake::hour_daily) + minutes(Cinderwake::minutes_daily);
+    const LocalTime due = tomorrow + hours(cinderwake().hour_daily) + minutes(cinderwake().minutes_daily);
     log_debug("NOTIFICATION DAILY:{}", date_time_text(due));
 }
 
@@ -44,7 +44,7 @@ void AppExit::on_start() {
 }
 
 void AppExit::on_background(bool in_background) {
-    if (!in_background || !Cinderwake::allow_temp_notifications || !Cinderwake::ALLOW_NOTIFICATIONS) return;
+    if (!in_background || !cinderwake().allow_temp_notifications || !cinderwake().ALLOW_NOTIFICATIONS) return;
     log_upgrade_times();
     log_daily_reminder();
 }

@@ -58,7 +58,7 @@ int ConvertTime::now_stamp() {
 void ConvertTime::CalculateisNextDay() {
     const int day = days_since_install();
     log_debug("DIA ACTUAL DESDE LA INSTALACION: {}", day);
-    Cinderwake::actualday = day;
+    cinderwake().actualday = day;
 
     const int starts = preferences().get_int(preference_key::mission_starts);
     const int starts_at_day_change = preferences().get_int(starts_at_day_change_key);
@@ -70,8 +70,8 @@ void ConvertTime::CalculateisNextDay() {
     log_debug("diaszero:{} > lastday_reward:{}  ;tempclics:{}", day, last_reward_day, no_starts_since);
     if (day <= last_reward_day) return;
 
-    Cinderwake::show_daily_reward = true;
-    Cinderwake::new_daily_reward_shown = false;
+    cinderwake().show_daily_reward = true;
+    cinderwake().new_daily_reward_shown = false;
     SaveLoadData::saveInt(save_key::last_reward_day, day);
     preferences().set_int(starts_at_day_change_key, starts);
 }

@@ -13,7 +13,7 @@ constexpr std::string_view counter_timer = "contador";
 }  // namespace
 
 void ContadorSegundos::contador() {
-    ++Cinderwake::contadorsegundosjugados;
+    ++cinderwake().contadorsegundosjugados;
 }
 
 void ContadorSegundos::on_start() {
@@ -47,7 +47,7 @@ void ContadorSegundos::start_counting() {
 
 void ContadorSegundos::save_total() {
     const int before = preferences().get_int(preference_key::seconds_played);
-    const int total = before + std::exchange(Cinderwake::contadorsegundosjugados, 0);
+    const int total = before + std::exchange(cinderwake().contadorsegundosjugados, 0);
     preferences().set_int(preference_key::seconds_played, total);
     log_debug("tiempo de juego iniital:{}       tiempo de juego final:{}", before, total);
 }

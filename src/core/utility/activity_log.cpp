@@ -18,9 +18,9 @@ std::string log_path() {
 }  // namespace
 
 void ScreenCapture::logger_add_line(std::string_view someString) {
-    if (!Cinderwake::ALLOW_LOGGER) return;
+    if (!cinderwake().ALLOW_LOGGER) return;
     const int game_starts = preferences().get_int(preference_key::game_starts);
-    const std::string entry = format("D{};S{};{}", Cinderwake::actualday, game_starts, someString);
+    const std::string entry = format("D{};S{};{}", cinderwake().actualday, game_starts, someString);
 
     std::vector<std::string> lines = split_lines(loggertxt());
     lines.insert(lines.begin(), entry);

@@ -10,7 +10,7 @@ namespace ashfall {
 /// The activity log, a developer's aid: the player's last steps in a file, the newest first.
 /// Whatever its name says, it captures no screen.
 struct ScreenCapture {
-    /// Does nothing unless `Cinderwake::ALLOW_LOGGER` is on.
+    /// Does nothing unless `cinderwake().ALLOW_LOGGER` is on.
     static void logger_add_line(std::string_view someString);
     /// Copies the file to the debug log.
     static void show_logger();

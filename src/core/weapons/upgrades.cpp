@@ -9,8 +9,6 @@
 namespace ashfall {
 namespace {
 
-using Table = WeaponsManager;
-
 constexpr int fully_upgraded = 4;
 
 struct Levels {
@@ -25,23 +23,24 @@ struct Levels {
 template <class Number>
 Number at_level(Number base, Number upgraded, int level) {
     return base +
-           (upgraded - base) * static_cast<Number>(level) / static_cast<Number>(Cinderwake::num_max_status);
+           (upgraded - base) * static_cast<Number>(level) / static_cast<Number>(cinderwake().num_max_status);
 }
 
 float power_at(int id, int level) {
-    return at_level(Table::damageShoot[id], Table::damageShoot_max[id], level);
+    return at_level(weapons_manager().damageShoot[id], weapons_manager().damageShoot_max[id], level);
 }
 
 float sway_at(int id, int level) {
-    return at_level(Table::stability_amplitude[id].x, Table::stability_amplitude_max[id].x, level);
+    return at_level(weapons_manager().stability_amplitude[id].x,
+                    weapons_manager().stability_amplitude_max[id].x, level);
 }
 
 float zoom_at(int id, int level) {
-    return at_level(Table::zoom_min[id], Table::zoom_max[id], level);
+    return at_level(weapons_manager().zoom_min[id], weapons_manager().zoom_max[id], level);
 }
 
 int capacity_at(int id, int level) {
-    return at_level(Table::bullets_max[id], Table::bullets_max_max[id], level);
+    return at_level(weapons_manager().bullets_max[id], weapons_manager().bullets_max_max[id], level);
 }
 
 Levels saved_levels(int id) {
@@ -54,9 +53,9 @@ Levels saved_levels(int id) {
 
 /// A lent weapon's zoom takes a share of its span first, so it can differ from `zoom_at` in the last bit.
 float lent_zoom_at(int id, int level) {
-    const float share =
-        (Table::zoom_max[id] - Table::zoom_min[id]) / static_cast<float>(Cinderwake::num_max_status);
-    return Table::zoom_min[id] + share * static_cast<float>(level);
+    const float share = (weapons_manager().zoom_max[id] - weapons_manager().zoom_min[id]) /
+                        static_cast<float>(cinderwake().num_max_status);
+    return weapons_manager().zoom_min[id] + share * static_cast<float>(level);
 }
 
 /// The fields that hold a weapon's levels and what its stats come to at them.
@@ -78,26 +77,27 @@ void set_values(int id, Levels levels, const ValueFields& to) {
 }
 
 void set_selected_values(int id, Levels levels) {
-    set_values(id, levels,
-               {Table::selected_status_upgrade_power, Table::selected_status_upgrade_stability,
-                Table::selected_status_upgrade_zoom, Table::selected_status_upgrade_capacity,
-                Table::selected_actual_power, Table::selected_actual_stability, Table::selected_actual_zoom,
-                Table::selected_actual_capacity});
-    Table::selected_actual_automatic = Table::automatic[id];
+    set_values(
+        id, levels,
+        {weapons_manager().selected_status_upgrade_power, weapons_manager().selected_status_upgrade_stability,
+         weapons_manager().selected_status_upgrade_zoom, weapons_manager().selected_status_upgrade_capacity,
+         weapons_manager().selected_actual_power, weapons_manager().selected_actual_stability,
+         weapons_manager().selected_actual_zoom, weapons_manager().selected_actual_capacity});
+    weapons_manager().selected_actual_automatic = weapons_manager().automatic[id];
 }
 
 // The shop shows no automatic flag.
 void set_shop_values(int id, Levels levels) {
-    set_values(
-        id, levels,
-        {Table::shop_status_upgrade_power, Table::shop_status_upgrade_stability,
-         Table::shop_status_upgrade_zoom, Table::shop_status_upgrade_capacity, Table::shop_actual_power,
-         Table::shop_actual_stability, Table::shop_actual_zoom, Table::shop_actual_capacity});
+    set_values(id, levels,
+               {weapons_manager().shop_status_upgrade_power, weapons_manager().shop_status_upgrade_stability,
+                weapons_manager().shop_status_upgrade_zoom, weapons_manager().shop_status_upgrade_capacity,
+                weapons_manager().shop_actual_power, weapons_manager().shop_actual_stability,
+                weapons_manager().shop_actual_zoom, weapons_manager().shop_actual_capacity});
 }
 
 template <class... Steps>
 int step_price(int level, const Steps&... steps) {
-    return std::array{steps[Table::id_arma_selected]..., 0}.at(level);
+    return std::array{steps[weapons_manager().id_arma_selected]..., 0}.at(level);
 }
 
 bool meets(int id, WeaponStat stat, int level, float requirement) {
@@ -111,8 +111,9 @@ bool meets(int id, WeaponStat stat, int level, float requirement) {
 }
 
 int level_needed(WeaponStat stat, float requirement) {
-    const bool holds_secondary = Table::id_arma_selected == Table::id_arma_secundaria;
-    const int id = holds_secondary ? Table::id_arma_secundaria : Table::id_arma_primaria;
+    const bool holds_secondary = weapons_manager().id_arma_selected == weapons_manager().id_arma_secundaria;
+    const int id =
+        holds_secondary ? weapons_manager().id_arma_secundaria : weapons_manager().id_arma_primaria;
     for (int level = 0; level <= fully_upgraded + 1; ++level) {
         if (meets(id, stat, level, requirement)) return level;
     }
@@ -127,11 +128,11 @@ bool can_meet(int id, WeaponStat stat, float requirement) {
 }  // namespace
 
 float zoom_score(float zoom) {
-    return (Cinderwake::zoom_max_value - zoom) * 0.5f;
+    return (cinderwake().zoom_max_value - zoom) * 0.5f;
 }
 
 int stability_score(float amplitude) {
-    return 100 - ceil_to_int(amplitude / Cinderwake::stability_max_value * 100);
+    return 100 - ceil_to_int(amplitude / cinderwake().stability_max_value * 100);
 }
 
 void WeaponsManager::update_parameters_selected() {
@@ -139,11 +140,11 @@ void WeaponsManager::update_parameters_selected() {
 }
 
 void WeaponsManager::update_parameters_arma_cedida() {
-    id_arma_selected = LoadMission::temporal_arma_cedida_id;
-    set_selected_values(id_arma_selected, {.power = LoadMission::temporal_level_power_arma_cedida,
-                                           .stability = LoadMission::temporal_level_stability_arma_cedida,
-                                           .zoom = LoadMission::temporal_level_zoom_arma_cedida,
-                                           .capacity = LoadMission::temporal_level_capacity_arma_cedida});
+    id_arma_selected = load_mission().temporal_arma_cedida_id;
+    set_selected_values(id_arma_selected, {.power = load_mission().temporal_level_power_arma_cedida,
+                                           .stability = load_mission().temporal_level_stability_arma_cedida,
+                                           .zoom = load_mission().temporal_level_zoom_arma_cedida,
+                                           .capacity = load_mission().temporal_level_capacity_arma_cedida});
     selected_actual_zoom = lent_zoom_at(id_arma_selected, selected_status_upgrade_zoom);
 }
 
@@ -172,19 +173,19 @@ int WeaponsManager::mejora_capacity_selected(int indice) {
 }
 
 int WeaponsManager::status_power_needed() {
-    return level_needed(WeaponStat::power, LoadMission::mission_recomended_power);
+    return level_needed(WeaponStat::power, load_mission().mission_recomended_power);
 }
 
 int WeaponsManager::status_stability_needed() {
-    return level_needed(WeaponStat::stability, LoadMission::mission_recomended_stability);
+    return level_needed(WeaponStat::stability, load_mission().mission_recomended_stability);
 }
 
 int WeaponsManager::status_zoom_needed() {
-    return level_needed(WeaponStat::zoom, LoadMission::mission_recomended_zoom);
+    return level_needed(WeaponStat::zoom, load_mission().mission_recomended_zoom);
 }
 
 int WeaponsManager::status_capacidad_needed() {
-    return level_needed(WeaponStat::capacity, static_cast<float>(LoadMission::mission_recomended_capacity));
+    return level_needed(WeaponStat::capacity, static_cast<float>(load_mission().mission_recomended_capacity));
 }
 
 int WeaponsManager::idweapon_minimum_requeriments(float req_power, float req_stab, float req_cap,
@@ -203,9 +204,10 @@ int WeaponsManager::idweapon_minimum_requeriments(float req_power, float req_sta
 }
 
 int WeaponsManager::suggested_for_mission() {
-    return idweapon_minimum_requeriments(
-        LoadMission::mission_recomended_power, LoadMission::mission_recomended_stability,
-        static_cast<float>(LoadMission::mission_recomended_capacity), LoadMission::mission_recomended_zoom);
+    return idweapon_minimum_requeriments(load_mission().mission_recomended_power,
+                                         load_mission().mission_recomended_stability,
+                                         static_cast<float>(load_mission().mission_recomended_capacity),
+                                         load_mission().mission_recomended_zoom);
 }
 
 }  // namespace ashfall

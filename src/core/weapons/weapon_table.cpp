@@ -12,8 +12,6 @@
 namespace ashfall {
 namespace {
 
-using Table = WeaponsManager;
-
 constexpr std::string_view weapon_bundle_name;
 constexpr int first_optional_position = 89;
 
@@ -21,41 +19,45 @@ constexpr int first_optional_position = 89;
 template <class Visit>
 void for_each_column(Visit visit) {
     const auto run = [&visit](int position, auto&... lists) { (visit(position++, lists), ...); };
-    run(0, Table::id_arma);
-    run(2, Table::is_primary, Table::arma_name, Table::arma_prefab_name);
-    run(6, Table::stability_amplitude);
-    run(10, Table::stability_amplitude_max);
-    run(14, Table::pulso);
-    run(16, Table::zoom_max);
-    run(18, Table::zoom_min);
-    run(20, Table::bullets_max);
-    run(22, Table::bullets_max_max);
-    run(24, Table::time_next_fire);
-    run(26, Table::time_next_recarga);
-    run(28, Table::forceShoot);
-    run(30, Table::damageShoot);
-    run(32, Table::damageShoot_max);
-    run(34, Table::time_infrared_min);
-    run(36, Table::time_infrared_max);
-    run(38, Table::has_mirilla_zoom);
-    run(40, Table::zoom_text);
-    run(42, Table::mejora_power_1, Table::mejora_power_2, Table::mejora_power_3, Table::mejora_power_4);
-    run(47, Table::mejora_stability_1, Table::mejora_stability_2, Table::mejora_stability_3,
-        Table::mejora_stability_4);
-    run(52, Table::mejora_zoom_1, Table::mejora_zoom_2, Table::mejora_zoom_3, Table::mejora_zoom_4);
-    run(57, Table::mejora_capacity_1, Table::mejora_capacity_2, Table::mejora_capacity_3,
-        Table::mejora_capacity_4);
-    run(62, Table::price);
-    run(64, Table::weapon_description);
-    run(66, Table::muzzle_offset);
-    run(68, Table::automatic);
-    run(70, Table::tipo_recarga);
-    run(72, Table::upgrade_times_1, Table::upgrade_times_2, Table::upgrade_times_3, Table::upgrade_times_4);
-    run(77, Table::upgrade_gold_1, Table::upgrade_gold_2, Table::upgrade_gold_3, Table::upgrade_gold_4);
-    run(82, Table::orden_listado_arma);
-    run(84, Table::ismoneyorgold);
-    run(86, Table::region_asociada);
-    run(88, Table::criticalhit_rate);
+    run(0, weapons_manager().id_arma);
+    run(2, weapons_manager().is_primary, weapons_manager().arma_name, weapons_manager().arma_prefab_name);
+    run(6, weapons_manager().stability_amplitude);
+    run(10, weapons_manager().stability_amplitude_max);
+    run(14, weapons_manager().pulso);
+    run(16, weapons_manager().zoom_max);
+    run(18, weapons_manager().zoom_min);
+    run(20, weapons_manager().bullets_max);
+    run(22, weapons_manager().bullets_max_max);
+    run(24, weapons_manager().time_next_fire);
+    run(26, weapons_manager().time_next_recarga);
+    run(28, weapons_manager().forceShoot);
+    run(30, weapons_manager().damageShoot);
+    run(32, weapons_manager().damageShoot_max);
+    run(34, weapons_manager().time_infrared_min);
+    run(36, weapons_manager().time_infrared_max);
+    run(38, weapons_manager().has_mirilla_zoom);
+    run(40, weapons_manager().zoom_text);
+    run(42, weapons_manager().mejora_power_1, weapons_manager().mejora_power_2,
+        weapons_manager().mejora_power_3, weapons_manager().mejora_power_4);
+    run(47, weapons_manager().mejora_stability_1, weapons_manager().mejora_stability_2,
+        weapons_manager().mejora_stability_3, weapons_manager().mejora_stability_4);
+    run(52, weapons_manager().mejora_zoom_1, weapons_manager().mejora_zoom_2, weapons_manager().mejora_zoom_3,
+        weapons_manager().mejora_zoom_4);
+    run(57, weapons_manager().mejora_capacity_1, weapons_manager().mejora_capacity_2,
+        weapons_manager().mejora_capacity_3, weapons_manager().mejora_capacity_4);
+    run(62, weapons_manager().price);
+    run(64, weapons_manager().weapon_description);
+    run(66, weapons_manager().muzzle_offset);
+    run(68, weapons_manager().automatic);
+    run(70, weapons_manager().tipo_recarga);
+    run(72, weapons_manager().upgrade_times_1, weapons_manager().upgrade_times_2,
+        weapons_manager().upgrade_times_3, weapons_manager().upgrade_times_4);
+    run(77, weapons_manager().upgrade_gold_1, weapons_manager().upgrade_gold_2,
+        weapons_manager().upgrade_gold_3, weapons_manager().upgrade_gold_4);
+    run(82, weapons_manager().orden_listado_arma);
+    run(84, weapons_manager().ismoneyorgold);
+    run(86, weapons_manager().region_asociada);
+    run(88, weapons_manager().criticalhit_rate);
 }
 
 void append(const Fields& row, int position, CheckedList<int>& list) {
@@ -76,21 +78,22 @@ void append(const Fields& row, int position, CheckedList<Vec3>& list) {
 
 void clear_table() {
     for_each_column([](int /*position*/, auto& list) { list.clear(); });
-    Table::is_frombundle.clear();
-    Table::armas_primarias_total = Table::armas_secundarias_total = Table::armas_consumibles_total = 0;
+    weapons_manager().is_frombundle.clear();
+    weapons_manager().armas_primarias_total = weapons_manager().armas_secundarias_total =
+        weapons_manager().armas_consumibles_total = 0;
 }
 
 void count_kind(int kind) {
-    if (kind == WeaponKind::primary) ++Table::armas_primarias_total;
-    if (kind == WeaponKind::secondary) ++Table::armas_secundarias_total;
-    if (kind == WeaponKind::consumable) ++Table::armas_consumibles_total;
+    if (kind == WeaponKind::primary) ++weapons_manager().armas_primarias_total;
+    if (kind == WeaponKind::secondary) ++weapons_manager().armas_secundarias_total;
+    if (kind == WeaponKind::consumable) ++weapons_manager().armas_consumibles_total;
 }
 
 void read_row(const Fields& row) {
     for_each_column([&row](int position, auto& list) { append(row, position, list); });
-    count_kind(Table::is_primary.back());
-    Table::is_frombundle.push_back(false);
-    Table::parseExtraParams(row);
+    count_kind(weapons_manager().is_primary.back());
+    weapons_manager().is_frombundle.push_back(false);
+    weapons_manager().parseExtraParams(row);
 }
 
 /// A save keeps the table that it began with, and a trial group can be given another.
@@ -104,7 +107,7 @@ std::string_view chosen_table() {
 
 /// The number in front of the region's name.
 std::string region_part(int id) {
-    return split(Table::region_asociada[id], '-').front();
+    return split(weapons_manager().region_asociada[id], '-').front();
 }
 
 }  // namespace

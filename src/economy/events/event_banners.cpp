@@ -22,10 +22,10 @@ constexpr int last_tutorial_mission = 4;
 
 /// Judged by the last mission of this run, so the banner waits until one has been played.
 bool is_past_tutorial() {
-    if (LoadMission::last_map_played == 0) return false;
-    return LoadMission::last_map_played != 1 ||
-           LoadMission::last_type_mission_played != MissionType::campaign ||
-           LoadMission::last_number_mission_played > last_tutorial_mission;
+    if (load_mission().last_map_played == 0) return false;
+    return load_mission().last_map_played != 1 ||
+           load_mission().last_type_mission_played != MissionType::campaign ||
+           load_mission().last_number_mission_played > last_tutorial_mission;
 }
 
 }  // namespace
@@ -100,11 +100,11 @@ void eventoBeZombieUI::Updating() {
 
 void eventoBeZombieUI::PlayEvent() {
     if (!begin_round(preference_key::last_zombie_round)) return;
-    Cinderwake::MODE_MULTIPLAYER = Cinderwake::MODE_MULTIPLAYER_ISZOMBIE = true;
-    if (Cinderwake::sendGA) ++Cinderwake::counter_playbeZombie;
-    Cinderwake::region_multiplayer =
+    cinderwake().MODE_MULTIPLAYER = cinderwake().MODE_MULTIPLAYER_ISZOMBIE = true;
+    if (cinderwake().sendGA) ++cinderwake().counter_playbeZombie;
+    cinderwake().region_multiplayer =
         SaveLoadData::loadInt(save_key::region_unlocked(2)) == 1 ? random_int(1, 3) : 1;
-    myloader->LoadScene(Cinderwake::region_multiplayer == 2 ? "room2" : "room");
+    myloader->LoadScene(cinderwake().region_multiplayer == 2 ? "room2" : "room");
 }
 
 void generatorCoins::describe(Schema& schema) {
@@ -130,7 +130,7 @@ void generatorCoins::Updating() {
 
 void generatorCoins::GetCoins() {
     if (!begin_round(preference_key::last_bonus_round)) return;
-    Cinderwake::MODE_BONUS = true;
+    cinderwake().MODE_BONUS = true;
     myloader->LoadScene("room");
 }
 

@@ -56,9 +56,9 @@ void ExploradorScript::store(std::string_view key, int value) const {
 }
 
 void ExploradorScript::on_create() {
-    if (Cinderwake::dayslogged > diaslogueadosobjetive1)
+    if (cinderwake().dayslogged > diaslogueadosobjetive1)
         preferences().set_int(preference_key::explorer_available(2), 1);
-    if (Cinderwake::dayslogged > diaslogueadosobjetive2)
+    if (cinderwake().dayslogged > diaslogueadosobjetive2)
         preferences().set_int(preference_key::explorer_available(3), 1);
     banner_animator->set_bool("isRunning", true);
     resetOnStart = resetOnStart || !preferences().has(format("{}1", start_key));

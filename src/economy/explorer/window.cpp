@@ -71,14 +71,14 @@ void ExploradorScript::OpenMainWindow() {
     update_human_body();
     update_scrollArea();
     update_btn_leftRight();
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
 }
 
 void ExploradorScript::close() {
     main_window->set_active(false);
     banner->set_active(true);
     banner_animator->set_bool("isRunning", true);
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
 }
 
 void ExploradorScript::show_state(const std::string& title, const Ref<Object>& button) {
@@ -137,7 +137,7 @@ void ExploradorScript::update_lockedOrNot() {
     if (is_open) return;
     show_state(title_text->text(), nullptr);
     days_text->set_text(
-        format("{}:{}", LoadLanguage::gettext("Dias consecutivos jugados"), Cinderwake::dayslogged + 1));
+        format("{}:{}", LoadLanguage::gettext("Dias consecutivos jugados"), cinderwake().dayslogged + 1));
     objective_text->set_text(
         format("{}:{}",
                LoadLanguage::gettext("Dias consecutivos jugados necesarios para desbloquear este explorador"),

@@ -21,15 +21,15 @@ constexpr float reached_step_scale = 5;
 
 /// The last entry of the table stands for all later days.
 int entry_for(int day) {
-    return std::clamp(day, 0, static_cast<int>(Cinderwake::daily_reward_type.size()) - 1);
+    return std::clamp(day, 0, static_cast<int>(cinderwake().daily_reward_type.size()) - 1);
 }
 
 Prize prize_of(int day) {
-    return static_cast<Prize>(Cinderwake::daily_reward_type.at(entry_for(day)));
+    return static_cast<Prize>(cinderwake().daily_reward_type.at(entry_for(day)));
 }
 
 int amount_of(int day) {
-    return Cinderwake::daily_reward_value.at(entry_for(day));
+    return cinderwake().daily_reward_value.at(entry_for(day));
 }
 
 }  // namespace
@@ -47,14 +47,14 @@ void dailyreward::describe(Schema& schema) {
 
 void dailyreward::on_start() {
     updateReward();
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     // From here on the prize is safe, so a menu that is left and entered again must not offer it twice.
     owe_prize(prize_of(day), amount_of(day));
-    Cinderwake::show_daily_reward = false;
+    cinderwake().show_daily_reward = false;
 }
 
 void dailyreward::updateReward() {
-    day = entry_for(Cinderwake::actualday);
+    day = entry_for(cinderwake().actualday);
     for (int slot = 0; slot < std::ssize(reward_values); ++slot) {
         const Prize prize = prize_of(day + slot);
         money_icons.at(slot)->set_active(prize == Prize::money);
@@ -70,7 +70,7 @@ void dailyreward::updateReward() {
 }
 
 void dailyreward::getReward() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     pay_owed_prizes();
     Metricas::flurry_logDailyReward();
     object().set_active(false);
@@ -85,8 +85,8 @@ void ui_daily_generator::describe(Schema& schema) {
 
 void ui_daily_generator::on_start() {
     if (preferences().get_int(preference_key::bonus_round_scheme) == 1) return;
-    updateToDay(Cinderwake::dayslogged);
-    Cinderwake::is_ui_window_opened = true;
+    updateToDay(cinderwake().dayslogged);
+    cinderwake().is_ui_window_opened = true;
 }
 
 void ui_daily_generator::updateToDay(int day) {
@@ -99,7 +99,7 @@ void ui_daily_generator::updateToDay(int day) {
 }
 
 void ui_daily_generator::close() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     object().set_active(false);
 }
 

@@ -135,7 +135,7 @@ void DailyAchievementUI::show_panel(bool shown) {
     if (!achPanel) return;
     achPanel->set_active(shown);
     if (achBtn) achBtn->set_active(!shown);
-    Cinderwake::is_ui_window_opened = shown;
+    cinderwake().is_ui_window_opened = shown;
 }
 
 }  // namespace ashfall

@@ -65,7 +65,7 @@ void DayGiftWindow::describe(Schema& schema) {
 }
 
 void DayGiftWindow::open(int day) {
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     ScreenCapture::logger_add_line(format("SE ABRE REGALO DIARIO. DIA LOGUEADO:{}", day));
 }
 
@@ -80,8 +80,8 @@ void DayGiftWindow::give_weapon(int weapon) {
 }
 
 void DayGiftWindow::cerrar() {
-    Cinderwake::is_ui_window_opened = false;
-    Cinderwake::show_daily_reward = false;
+    cinderwake().is_ui_window_opened = false;
+    cinderwake().show_daily_reward = false;
     pay_owed_prizes();
     reloadscene ? load_scene("main") : object().set_active(false);
 }
@@ -104,7 +104,7 @@ void ticketsdaily::describe(Schema& schema) {
 }
 
 void ticketsdaily::on_start() {
-    actualday = Cinderwake::actualday;
+    actualday = cinderwake().actualday;
     dayslogged = preferences().get_int(count_key);
     lastdaylogged = preferences().get_int(last_day_key);
     log_debug("actualday: {}\ndayslogged: {}\nlastdaylogged: {}", actualday, dayslogged, lastdaylogged);
@@ -159,7 +159,7 @@ void ticketsdaily::show_weapon_goal() {
 
 void ticketsdaily::showWeapon(int id) {
     for (const Ref<Text>& name : {weaponname_text, weaponname_text_days, weaponname2_text})
-        name->set_text(WeaponsManager::shown_name(id));
+        name->set_text(weapons_manager().shown_name(id));
     show_on_stand(id, arma_ref_pos);
 }
 
@@ -194,7 +194,7 @@ void ticketsdaily::grant_prize() const {
 }
 
 void ticketsdailyExplorer::on_start() {
-    const int streak = Cinderwake::dayslogged;
+    const int streak = cinderwake().dayslogged;
     daysleft_text->set_text(format("{}:{}", LoadLanguage::gettext("Dias consecutivos jugados"), streak + 1));
     log_debug("TICKETDAILY:{}", streak);
     if (preferences().get_int(best_streak_key) < streak)

@@ -32,7 +32,7 @@ void pay_owed_prizes() {
 void give_secondary_weapon(int weapon) {
     SaveLoadData::saveInt(save_key::weapon_unlocked(weapon), 1);
     SaveLoadData::saveInt(save_key::secondary_weapon, weapon);
-    WeaponsManager::id_arma_secundaria = weapon;
+    weapons_manager().id_arma_secundaria = weapon;
 }
 
 }  // namespace ashfall

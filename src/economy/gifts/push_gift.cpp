@@ -27,8 +27,8 @@ std::string former_level_key(WeaponStat stat) {
 void equip_primary(int weapon) {
     SaveLoadData::saveInt(save_key::primary_weapon, weapon);
     SaveLoadData::saveInt(save_key::selected_weapon, weapon);
-    WeaponsManager::load_if_needed();
-    WeaponsManager::id_arma_primaria = WeaponsManager::id_arma_selected = weapon;
+    weapons_manager().load_if_needed();
+    weapons_manager().id_arma_primaria = weapons_manager().id_arma_selected = weapon;
 }
 
 void note_weapons_before_firestorm() {
@@ -41,7 +41,7 @@ void note_weapons_before_firestorm() {
 }
 
 void show_welcome_weapon_in_shop() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     open_shop_on(WeaponId::welcome_gift);
 }
 
@@ -71,8 +71,8 @@ void AppoxeeRewardUI::describe(Schema& schema) {
 
 void AppoxeeRewardUI::on_start() {
     log_debug("OPEN APPOXEE REWARD");
-    const std::string code = std::exchange(Cinderwake::PUSH_GIFT, "");
-    Cinderwake::PUSH_active = false;
+    const std::string code = std::exchange(cinderwake().PUSH_GIFT, "");
+    cinderwake().PUSH_active = false;
     for (const int amount : {1000, 2000, 5000}) {
         if (code == format("{}coins", amount)) give_currency(Prize::money, amount);
     }
@@ -99,7 +99,7 @@ void AppoxeeRewardUI::give_welcome_weapon() {
 
 void AppoxeeRewardUI::give_double_coins() {
     premio_type2->set_active(true);
-    Cinderwake::multiplier_coins = 2;
+    cinderwake().multiplier_coins = 2;
     start_countdown(double_coins_end_key);
 }
 
@@ -109,7 +109,7 @@ void AppoxeeRewardUI::lend_firestorm() {
     if (!preferences().has(firestorm_end_key)) note_weapons_before_firestorm();
     equip_primary(firestorm);
     for (const WeaponStat stat : weapon_stats)
-        SaveLoadData::saveInt(save_key::weapon_level(firestorm, stat), Cinderwake::num_max_status);
+        SaveLoadData::saveInt(save_key::weapon_level(firestorm, stat), cinderwake().num_max_status);
     firestormfree = true;
     start_countdown(firestorm_end_key);
 }
@@ -148,7 +148,7 @@ void appoxee_doblerewardcountdown::counterdown() {
 }
 
 void welcomegift::on_start() {
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
 }
 
 void welcomegift::close() {

@@ -16,7 +16,7 @@ inline constexpr std::string_view firestorm_end_key = "appoxeefirestorm_datefin"
 /// Puts the weapons back as they were before the top weapon was lent.
 void take_back_firestorm();
 
-/// The window of the gift whose code is in `Cinderwake::PUSH_GIFT`.
+/// The window of the gift whose code is in `cinderwake().PUSH_GIFT`.
 class AppoxeeRewardUI : public Component {
 public:
     static void describe(Schema& schema);

@@ -35,17 +35,17 @@ struct Streak {
 
     /// True when today makes it a day longer. A missed day starts it over.
     bool count_today() const {
-        const int gap = Cinderwake::actualday - preferences().get_int(last_key);
-        if (gap > 0) preferences().set_int(last_key, Cinderwake::actualday);
-        if (gap > 1) preferences().set_int(first_key, Cinderwake::actualday);
-        Cinderwake::dayslogged = Cinderwake::actualday - preferences().get_int(first_key);
+        const int gap = cinderwake().actualday - preferences().get_int(last_key);
+        if (gap > 0) preferences().set_int(last_key, cinderwake().actualday);
+        if (gap > 1) preferences().set_int(first_key, cinderwake().actualday);
+        cinderwake().dayslogged = cinderwake().actualday - preferences().get_int(first_key);
         return gap == 1;
     }
 
     void log(std::string_view prefix) const {
         log_debug(
             "{}HOY ES EL DIA: {} Y EL PRIMER DIA QUE ME LOGUEE ES: {}   DIAS LOGUEADO CONSECUTIVAMENTE: {}",
-            prefix, Cinderwake::actualday, preferences().get_int(first_key), Cinderwake::dayslogged);
+            prefix, cinderwake().actualday, preferences().get_int(first_key), cinderwake().dayslogged);
     }
 };
 
@@ -79,7 +79,7 @@ void Rewards::DoExplorerRewardLogic() {
     const Streak streak{"firstdayloggedv2", "nlastdayloggedv2"};
     const bool has_begun = streak.begin_if_due();
     const bool has_grown = streak.count_today();
-    if ((has_begun || has_grown) && Cinderwake::dayslogged <= last_explorer_gift_day)
+    if ((has_begun || has_grown) && cinderwake().dayslogged <= last_explorer_gift_day)
         instantiate("Prefabs/ui_ticketsdailyExplorer");
     streak.log("");
 }
@@ -90,14 +90,14 @@ void Rewards::DoDailyRewardLogic(bool giftOpened) {
     if (preferences().get_int(preference_key::bonus_round_scheme) == 1) return count_days_without_a_window();
 
     const bool has_five_days = preferences().get_int("nuevoRewards") == 1;
-    if (has_five_days && progress_key() == progress_that_forces_a_gift) Cinderwake::show_daily_reward = true;
-    if (giftOpened) Cinderwake::show_daily_reward = false;
-    if (!Cinderwake::show_daily_reward) return;
+    if (has_five_days && progress_key() == progress_that_forces_a_gift) cinderwake().show_daily_reward = true;
+    if (giftOpened) cinderwake().show_daily_reward = false;
+    if (!cinderwake().show_daily_reward) return;
     if (has_five_days) {
-        if (Cinderwake::new_daily_reward_shown ||
+        if (cinderwake().new_daily_reward_shown ||
             (owns(WeaponId::loyalty_gift) && owns(WeaponId::missile_launcher)))
             return;
-        Cinderwake::new_daily_reward_shown = true;
+        cinderwake().new_daily_reward_shown = true;
     }
     instantiate(has_five_days ? "Prefabs/ui_ticketsdaily5days" : "Prefabs/ui_dailyreward")
         ->set_name("DAILY REWARD");
@@ -105,20 +105,20 @@ void Rewards::DoDailyRewardLogic(bool giftOpened) {
 }
 
 void Rewards::DoAppoxeeRewardLogic() {
-    Cinderwake::multiplier_coins = 1;
-    Cinderwake::multiplier_secretbox = 1;
-    if (std::exchange(Cinderwake::PUSH_active, false)) {
+    cinderwake().multiplier_coins = 1;
+    cinderwake().multiplier_secretbox = 1;
+    if (std::exchange(cinderwake().PUSH_active, false)) {
         instantiate("Prefabs/ui_appoxee_reward");
         rewardShown = true;
     }
     if (!preferences().has(double_coins_end_key) || !still_runs(double_coins_end_key, "DOUBLE")) return;
     instantiate("Prefabs/ui_appoxee_doblerewardui");
-    Cinderwake::multiplier_coins = 2;
+    cinderwake().multiplier_coins = 2;
 }
 
 void Gifts::UnlockM16WelcomeGift() {
     giftOpened =
-        Cinderwake::ALLOW_M16GIFT && !owns(WeaponId::welcome_gift) &&
+        cinderwake().ALLOW_M16GIFT && !owns(WeaponId::welcome_gift) &&
         SaveLoadData::loadInt(save_key::last_unlocked_mission(1, MissionType::campaign)) >= welcome_gift_day;
     if (!giftOpened) return;
     give_secondary_weapon(WeaponId::welcome_gift);

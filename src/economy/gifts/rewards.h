@@ -16,7 +16,7 @@ struct Rewards {
 
 /// Gifts that are given or taken back once.
 struct Gifts {
-    /// The welcome weapon, while `Cinderwake::ALLOW_M16GIFT` is on.
+    /// The welcome weapon, while `cinderwake().ALLOW_M16GIFT` is on.
     void UnlockM16WelcomeGift();
     /// Shows how long the lent top weapon has left, or takes it back.
     static void UnlockFireStorm();

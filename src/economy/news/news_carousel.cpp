@@ -162,7 +162,7 @@ bool NewsUI::IsInsideContent(Vec3 position) const {
 }
 
 void NewsUI::NavigateToNews() {
-    if (Cinderwake::is_ui_window_opened || currentNews.empty()) return;
+    if (cinderwake().is_ui_window_opened || currentNews.empty()) return;
     const News item = currentNews[std::clamp(currentNewsIdx - newsPanelOffset, 0,
                                              static_cast<int>(currentNews.size()) - 1)];
     if (!item.URL.empty()) host().open_url(item.URL);

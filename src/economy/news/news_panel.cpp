@@ -44,9 +44,9 @@ void pay_pending_gold() {
 }
 
 void reload_with_saved_weapons() {
-    WeaponsManager::id_arma_selected = SaveLoadData::loadInt(save_key::selected_weapon, 1);
-    WeaponsManager::id_arma_primaria = SaveLoadData::loadInt(save_key::primary_weapon, 1);
-    WeaponsManager::id_arma_secundaria = SaveLoadData::loadInt(save_key::secondary_weapon, 1);
+    weapons_manager().id_arma_selected = SaveLoadData::loadInt(save_key::selected_weapon, 1);
+    weapons_manager().id_arma_primaria = SaveLoadData::loadInt(save_key::primary_weapon, 1);
+    weapons_manager().id_arma_secundaria = SaveLoadData::loadInt(save_key::secondary_weapon, 1);
     load_scene(scene_name());
 }
 

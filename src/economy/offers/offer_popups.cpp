@@ -21,7 +21,7 @@ namespace {
 constexpr float shop_delay = 0.3f;
 
 void close_and_retry(Object& popup) {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     popup.set_active(false);
     if (const Ref<ui_resultado> results = find_component<ui_resultado>()) results->reiniciar();
 }
@@ -37,9 +37,9 @@ void WeaponOfferPopup::describe(Schema& schema) {
 
 void WeaponOfferPopup::present(int weapon) {
     id_arma_ofertada = weapon;
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     show_on_stand(weapon, arma_ref_pos);
-    textoarma->set_text(WeaponsManager::shown_name(weapon));
+    textoarma->set_text(weapons_manager().shown_name(weapon));
 }
 
 void WeaponOfferPopup::press_viewsale() {
@@ -69,12 +69,12 @@ void ui_exclusivesale::on_start() {
     present(offer->WeaponID);
     updatetext(*offer);
     ScreenCapture::logger_add_line(format("OFERTA ONE TIME ID: {} ARMA:{}", OffersManager::offerToShow,
-                                          WeaponsManager::arma_name[offer->WeaponID]));
+                                          weapons_manager().arma_name[offer->WeaponID]));
 }
 
 void ui_exclusivesale::updatetext(const IOffer& offer) {
     std::string sentence = format("{}: {}", LoadLanguage::gettext("It's a great time to get this weapon"),
-                                  WeaponsManager::shown_name(offer.WeaponID));
+                                  weapons_manager().shown_name(offer.WeaponID));
     if (!offer.CustomCoin) {
         sentence += format(" {} {}% {} {}", LoadLanguage::gettext("is"), offer.PercentageOffered,
                            LoadLanguage::gettext("off!"), LoadLanguage::gettext("Buy it now"));
@@ -98,7 +98,7 @@ void ui_exclusivesale::press_viewsale() {
 }
 
 void ui_exclusivesale::press_expire_offer() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     OffersManager::cancelLastOffer();
     Metricas::flurry_logOfertaOneTime();
     object().destroy();
@@ -110,7 +110,7 @@ void ui_exclusivesale_lastquestion::describe(Schema& schema) {
 }
 
 void ui_exclusivesale_lastquestion::on_start() {
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
 }
 
 void ui_exclusivesale_lastquestion::press_expireoffer() {
@@ -125,7 +125,7 @@ void ui_exclusivesale_lastquestion::press_expireoffer() {
 }
 
 void ui_exclusivesale_lastquestion::press_continueoffer() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     object().destroy();
 }
 
@@ -136,7 +136,7 @@ void ui_offer_powerups::describe(Schema& schema) {
 }
 
 void ui_offer_powerups::on_start() {
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     play_interface_sound(myaudio);
 }
 
@@ -151,7 +151,7 @@ void ui_offer_powerups::rechazar_oferta() {
 }
 
 void ui_offer_weapon::on_start() {
-    const int weapon = LoadMission::mission_recomended_weapon;
+    const int weapon = load_mission().mission_recomended_weapon;
     weapon == 0 ? press_nothanks() : present(weapon);
 }
 

@@ -55,11 +55,11 @@ int IOffer::price_instead_of(int full_price) const {
 bool AshfallOffer::CheckCondition() const {
     if (OfferDone || SaveLoadData::loadInt(save_key::weapon_unlocked(WeaponID)) == 1) return false;
     const std::string last_mission =
-        format("{}{}{}", LoadMission::last_map_played, LoadMission::last_type_mission_played,
-               LoadMission::last_number_mission_played);
+        format("{}{}{}", load_mission().last_map_played, load_mission().last_type_mission_played,
+               load_mission().last_number_mission_played);
     const int installed_for =
         ConvertTime::now_stamp() - EncryptedPlayerPrefs::GetInt(preference_key::install_date);
-    return WeaponsManager::IsWeaponAvailable(WeaponID) &&
+    return weapons_manager().IsWeaponAvailable(WeaponID) &&
            (MissionCond == "0" || MissionCond == last_mission) &&
            (TimeCond < 1 || installed_for > TimeCond) &&
            GoldCond.holds(SaveLoadData::loadInt(save_key::gold)) &&

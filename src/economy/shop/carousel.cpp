@@ -27,10 +27,10 @@ std::vector<Ref<Object>>& WeaponShopControl::models_of(int kind) {
 void WeaponShopControl::build_carousels() {
     for (const int kind : kinds) {
         std::vector<int>& ids = ids_of(kind);
-        for (const int id : WeaponsManager::id_arma) {
-            if (WeaponsManager::is_primary[id] == kind) ids.push_back(id);
+        for (const int id : weapons_manager().id_arma) {
+            if (weapons_manager().is_primary[id] == kind) ids.push_back(id);
         }
-        std::ranges::sort(ids, {}, [](int id) { return WeaponsManager::orden_listado_arma[id]; });
+        std::ranges::sort(ids, {}, [](int id) { return weapons_manager().orden_listado_arma[id]; });
     }
 }
 
@@ -55,16 +55,16 @@ void WeaponShopControl::open_carousel(int kind) {
 }
 
 void WeaponShopControl::go_directly(int id) {
-    open_carousel(WeaponsManager::is_primary[id]);
-    for (int step = 0; step < WeaponsManager::orden_listado_arma[id]; ++step) show_next_weapon();
+    open_carousel(weapons_manager().is_primary[id]);
+    for (int step = 0; step < weapons_manager().orden_listado_arma[id]; ++step) show_next_weapon();
 }
 
 void WeaponShopControl::go_best_weapon() {
-    if (const int best = WeaponsManager::suggested_for_mission()) go_directly(best);
+    if (const int best = weapons_manager().suggested_for_mission()) go_directly(best);
 }
 
 void WeaponShopControl::move_by(int step) {
-    if (Cinderwake::is_ui_window_opened) return;
+    if (cinderwake().is_ui_window_opened) return;
     const int position = pos_from_list_weapon_selected + step;
     if (position >= 0 && position < std::ssize(ids_of(isselectprimary))) {
         slide(*selected_weapon, step > 0 ? *arma_pos_ref_Left : *arma_pos_ref_Right);

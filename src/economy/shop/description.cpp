@@ -16,8 +16,6 @@
 namespace ashfall {
 namespace {
 
-using Table = WeaponsManager;
-
 constexpr int money_gradient = 0;
 constexpr int gold_gradient = 2;
 constexpr int plain_gradient = 5;
@@ -52,11 +50,11 @@ void WeaponShopControl::update_weapon_texts() {
     ofertalanzada = ofertalanzada || is_offered;
     isoferta = is_offered && !aceptastelaoferta;
     const bool has_current = is_consumable() || is_owned() || isoferta;
-    const bool is_locked = !has_current && !Table::CheckRegionAvailability(ID_WEAPON);
+    const bool is_locked = !has_current && !weapons_manager().CheckRegionAvailability(ID_WEAPON);
 
     texto_change->UpdateText(ID_WEAPON);
-    name_text->set_text(Table::shown_name(ID_WEAPON));
-    description_text->set_text(LoadLanguage::gettext(Table::weapon_description[ID_WEAPON]));
+    name_text->set_text(weapons_manager().shown_name(ID_WEAPON));
+    description_text->set_text(LoadLanguage::gettext(weapons_manager().weapon_description[ID_WEAPON]));
     description_text->set_enabled(!is_consumable());
     show_buttons(is_locked);
     show_offer();
@@ -64,16 +62,16 @@ void WeaponShopControl::update_weapon_texts() {
     show_region(is_locked);
     show_cutter_goal();
 
-    Table::update_parameters_shop(ID_WEAPON);
+    weapons_manager().update_parameters_shop(ID_WEAPON);
     if (isoferta && offer()->WeaponUpgradeLevel > 0)
-        Table::update_parameters_shop_for_offerts(ID_WEAPON, offer()->WeaponUpgradeLevel);
+        weapons_manager().update_parameters_shop_for_offerts(ID_WEAPON, offer()->WeaponUpgradeLevel);
     is_consumable() ? show_consumable() : weapon_sheet->show(ID_WEAPON, has_current);
 }
 
 void WeaponShopControl::show_buttons(bool is_locked) {
     const bool owned = !is_consumable() && is_owned();
-    const bool equipped =
-        owned && (ID_WEAPON == Table::id_arma_primaria || ID_WEAPON == Table::id_arma_secundaria);
+    const bool equipped = owned && (ID_WEAPON == weapons_manager().id_arma_primaria ||
+                                    ID_WEAPON == weapons_manager().id_arma_secundaria);
     equipped_mark->set_active(equipped);
     select_button->set_active(owned && !equipped);
     buy_button->set_active(!owned && !is_locked);
@@ -88,7 +86,7 @@ void WeaponShopControl::show_offer() {
     const AshfallOffer* sale = offer();
     sale_badge->set_active(sale != nullptr);
     if (!sale) return;
-    const int full_price = Table::price[ID_WEAPON];
+    const int full_price = weapons_manager().price[ID_WEAPON];
     preciofinalconoferta = sale->price_instead_of(full_price);
     old_price_text->object().set_active(!sale->CustomCoin);
     old_price_text->set_number(full_price);
@@ -109,14 +107,14 @@ void WeaponShopControl::show_price() {
 }
 
 void WeaponShopControl::show_region(bool is_locked) {
-    const std::string region = Table::shown_region(ID_WEAPON);
+    const std::string region = weapons_manager().shown_region(ID_WEAPON);
     region_panel->set_active(!region.empty());
     region_text->set_text(
         is_locked ? format(" {} {}", LoadLanguage::gettext("REGION_LOCKED"), region.substr(0, 1)) : region);
 }
 
 void WeaponShopControl::show_consumable() {
-    const std::string& key = Table::arma_prefab_name[ID_WEAPON];
+    const std::string& key = weapons_manager().arma_prefab_name[ID_WEAPON];
     stock_text->set_number(SaveLoadData::loadInt(key));
     consumable_text->set_text(LoadLanguage::gettext(key + "description"));
     const std::string_view icon = icon_of_consumable(ID_WEAPON);
@@ -125,7 +123,7 @@ void WeaponShopControl::show_consumable() {
 }
 
 void WeaponShopControl::show_cutter_goal() {
-    cutter_panel->set_active(ID_WEAPON == WeaponId::cutter && !Cinderwake::MODE_EXTREMEv2);
+    cutter_panel->set_active(ID_WEAPON == WeaponId::cutter && !cinderwake().MODE_EXTREMEv2);
     cutter_text->set_text(format("{} ({}/{})",
                                  LoadLanguage::gettext("GET FREE WHEN COMPLETE ALL SUPERZOMBIES"),
                                  superzombies_reached(), superzombies_in_all));

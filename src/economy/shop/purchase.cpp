@@ -17,8 +17,6 @@
 namespace ashfall {
 namespace {
 
-using Table = WeaponsManager;
-
 constexpr int missiles_in_a_pack = 20;
 
 }  // namespace
@@ -28,7 +26,7 @@ bool WeaponShopControl::is_owned() const {
 }
 
 int WeaponShopControl::pack_size() const {
-    return ID_WEAPON == WeaponId::missiles ? missiles_in_a_pack : Cinderwake::shop_pack_consumibles_count;
+    return ID_WEAPON == WeaponId::missiles ? missiles_in_a_pack : cinderwake().shop_pack_consumibles_count;
 }
 
 const AshfallOffer* WeaponShopControl::offer() const {
@@ -37,25 +35,25 @@ const AshfallOffer* WeaponShopControl::offer() const {
 
 WeaponShopControl::Price WeaponShopControl::price() const {
     const AshfallOffer* sale = offer();
-    return {sale ? preciofinalconoferta : Table::price[ID_WEAPON],
-            sale && sale->CustomCoin ? sale->MoneyOrGold : Table::ismoneyorgold[ID_WEAPON]};
+    return {sale ? preciofinalconoferta : weapons_manager().price[ID_WEAPON],
+            sale && sale->CustomCoin ? sale->MoneyOrGold : weapons_manager().ismoneyorgold[ID_WEAPON]};
 }
 
 void WeaponShopControl::purchase_weapon() {
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     ui_confirmar_compra->set_active(true);
-    const std::string& name = Table::arma_name[ID_WEAPON];
+    const std::string& name = weapons_manager().arma_name[ID_WEAPON];
     const std::string opening = is_consumable()
                                     ? format("{}{} {}", LoadLanguage::gettext("Do you want to buy "),
                                              pack_size(), LoadLanguage::gettext("items of"))
                                     : LoadLanguage::gettext("Do you want to buy the weapon ");
-    question_text->set_text(format("{} {}?", opening, Table::shown_name(ID_WEAPON)));
+    question_text->set_text(format("{} {}?", opening, weapons_manager().shown_name(ID_WEAPON)));
     ScreenCapture::logger_add_line(format("QUIERES COMPRAR EL ARMA {}?", name));
 }
 
 void WeaponShopControl::close_purchase_question() {
     ui_confirmar_compra->set_active(false);
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
 }
 
 void WeaponShopControl::purchase_weapon_2() {
@@ -73,7 +71,7 @@ void WeaponShopControl::complete_purchase(Price paid) {
     if (offer()) Metricas::flurry_logOfertaOneTime();
     CWStoreKit_Base::PurchaseWeapon(ID_WEAPON, pack_size(), offer() ? offer()->WeaponUpgradeLevel : 0);
     if (ID_WEAPON == WeaponId::missile_launcher)
-        pay_prize(Prize::missiles, Cinderwake::shop_pack_consumibles_count);
+        pay_prize(Prize::missiles, cinderwake().shop_pack_consumibles_count);
 
     if (ID_WEAPON == WeaponId::top_primary) SaveLoadData::saveInt(save_key::owns_top_primary, 1);
 
@@ -81,7 +79,7 @@ void WeaponShopControl::complete_purchase(Price paid) {
     play_interface_sound(purchase_sound);
     update_weapon_texts();
 
-    const std::string& name = Table::arma_name[ID_WEAPON];
+    const std::string& name = weapons_manager().arma_name[ID_WEAPON];
     Metricas::flurry_logCompraArma();
     Metricas::add_compra_arma_to_file(name, paid.amount);
     ScreenCapture::logger_add_line(format("HAS COMPRADO EL ARMA {}", name));
@@ -90,7 +88,8 @@ void WeaponShopControl::complete_purchase(Price paid) {
 void WeaponShopControl::select_weapon() {
     if (!is_owned()) return;
     const bool is_primary = isselectprimary == WeaponKind::primary;
-    (is_primary ? Table::id_arma_primaria : Table::id_arma_secundaria) = Table::id_arma_selected = ID_WEAPON;
+    (is_primary ? weapons_manager().id_arma_primaria : weapons_manager().id_arma_secundaria) =
+        weapons_manager().id_arma_selected = ID_WEAPON;
     SaveLoadData::saveInt(is_primary ? save_key::primary_weapon : save_key::secondary_weapon, ID_WEAPON);
     SaveLoadData::saveInt(save_key::selected_weapon, ID_WEAPON);
     update_weapon_texts();

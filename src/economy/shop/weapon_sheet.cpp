@@ -12,8 +12,6 @@
 namespace ashfall {
 namespace {
 
-using Table = WeaponsManager;
-
 /// A stat as the player reads it.
 struct Figures {
     float current = 0;
@@ -30,23 +28,27 @@ Figures figures_of(int id, WeaponStat stat) {
     const auto steadiness = [](float sway) { return static_cast<float>(stability_score(sway)); };
     switch (stat) {
         case WeaponStat::power:
-            return {Table::shop_actual_power, Table::damageShoot[id], Table::damageShoot_max[id], ""};
+            return {weapons_manager().shop_actual_power, weapons_manager().damageShoot[id],
+                    weapons_manager().damageShoot_max[id], ""};
         case WeaponStat::zoom:
-            return {rounded_zoom(Table::shop_actual_zoom), rounded_zoom(Table::zoom_min[id]),
-                    rounded_zoom(Table::zoom_max[id]), zoom_unit()};
+            return {rounded_zoom(weapons_manager().shop_actual_zoom),
+                    rounded_zoom(weapons_manager().zoom_min[id]),
+                    rounded_zoom(weapons_manager().zoom_max[id]), zoom_unit()};
         case WeaponStat::stability:
-            return {steadiness(Table::shop_actual_stability), steadiness(Table::stability_amplitude[id].x),
-                    steadiness(Table::stability_amplitude_max[id].x), "%"};
+            return {steadiness(weapons_manager().shop_actual_stability),
+                    steadiness(weapons_manager().stability_amplitude[id].x),
+                    steadiness(weapons_manager().stability_amplitude_max[id].x), "%"};
         case WeaponStat::capacity: break;
     }
-    return {static_cast<float>(Table::shop_actual_capacity), static_cast<float>(Table::bullets_max[id]),
-            static_cast<float>(Table::bullets_max_max[id]), ""};
+    return {static_cast<float>(weapons_manager().shop_actual_capacity),
+            static_cast<float>(weapons_manager().bullets_max[id]),
+            static_cast<float>(weapons_manager().bullets_max_max[id]), ""};
 }
 
 float best_of_kind(int kind, WeaponStat stat) {
     float best = 1;
-    for (const int id : Table::id_arma) {
-        if (Table::is_primary[id] == kind) best = std::max(best, figures_of(id, stat).maximum);
+    for (const int id : weapons_manager().id_arma) {
+        if (weapons_manager().is_primary[id] == kind) best = std::max(best, figures_of(id, stat).maximum);
     }
     return best;
 }
@@ -58,7 +60,7 @@ void fill_row(WeaponSheetRow& row, int id, WeaponStat stat, bool has_current) {
     row.minimum->set_text(text_of(figures.minimum));
     row.maximum->set_text(text_of(figures.maximum));
 
-    const float best = best_of_kind(Table::is_primary[id], stat);
+    const float best = best_of_kind(weapons_manager().is_primary[id], stat);
     row.current_bar->set_value(figures.current / best);
     row.maximum_bar->set_value(figures.maximum / best);
 }
@@ -91,13 +93,15 @@ void WeaponSheet::show(int weapon, bool has_current) {
     fill_row(*stability, weapon, WeaponStat::stability, has_current);
     fill_row(*capacity, weapon, WeaponStat::capacity, has_current);
 
-    const int loads =
-        Table::tipo_recarga[weapon] == ReloadType::bullet_by_bullet ? Table::shop_actual_capacity : 1;
-    infrared->set_text(format("{:g}{}", Table::time_infrared_min[weapon], seconds_unit()));
-    infrared_maximum->set_text(format("{:g}{}", Table::time_infrared_max[weapon], seconds_unit()));
-    reload_time->set_text(format("{:g}", Table::time_next_recarga[weapon] * static_cast<float>(loads)));
-    fire_interval->set_text(format("{:g}", Table::time_next_fire[weapon]));
-    critical_rate->set_number(ceil_to_int(Table::criticalhit_rate[weapon] * 100));
+    const int loads = weapons_manager().tipo_recarga[weapon] == ReloadType::bullet_by_bullet
+                          ? weapons_manager().shop_actual_capacity
+                          : 1;
+    infrared->set_text(format("{:g}{}", weapons_manager().time_infrared_min[weapon], seconds_unit()));
+    infrared_maximum->set_text(format("{:g}{}", weapons_manager().time_infrared_max[weapon], seconds_unit()));
+    reload_time->set_text(
+        format("{:g}", weapons_manager().time_next_recarga[weapon] * static_cast<float>(loads)));
+    fire_interval->set_text(format("{:g}", weapons_manager().time_next_fire[weapon]));
+    critical_rate->set_number(ceil_to_int(weapons_manager().criticalhit_rate[weapon] * 100));
 }
 
 }  // namespace ashfall

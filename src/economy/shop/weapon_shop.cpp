@@ -16,7 +16,7 @@
 namespace ashfall {
 
 void open_shop_on(int weapon) {
-    Cinderwake::shop_show_id_weapon = weapon;
+    cinderwake().shop_show_id_weapon = weapon;
     load_scene("tienda");
 }
 
@@ -76,21 +76,21 @@ void WeaponShopControl::describe(Schema& schema) {
 
 void WeaponShopControl::on_create() {
     LoadLanguage::check_language();
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
 }
 
 void WeaponShopControl::on_start() {
-    Cinderwake::ultima_pantalla_visitada = "WeaponShop Screen";
+    cinderwake().ultima_pantalla_visitada = "WeaponShop Screen";
     show_upper_menu(uiuppermenu_prefab);
     moneycontroller = find_component<moneycontrol>();
     goldcontroller = find_component<goldcontrol>();
     input().gestures.swiped.connect(*this, &WeaponShopControl::OnSwipe);
 
     show_categories(true);
-    WeaponsManager::load_if_needed();
+    weapons_manager().load_if_needed();
     build_carousels();
-    if (const int wanted = std::exchange(Cinderwake::shop_show_id_weapon, 0)) go_directly(wanted);
-    if (std::exchange(Cinderwake::shop_show_best_weapon, false)) go_best_weapon();
+    if (const int wanted = std::exchange(cinderwake().shop_show_id_weapon, 0)) go_directly(wanted);
+    if (std::exchange(cinderwake().shop_show_best_weapon, false)) go_best_weapon();
     ScreenCapture::logger_add_line("MENU TIENDA ARMAS");
 }
 
@@ -101,7 +101,7 @@ void WeaponShopControl::OnSwipe(const Swipe& swipe) {
 }
 
 void WeaponShopControl::Atras() {
-    if (Cinderwake::is_ui_window_opened) return;
+    if (cinderwake().is_ui_window_opened) return;
     if (category_screen->is_active_self()) return load_scene("main");
     if (ofertalanzada && !aceptastelaoferta) {
         instantiate("Prefabs/ui_ontimeoffer_lastquestion");

@@ -16,7 +16,7 @@ constexpr const char* spin_name = "rotateweapon";
 
 Ref<Object> create_weapon_model(int weapon, const Ref<Object>& stand) {
     Ref<Object> model =
-        instantiate(format("Prefabs/{}_menu", WeaponsManager::arma_prefab_name[weapon]), stand);
+        instantiate(format("Prefabs/{}_menu", weapons_manager().arma_prefab_name[weapon]), stand);
     model->set_local_euler(tilt);
     model->set_layer_with_children(stand->layer());
     return model;

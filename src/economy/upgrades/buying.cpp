@@ -24,30 +24,30 @@ int at_level(int level, const std::array<int, 4>& values) {
 }
 
 int seconds_to_reach(int level, int id) {
-    return at_level(level, {Table::upgrade_times_1[id], Table::upgrade_times_2[id],
-                            Table::upgrade_times_3[id], Table::upgrade_times_4[id]});
+    return at_level(level, {weapons_manager().upgrade_times_1[id], weapons_manager().upgrade_times_2[id],
+                            weapons_manager().upgrade_times_3[id], weapons_manager().upgrade_times_4[id]});
 }
 
 int gold_to_reach(int level, int id) {
-    return at_level(level, {Table::upgrade_gold_1[id], Table::upgrade_gold_2[id], Table::upgrade_gold_3[id],
-                            Table::upgrade_gold_4[id]});
+    return at_level(level, {weapons_manager().upgrade_gold_1[id], weapons_manager().upgrade_gold_2[id],
+                            weapons_manager().upgrade_gold_3[id], weapons_manager().upgrade_gold_4[id]});
 }
 
 int next_level(int id, WeaponStat stat) {
-    return std::min(SaveLoadData::loadInt(save_key::weapon_level(id, stat)) + 1, Cinderwake::num_max_status);
+    return std::min(SaveLoadData::loadInt(save_key::weapon_level(id, stat)) + 1, cinderwake().num_max_status);
 }
 
 void log_activity(std::string_view deed, WeaponStat stat, int level) {
     ScreenCapture::logger_add_line(
         format("{} {} DEL ARMA {} A NIVEL {}", deed,
                for_stat<std::string_view>(stat, "POTENCIA", "ESTABILIDAD", "ZOOM", "CAPACIDAD"),
-               Table::arma_name[Table::id_arma_selected], level));
+               weapons_manager().arma_name[weapons_manager().id_arma_selected], level));
 }
 
 }  // namespace
 
 int MejoraArmaMenuControl::level_of(WeaponStat stat) {
-    return SaveLoadData::loadInt(save_key::weapon_level(Table::id_arma_selected, stat));
+    return SaveLoadData::loadInt(save_key::weapon_level(weapons_manager().id_arma_selected, stat));
 }
 
 int MejoraArmaMenuControl::cost_of(WeaponStat stat) {
@@ -56,15 +56,15 @@ int MejoraArmaMenuControl::cost_of(WeaponStat stat) {
 }
 
 void MejoraArmaMenuControl::upgrade(WeaponStat stat) {
-    const int id = Table::id_arma_selected;
+    const int id = weapons_manager().id_arma_selected;
     const int cost = cost_of(stat);
-    if (balance_in(Currency::money) < cost || level_of(stat) >= Cinderwake::num_max_status)
+    if (balance_in(Currency::money) < cost || level_of(stat) >= cinderwake().num_max_status)
         return show_shortage_of(Currency::money);
 
     const int level = next_level(id, stat);
     add_future_update(level, stat, id);
     moneycontroller->restacoins(cost);
-    Metricas::add_mejora_to_file(Table::arma_name[id], save_key::stat_name(stat), level, cost);
+    Metricas::add_mejora_to_file(weapons_manager().arma_name[id], save_key::stat_name(stat), level, cost);
     log_activity("MEJORAS", stat, level);
 }
 
@@ -75,7 +75,7 @@ void MejoraArmaMenuControl::add_future_update(int level, WeaponStat stat, int we
 }
 
 int MejoraArmaMenuControl::golds_now(int level, WeaponStat stat) const {
-    const int id = Table::id_arma_selected;
+    const int id = weapons_manager().id_arma_selected;
     const std::int64_t full_price = gold_to_reach(level, id);
     const std::int64_t left = std::max<std::int64_t>(checkupgradeweapons->timeRemain(id, stat), 0);
     return static_cast<int>(
@@ -83,7 +83,7 @@ int MejoraArmaMenuControl::golds_now(int level, WeaponStat stat) const {
 }
 
 void MejoraArmaMenuControl::finish_for_gold(WeaponStat stat) {
-    const int id = Table::id_arma_selected;
+    const int id = weapons_manager().id_arma_selected;
     // One whose time is up is about to complete by itself.
     if (checkupgradeweapons->timeRemain(id, stat) <= 0) return;
     const int level = next_level(id, stat);
@@ -99,7 +99,7 @@ void MejoraArmaMenuControl::finish_for_gold(WeaponStat stat) {
 void MejoraArmaMenuControl::shorten_for_video(WeaponStat stat) {
     if (!uads) return;
     uads->request_rewarded_video(
-        *this, E_Type_Ads::UPDATEWEAPON, [this, stat, id = Table::id_arma_selected](bool success) {
+        *this, E_Type_Ads::UPDATEWEAPON, [this, stat, id = weapons_manager().id_arma_selected](bool success) {
             if (!success) return log_error("the video for a shorter upgrade was not watched out");
             checkupgradeweapons->TryToUpdateTimeRemaining(id, stat);
         });
@@ -114,7 +114,7 @@ void MejoraArmaMenuControl::TryToUpdateTimestampByAd(std::int64_t time, WeaponSt
 void MejoraArmaMenuControl::upgrade_capacity_byAds() {
     if (!uads) return;
     uads->request_rewarded_video(
-        *this, E_Type_Ads::UPGRADE_CAPACITY, [this, id = Table::id_arma_selected](bool success) {
+        *this, E_Type_Ads::UPGRADE_CAPACITY, [this, id = weapons_manager().id_arma_selected](bool success) {
             if (!success) return;
             add_future_update(next_level(id, WeaponStat::capacity), WeaponStat::capacity, id);
             checkupgradeweapons->upgrade_now(id, WeaponStat::capacity);

@@ -19,7 +19,7 @@ void changeTextconditional::on_start() {
 }
 
 void changeTextconditional::UpdateText() {
-    UpdateText(WeaponsManager::id_arma_selected);
+    UpdateText(weapons_manager().id_arma_selected);
 }
 
 void changeTextconditional::UpdateText(int id) {

@@ -32,24 +32,24 @@ std::string time_left_text(std::int64_t seconds) {
 }
 
 std::string reminder_id(int id, WeaponStat stat) {
-    return format("{}{}", WeaponsManager::arma_name[id], save_key::stat_name(stat));
+    return format("{}{}", weapons_manager().arma_name[id], save_key::stat_name(stat));
 }
 
 void add_reminder(int id, WeaponStat stat, int seconds) {
-    if (std::ranges::count(Cinderwake::notif_id, reminder_id(id, stat)) > 0) return;
-    Cinderwake::notif_id.push_back(reminder_id(id, stat));
-    Cinderwake::notif_upgrade_weapon.push_back(seconds + static_cast<int>(real_time()));
-    Cinderwake::notif_upgrade_mejoraname.push_back(stat_label(id, stat));
-    Cinderwake::notif_upgrade_mejoraarmaname.push_back(WeaponsManager::shown_name(id));
+    if (std::ranges::count(cinderwake().notif_id, reminder_id(id, stat)) > 0) return;
+    cinderwake().notif_id.push_back(reminder_id(id, stat));
+    cinderwake().notif_upgrade_weapon.push_back(seconds + static_cast<int>(real_time()));
+    cinderwake().notif_upgrade_mejoraname.push_back(stat_label(id, stat));
+    cinderwake().notif_upgrade_mejoraarmaname.push_back(weapons_manager().shown_name(id));
 }
 
 void remove_reminder(int id, WeaponStat stat) {
     const auto place =
-        std::ranges::find(Cinderwake::notif_id, reminder_id(id, stat)) - Cinderwake::notif_id.begin();
-    if (place == std::ssize(Cinderwake::notif_id)) return;
+        std::ranges::find(cinderwake().notif_id, reminder_id(id, stat)) - cinderwake().notif_id.begin();
+    if (place == std::ssize(cinderwake().notif_id)) return;
     const auto drop_from = [place](auto&... lists) { (lists.erase(lists.begin() + place), ...); };
-    drop_from(Cinderwake::notif_id, Cinderwake::notif_upgrade_weapon, Cinderwake::notif_upgrade_mejoraname,
-              Cinderwake::notif_upgrade_mejoraarmaname);
+    drop_from(cinderwake().notif_id, cinderwake().notif_upgrade_weapon, cinderwake().notif_upgrade_mejoraname,
+              cinderwake().notif_upgrade_mejoraarmaname);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void CheckUpgradeWeapons::describe(Schema& schema) {
 void CheckUpgradeWeapons::on_start() {
     mejorararma = find_component<MejoraArmaMenuControl>();
     uibtn->set_active(false);
-    WeaponsManager::load_if_needed();
+    weapons_manager().load_if_needed();
     updateCheckings();
 }
 
@@ -92,7 +92,7 @@ void CheckUpgradeWeapons::begin(int id, WeaponStat stat, int level, int seconds)
 
 void CheckUpgradeWeapons::updateCheckings() {
     upgrades.clear();
-    for (int id = 0; id < WeaponsManager::numWeapons; ++id) {
+    for (int id = 0; id < weapons_manager().numWeapons; ++id) {
         for (const WeaponStat stat : listing_order) {
             const int level = SaveLoadData::loadInt(save_key::upgrade_target(id, stat));
             if (level == 0) continue;
@@ -125,7 +125,7 @@ void CheckUpgradeWeapons::counterdown() {
 }
 
 void CheckUpgradeWeapons::show_time_left(const RunningUpgrade& upgrade) {
-    if (!mejorararma || upgrade.weapon_id != WeaponsManager::id_arma_selected) return;
+    if (!mejorararma || upgrade.weapon_id != weapons_manager().id_arma_selected) return;
     mejorararma->show_time_left(upgrade.weapon_mejora, upgrade.formatted_counter_texto);
     for_stat(upgrade.weapon_mejora, powerTimeText, stabilityTimeText, zoomTimeText, capacityTimeText)
         ->set_text(diference_inseconds < minToFinish ? "100%" : "50%");
@@ -146,12 +146,12 @@ void CheckUpgradeWeapons::complete(std::vector<RunningUpgrade>::const_iterator e
     upgrades.erase(entry);
     remove_reminder(id, stat);
     ScreenCapture::logger_add_line(format("HA LLEGADO LA MEJORA {} DEL ARMA {}", save_key::stat_name(stat),
-                                          WeaponsManager::arma_name[id]));
+                                          weapons_manager().arma_name[id]));
 }
 
 void CheckUpgradeWeapons::announce(const RunningUpgrade& upgrade) {
     weapon_id_sms = upgrade.weapon_id;
-    ui_line1_text->set_text(WeaponsManager::shown_name(upgrade.weapon_id));
+    ui_line1_text->set_text(weapons_manager().shown_name(upgrade.weapon_id));
     ui_line2_text->set_text(upgrade.weapon_mejora_texto);
     ui_line3_text->set_text(
         format("{} {}", LoadLanguage::gettext("LEVEL"), upgrade.weapon_future_status + 1));
@@ -164,7 +164,7 @@ void CheckUpgradeWeapons::announce(const RunningUpgrade& upgrade) {
     btn_show->set_active(in_main_menu);
     btn_ok->set_active(!in_main_menu);
     uibtn->set_active(true);
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     play_interface_sound(sonido);
 }
 
@@ -180,12 +180,12 @@ void CheckUpgradeWeapons::TryToUpdateTimeRemaining(int id, WeaponStat stat) {
 void CheckUpgradeWeapons::aceptar_mejora() {
     cerrar();
     if (mejorararma) return;
-    WeaponsManager::id_arma_selected = weapon_id_sms;
+    weapons_manager().id_arma_selected = weapon_id_sms;
     load_scene("improveweapon");
 }
 
 void CheckUpgradeWeapons::cerrar() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     uibtn->set_active(false);
     if (mejorararma) mejorararma->refresh();
     if (const Ref<MenuWeaponDisplay> menu = find_component<MenuWeaponDisplay>())

@@ -22,8 +22,6 @@
 namespace ashfall {
 namespace {
 
-using Table = WeaponsManager;
-
 constexpr std::string_view tutorial_key = "show_improve_tutorial";
 
 }  // namespace
@@ -88,23 +86,23 @@ void MejoraArmaMenuControl::describe(Schema& schema) {
 
 void MejoraArmaMenuControl::on_create() {
     LoadLanguage::check_language();
-    Cinderwake::is_ui_window_opened = false;
-    if (Table::load_if_needed())
-        Table::id_arma_selected =
+    cinderwake().is_ui_window_opened = false;
+    if (weapons_manager().load_if_needed())
+        weapons_manager().id_arma_selected =
             SaveLoadData::loadInt(save_key::selected_weapon, WeaponId::starter_secondary);
 }
 
 void MejoraArmaMenuControl::on_start() {
     checkupgradeweapons = find_component<CheckUpgradeWeapons>();
     checkupgradeweapons->updateCheckings();
-    Cinderwake::ultima_pantalla_visitada = "ImproveWeapon Screen";
-    Cinderwake::hasupdateeweapon = true;
+    cinderwake().ultima_pantalla_visitada = "ImproveWeapon Screen";
+    cinderwake().hasupdateeweapon = true;
     show_upper_menu(uiuppermenu_prefab);
     moneycontroller = find_component<moneycontrol>();
     input().gestures.swiped.connect(*this, &MejoraArmaMenuControl::HandleOnSwipe);
 
-    if (SaveLoadData::loadInt(save_key::weapon_unlocked(Table::id_arma_selected)) == 0)
-        Table::id_arma_selected = Table::id_arma_primaria;
+    if (SaveLoadData::loadInt(save_key::weapon_unlocked(weapons_manager().id_arma_selected)) == 0)
+        weapons_manager().id_arma_selected = weapons_manager().id_arma_primaria;
     create_models();
     refresh();
     check_tutorial();
@@ -118,15 +116,15 @@ void MejoraArmaMenuControl::create_models() {
         model->set_position(parking.position());
         return model;
     };
-    primaryWeapon = parked(Table::id_arma_primaria, *PrimaryWeaponHidePos);
-    secondaryWeapon = parked(Table::id_arma_secundaria, *SecondWeaponHidePos);
-    if (Table::id_arma_selected == Table::id_arma_primaria) {
+    primaryWeapon = parked(weapons_manager().id_arma_primaria, *PrimaryWeaponHidePos);
+    secondaryWeapon = parked(weapons_manager().id_arma_secundaria, *SecondWeaponHidePos);
+    if (weapons_manager().id_arma_selected == weapons_manager().id_arma_primaria) {
         arma_selected = primaryWeapon;
-    } else if (Table::id_arma_selected == Table::id_arma_secundaria) {
+    } else if (weapons_manager().id_arma_selected == weapons_manager().id_arma_secundaria) {
         arma_selected = secondaryWeapon;
     } else {
         // A finished upgrade leads here also for a weapon that has been put away since.
-        arma_selected = parked(Table::id_arma_selected, *SecondWeaponHidePos);
+        arma_selected = parked(weapons_manager().id_arma_selected, *SecondWeaponHidePos);
     }
     slide(*arma_selected, *arma_pos_ref);
 }
@@ -142,7 +140,7 @@ void MejoraArmaMenuControl::slide(Object& model, const Object& place) const {
 }
 
 void MejoraArmaMenuControl::switch_to(int weapon, const Ref<Object>& model, const Object& parking) {
-    Table::id_arma_selected = weapon;
+    weapons_manager().id_arma_selected = weapon;
     slide(*arma_selected, parking);
     arma_selected = model;
     slide(*arma_selected, *arma_pos_ref);
@@ -152,19 +150,20 @@ void MejoraArmaMenuControl::switch_to(int weapon, const Ref<Object>& model, cons
 }
 
 void MejoraArmaMenuControl::show_firstweapon() {
-    switch_to(Table::id_arma_primaria, primaryWeapon, *SecondWeaponHidePos);
+    switch_to(weapons_manager().id_arma_primaria, primaryWeapon, *SecondWeaponHidePos);
 }
 
 void MejoraArmaMenuControl::show_secondweapon() {
-    switch_to(Table::id_arma_secundaria, secondaryWeapon, *PrimaryWeaponHidePos);
+    switch_to(weapons_manager().id_arma_secundaria, secondaryWeapon, *PrimaryWeaponHidePos);
 }
 
 void MejoraArmaMenuControl::HandleOnSwipe(const Swipe& swipe) {
-    if (Cinderwake::is_ui_window_opened) return;
-    if (swipe.direction == SwipeDirection::left && Table::id_arma_selected == Table::id_arma_primaria) {
+    if (cinderwake().is_ui_window_opened) return;
+    if (swipe.direction == SwipeDirection::left &&
+        weapons_manager().id_arma_selected == weapons_manager().id_arma_primaria) {
         show_secondweapon();
     } else if (swipe.direction == SwipeDirection::right &&
-               Table::id_arma_selected == Table::id_arma_secundaria) {
+               weapons_manager().id_arma_selected == weapons_manager().id_arma_secundaria) {
         show_firstweapon();
     }
 }
@@ -181,7 +180,7 @@ void MejoraArmaMenuControl::update_show_hide_buttons() {
     };
     for (const WeaponStat stat : weapon_stats) show_waiting(stat, false);
     for (const auto& upgrade : checkupgradeweapons->running()) {
-        if (upgrade.weapon_id != Table::id_arma_selected) continue;
+        if (upgrade.weapon_id != weapons_manager().id_arma_selected) continue;
         const WeaponStat stat = upgrade.weapon_mejora;
         show_waiting(stat, true);
         for_stat(stat, txtcountergold_power, txtcountergold_stability, txtcountergold_zoom,
@@ -189,28 +188,31 @@ void MejoraArmaMenuControl::update_show_hide_buttons() {
             ->set_number(golds_now(upgrade.weapon_future_status, stat));
     }
 
-    const bool has_secondary = Table::id_arma_secundaria != 0;
-    const bool shows_primary = Table::id_arma_selected == Table::id_arma_primaria;
+    const bool has_secondary = weapons_manager().id_arma_secundaria != 0;
+    const bool shows_primary = weapons_manager().id_arma_selected == weapons_manager().id_arma_primaria;
     LeftArrow->set_active(has_secondary && !shows_primary);
     RightArrow->set_active(has_secondary && shows_primary);
 }
 
 void MejoraArmaMenuControl::updateWeaponTexts() {
-    const int id = Table::id_arma_selected;
-    name_text->set_text(Table::shown_name(id));
-    Table::update_parameters_selected();
+    const int id = weapons_manager().id_arma_selected;
+    name_text->set_text(weapons_manager().shown_name(id));
+    weapons_manager().update_parameters_selected();
     texto_change->UpdateText();
 
     const auto zoom_text = [](float zoom) { return format("{:.1f}{}", zoom_score(zoom), zoom_unit()); };
     const auto sway_text = [](float sway) { return format("{}%", stability_score(sway)); };
-    show_stat(WeaponStat::power, format("{:g}", Table::selected_actual_power),
-              format("{:g}", Table::damageShoot_max[id]), Table::status_power_needed());
-    show_stat(WeaponStat::stability, sway_text(Table::selected_actual_stability),
-              sway_text(Table::stability_amplitude_max[id].x), Table::status_stability_needed());
-    show_stat(WeaponStat::zoom, zoom_text(Table::selected_actual_zoom), zoom_text(Table::zoom_max[id]),
-              LoadMission::mission_recomended_zoom != 0 ? Table::status_zoom_needed() : 0);
-    show_stat(WeaponStat::capacity, format("{}", Table::selected_actual_capacity),
-              format("{}", Table::bullets_max_max[id]), Table::status_capacidad_needed());
+    show_stat(WeaponStat::power, format("{:g}", weapons_manager().selected_actual_power),
+              format("{:g}", weapons_manager().damageShoot_max[id]), weapons_manager().status_power_needed());
+    show_stat(WeaponStat::stability, sway_text(weapons_manager().selected_actual_stability),
+              sway_text(weapons_manager().stability_amplitude_max[id].x),
+              weapons_manager().status_stability_needed());
+    show_stat(WeaponStat::zoom, zoom_text(weapons_manager().selected_actual_zoom),
+              zoom_text(weapons_manager().zoom_max[id]),
+              load_mission().mission_recomended_zoom != 0 ? weapons_manager().status_zoom_needed() : 0);
+    show_stat(WeaponStat::capacity, format("{}", weapons_manager().selected_actual_capacity),
+              format("{}", weapons_manager().bullets_max_max[id]),
+              weapons_manager().status_capacidad_needed());
 
     const bool takes_video = cost_of(WeaponStat::capacity) < 0;
     btn_mejora_capacidad_ads->set_active(takes_video);
@@ -225,11 +227,11 @@ void MejoraArmaMenuControl::show_stat(WeaponStat stat, std::string_view value, s
     Text& cost =
         *for_stat(stat, bt_upgrade_power, bt_upgrade_stability, bt_upgrade_zoom, bt_upgrade_capacity);
     cost.set_number(cost_of(stat));
-    cost.object().parent()->set_active(level_of(stat) < Cinderwake::num_max_status);
+    cost.object().parent()->set_active(level_of(stat) < cinderwake().num_max_status);
 
     // Only special missions recommend anything of a secondary weapon.
-    const bool is_advised = Table::id_arma_selected != Table::id_arma_secundaria ||
-                            LoadMission::mission_type == MissionType::special;
+    const bool is_advised = weapons_manager().id_arma_selected != weapons_manager().id_arma_secundaria ||
+                            load_mission().mission_type == MissionType::special;
     ProgressBar& bar = *for_stat(stat, ui_bar_power, ui_bar_stability, ui_bar_zoom, ui_bar_capacity);
     bar.updateBar(level_of(stat));
     bar.updateBarYellow(is_advised ? level_needed : 0);

@@ -13,13 +13,13 @@ public:
     static void describe(Schema& schema) { schema.message("cancel", &BrowserDialog::close); }
 
     void close() {
-        Cinderwake::is_ui_window_opened = false;
+        cinderwake().is_ui_window_opened = false;
         object().destroy();
     }
 
 protected:
     void on_create() override {
-        Cinderwake::is_ui_window_opened = true;
+        cinderwake().is_ui_window_opened = true;
         browser = find_component<ServerMapsRequest>();
     }
 

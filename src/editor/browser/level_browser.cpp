@@ -62,8 +62,8 @@ void ServerMapsRequest::describe(Schema& schema) {
 }
 
 void ServerMapsRequest::on_start() {
-    Cinderwake::ultima_pantalla_visitada = "EditorMenu Screen";
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().ultima_pantalla_visitada = "EditorMenu Screen";
+    cinderwake().is_ui_window_opened = false;
     myloader = ui_loading_scene::find_or_create();
     list_levels();
     reopen_share_dialog();
@@ -73,13 +73,13 @@ void ServerMapsRequest::on_start() {
 
 void ServerMapsRequest::list_levels() {
     SaveMissions::checkpath();
-    LoadMission::load_regions_names();
+    load_mission().load_regions_names();
     ServerMaps::getFilesfromLocalFolder();
     loadMissions();
 }
 
 void ServerMapsRequest::reopen_share_dialog() {
-    const std::string tested = std::exchange(Cinderwake::TestScene, "");
+    const std::string tested = std::exchange(cinderwake().TestScene, "");
     for (const Ref<localmission_info>& row : localmission_infos) {
         if (row->mymapainfo.path != tested) continue;
         row->select_this_mission();
@@ -123,9 +123,9 @@ void ServerMapsRequest::select_local_map(const ServerMaps::mapainfo& mymapa) {
     description_mission->set_active(true);
     selectedlevel_name->set_text(mymapa.description);
     selectedlevel_regionicon->set_image(region_picture(mymapa.region));
-    const bool has_title = mymapa.region <= LoadMission::maps_titles.count();
+    const bool has_title = mymapa.region <= load_mission().maps_titles.count();
     selectedlevel_region->set_text(
-        has_title ? LoadLanguage::gettext(LoadMission::maps_titles[mymapa.region - 1]) : "");
+        has_title ? LoadLanguage::gettext(load_mission().maps_titles[mymapa.region - 1]) : "");
     selectedlevel_description->set_text(goal_text(mymapa.zombies, mymapa.humans));
     selectedlevel_mode->set_text(ServerMaps::modefrommission(mymapa.difficult));
     selectedlevel_helicoptero->set_active(mymapa.helicopter > 0);
@@ -193,7 +193,7 @@ bool ServerMapsRequest::play(const ServerMaps::mapainfo& level) {
     pressplay = energy.presstoplay = true;
     energy.delete_heart();
     after(play_delay, "play_local_mission", &Browser::play_local_mission);
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     return true;
 }
 
@@ -202,14 +202,14 @@ void ServerMapsRequest::play_local_mission() {
 }
 
 void ServerMapsRequest::create_new_local_mission() {
-    log_debug("create new local mission in:{}", LoadMission::scenename);
+    log_debug("create new local mission in:{}", load_mission().scenename);
     enter_map(true);
 }
 
 void ServerMapsRequest::enter_map(bool to_edit) {
-    Cinderwake::MODE_LEVEL_LOCAL_EDITOR = to_edit;
-    Cinderwake::MODE_TEST_LOCALMISSION = !to_edit;
-    myloader->LoadScene(LoadMission::scenename);
+    cinderwake().MODE_LEVEL_LOCAL_EDITOR = to_edit;
+    cinderwake().MODE_TEST_LOCALMISSION = !to_edit;
+    myloader->LoadScene(load_mission().scenename);
 }
 
 void ServerMapsRequest::show_tutorial() {
@@ -220,7 +220,7 @@ void ServerMapsRequest::show_tutorial() {
 }
 
 void ServerMapsRequest::go_back() {
-    if (!Cinderwake::is_ui_window_opened) load_scene("missions");
+    if (!cinderwake().is_ui_window_opened) load_scene("missions");
 }
 
 }  // namespace ashfall

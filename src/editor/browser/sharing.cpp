@@ -78,7 +78,7 @@ void ui_share_level::describe(Schema& schema) {
 }
 
 void ui_share_level::on_start() {
-    Cinderwake::TestScene.clear();
+    cinderwake().TestScene.clear();
     if (browser && browser->local_mapainfo_selected) {
         mission_description_text->set_text(browser->local_mapainfo_selected->description);
         localfilename = browser->local_mapainfo_selected->path;
@@ -108,7 +108,7 @@ void ui_share_level::show_tested() {
 
 void ui_share_level::test_level() {
     close();
-    if (browser->play(browser->local_mapainfo_selected.value())) Cinderwake::TestScene = localfilename;
+    if (browser->play(browser->local_mapainfo_selected.value())) cinderwake().TestScene = localfilename;
 }
 
 std::string ui_share_level::share_via_mail() const {

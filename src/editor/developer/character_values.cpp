@@ -83,9 +83,9 @@ void ModeEditor::change_body_up() {
         ++body;
     } else if (body == last_plain_body) {
         body = iszombie ? first_super : first_body;
-    } else if (body >= first_super && body < Cinderwake::ultimo_id_superzombie) {
+    } else if (body >= first_super && body < cinderwake().ultimo_id_superzombie) {
         ++body;
-    } else if (body >= Cinderwake::ultimo_id_superzombie) {
+    } else if (body >= cinderwake().ultimo_id_superzombie) {
         body = first_body;
     }
     create_zombie_character();

@@ -27,18 +27,18 @@ std::string mission_file_name(int region, int type, int number) {
 /// The rank that the file holds: the reader hands it on multiplied.
 float rank_as_written(float aumento_rank) {
     constexpr float precision = 10000;
-    return std::round(aumento_rank / Cinderwake::multiplicador_rank * precision) / precision;
+    return std::round(aumento_rank / cinderwake().multiplicador_rank * precision) / precision;
 }
 
 }  // namespace
 
 void ModeEditor::create_content_files() {
     for (const Ref<Object>& row : std::exchange(content_filenames_obj, {})) row->destroy();
-    const int region = LoadMission::mission_map != 0 ? LoadMission::mission_map : mapa_id;
-    const int type =
-        LoadMission::mission_type >= MissionType::campaign && LoadMission::mission_type <= MissionType::daily
-            ? LoadMission::mission_type
-            : type_mission_id;
+    const int region = load_mission().mission_map != 0 ? load_mission().mission_map : mapa_id;
+    const int type = load_mission().mission_type >= MissionType::campaign &&
+                             load_mission().mission_type <= MissionType::daily
+                         ? load_mission().mission_type
+                         : type_mission_id;
     try {
         SaveMissions::getFilesfromFolder(region, type, false);
     } catch (const std::runtime_error& error) {
@@ -76,9 +76,10 @@ void ModeEditor::open_mission_selected() {
     if (filename_selected.empty()) return;
     log_debug("open file:{}", filename_selected);
     // The flag keeps the load-time bonuses out, which saving would otherwise write in.
-    Cinderwake::MODE_LEVEL_EDITOR = true;
+    cinderwake().MODE_LEVEL_EDITOR = true;
     // A file that cannot be read is shown as far as the reader got, or as the mission before it.
-    LoadMission::carga_mision(filename_selected, LoadMission::mission_map, LoadMission::mission_type, 0);
+    load_mission().carga_mision(filename_selected, load_mission().mission_map, load_mission().mission_type,
+                                0);
     take_values_of_record();
     if (const Ref<createmutantes> scene = find_component<createmutantes>()) scene->change_lightmap();
     show_editing(true);
@@ -95,40 +96,40 @@ void ModeEditor::open_mission_selected() {
 }
 
 void ModeEditor::take_values_of_record() {
-    mapa_id = LoadMission::mission_map;
-    type_mission_id = LoadMission::mission_type;
-    number_mission = parse_int(LoadMission::mission_daytext).value_or(0);
-    description = LoadMission::mission_description;
+    mapa_id = load_mission().mission_map;
+    type_mission_id = load_mission().mission_type;
+    number_mission = parse_int(load_mission().mission_daytext).value_or(0);
+    description = load_mission().mission_description;
     opened_as = {mapa_id, type_mission_id, number_mission};
-    reward = LoadMission::mission_reward;
-    rec_power = static_cast<int>(LoadMission::mission_recomended_power);
-    rec_stability = LoadMission::mission_recomended_stability;
-    rec_zoom = LoadMission::mission_recomended_zoom;
-    rec_capacity = LoadMission::mission_recomended_capacity;
-    rec_infrared = LoadMission::mission_recomended_infrared;
-    rank_incremento = rank_as_written(LoadMission::aumento_rank);
-    rec_obligatorio = LoadMission::mission_recomended_obligatorio;
-    zombies_objetive = LoadMission::mission_zombies_objetive;
-    humans_permitted = LoadMission::human_died_permitted;
-    unlock_nexttype = LoadMission::unblock_next_type;
-    unlock_nextmap = LoadMission::unblock_next_map;
-    scenename = LoadMission::scenename;
-    weather = LoadMission::weather;
-    helicopter = LoadMission::helicopter;
-    helicoptertime = LoadMission::helicopterTime;
-    CarPathId = LoadMission::CarPathId;
-    posOffset = LoadMission::initialposXoffset;
-    rotation = LoadMission::initialrotation;
-    posplayerid = LoadMission::SpawnPlayerID;
+    reward = load_mission().mission_reward;
+    rec_power = static_cast<int>(load_mission().mission_recomended_power);
+    rec_stability = load_mission().mission_recomended_stability;
+    rec_zoom = load_mission().mission_recomended_zoom;
+    rec_capacity = load_mission().mission_recomended_capacity;
+    rec_infrared = load_mission().mission_recomended_infrared;
+    rank_incremento = rank_as_written(load_mission().aumento_rank);
+    rec_obligatorio = load_mission().mission_recomended_obligatorio;
+    zombies_objetive = load_mission().mission_zombies_objetive;
+    humans_permitted = load_mission().human_died_permitted;
+    unlock_nexttype = load_mission().unblock_next_type;
+    unlock_nextmap = load_mission().unblock_next_map;
+    scenename = load_mission().scenename;
+    weather = load_mission().weather;
+    helicopter = load_mission().helicopter;
+    helicoptertime = load_mission().helicopterTime;
+    CarPathId = load_mission().CarPathId;
+    posOffset = load_mission().initialposXoffset;
+    rotation = load_mission().initialrotation;
+    posplayerid = load_mission().SpawnPlayerID;
     if (type_mission_id == MissionType::daily) {
-        arma_cedida_id = LoadMission::temporal_arma_cedida_id;
-        power_status_arma_cedida = LoadMission::temporal_level_power_arma_cedida;
-        capacity_status_arma_cedida = LoadMission::temporal_level_capacity_arma_cedida;
-        stability_status_arma_cedida = LoadMission::temporal_level_stability_arma_cedida;
-        zoom_status_arma_cedida = LoadMission::temporal_level_zoom_arma_cedida;
+        arma_cedida_id = load_mission().temporal_arma_cedida_id;
+        power_status_arma_cedida = load_mission().temporal_level_power_arma_cedida;
+        capacity_status_arma_cedida = load_mission().temporal_level_capacity_arma_cedida;
+        stability_status_arma_cedida = load_mission().temporal_level_stability_arma_cedida;
+        zoom_status_arma_cedida = load_mission().temporal_level_zoom_arma_cedida;
     }
     clear_characters();
-    for (int i = 0; i < LoadMission::person_count(); ++i) add_opened_character(LoadMission::person(i));
+    for (int i = 0; i < load_mission().person_count(); ++i) add_opened_character(load_mission().person(i));
 }
 
 void ModeEditor::create_new_mission() {
@@ -149,14 +150,14 @@ void ModeEditor::test_mission_file() {
     if (filename_selected.empty()) return;
     log_debug("test mission selected{}", filename_selected);
     // A test is played as the players would meet it, bonuses and all.
-    Cinderwake::MODE_LEVEL_EDITOR = false;
-    if (!LoadMission::carga_mision(filename_selected, LoadMission::mission_map, LoadMission::mission_type,
-                                   0)) {
-        Cinderwake::MODE_LEVEL_EDITOR = true;
+    cinderwake().MODE_LEVEL_EDITOR = false;
+    if (!load_mission().carga_mision(filename_selected, load_mission().mission_map,
+                                     load_mission().mission_type, 0)) {
+        cinderwake().MODE_LEVEL_EDITOR = true;
         return;
     }
-    Cinderwake::MODE_LEVEL_TEST = true;
-    load_scene(LoadMission::scenename);
+    cinderwake().MODE_LEVEL_TEST = true;
+    load_scene(load_mission().scenename);
 }
 
 void ModeEditor::create_mission_file() {
@@ -189,8 +190,8 @@ void ModeEditor::create_mission_file() {
         file_text->set_text(error.what());
         return;
     }
-    LoadMission::mission_map = mapa_id;
-    LoadMission::mission_type = type_mission_id;
+    load_mission().mission_map = mapa_id;
+    load_mission().mission_type = type_mission_id;
     ResetAll();
 }
 
@@ -204,7 +205,7 @@ std::string ModeEditor::kept_description() const {
 void ModeEditor::back() {
     if (creating_new_zombie_state) return clean_temp();
     if (!ui_panel_filemenu->is_active_self()) return ResetAll();
-    Cinderwake::MODE_LEVEL_EDITOR = false;
+    cinderwake().MODE_LEVEL_EDITOR = false;
     load_scene("missions");
 }
 

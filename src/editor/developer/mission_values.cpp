@@ -201,18 +201,19 @@ void ModeEditor::change_human_permitted_down() {
 
 void ModeEditor::change_weather() {
     weather = next_weather(weather);
-    LoadMission::weather = weather;
+    load_mission().weather = weather;
     if (const Ref<createmutantes> scene = find_component<createmutantes>()) scene->change_lightmap();
     if (weather_text) refresh_texts();
 }
 
 void ModeEditor::change_arma_cedida() {
-    const int count = WeaponsManager::id_arma.count();
+    const int count = weapons_manager().id_arma.count();
     if (count == 0) return;
-    const auto place = std::ranges::find(WeaponsManager::id_arma, arma_cedida_id);
-    const auto next =
-        place == WeaponsManager::id_arma.end() ? 0 : (place - WeaponsManager::id_arma.begin() + 1) % count;
-    arma_cedida_id = WeaponsManager::id_arma[static_cast<int>(next)];
+    const auto place = std::ranges::find(weapons_manager().id_arma, arma_cedida_id);
+    const auto next = place == weapons_manager().id_arma.end()
+                          ? 0
+                          : (place - weapons_manager().id_arma.begin() + 1) % count;
+    arma_cedida_id = weapons_manager().id_arma[static_cast<int>(next)];
     refresh_texts();
 }
 
@@ -265,7 +266,7 @@ void ModeEditor::refresh_texts() {
     stability_text->set_text(format("{}%", rec_stability));
     zoom_text->set_text(rec_zoom == 0
                             ? "0" + zoom_unit()
-                            : format("{}{}", (Cinderwake::zoom_max_value - rec_zoom) * 0.5f, zoom_unit()));
+                            : format("{}{}", (cinderwake().zoom_max_value - rec_zoom) * 0.5f, zoom_unit()));
     capacity_text->set_number(rec_capacity);
     rank_text->set_text(format("{}", rank_incremento));
     obligatorio_text->set_text(yes_or_no(rec_obligatorio == 1));
@@ -280,8 +281,8 @@ void ModeEditor::refresh_texts() {
     offset_text->set_text(format("{}", std::round(posOffset * 10) / 10));
     pitch_text->set_text(format("{}", std::round(rotation.x * 10) / 10));
     yaw_text->set_text(format("{}", std::round(rotation.y * 10) / 10));
-    const bool known = arma_cedida_id >= 0 && arma_cedida_id < WeaponsManager::arma_name.count();
-    weapon_text->set_text(known ? WeaponsManager::shown_name(arma_cedida_id) : "");
+    const bool known = arma_cedida_id >= 0 && arma_cedida_id < weapons_manager().arma_name.count();
+    weapon_text->set_text(known ? weapons_manager().shown_name(arma_cedida_id) : "");
     if (const Ref<Object> tab = ui_panel_tabs->find("tab_weapon"))
         tab->set_active(type_mission_id == MissionType::daily);
     power_level_text->set_number(power_status_arma_cedida);

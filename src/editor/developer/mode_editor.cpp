@@ -168,7 +168,7 @@ void ModeEditor::describe(Schema& schema) {
 void ModeEditor::on_create() {
     log_debug("Mode Editor");
     status = type_status::inicio;
-    Cinderwake::MODE_LEVEL_EDITOR = true;
+    cinderwake().MODE_LEVEL_EDITOR = true;
     if (const Ref<Object> limits = find_object("CameraEditorLimits")) {
         CamEditorTBPan->moveArea = limits->component<BoxCollider>();
         CamEditorTBPan->TeleportTo(limits->position());
@@ -199,9 +199,9 @@ void ModeEditor::on_start() {
 }
 
 void ModeEditor::take_start_values() {
-    type_mission_id = std::clamp(LoadMission::mission_type, MissionType::campaign, MissionType::daily);
-    number_mission = LoadMission::number_mission + 1;
-    reward = LoadMission::mission_reward;
+    type_mission_id = std::clamp(load_mission().mission_type, MissionType::campaign, MissionType::daily);
+    number_mission = load_mission().number_mission + 1;
+    reward = load_mission().mission_reward;
 }
 
 void ModeEditor::ResetAll() {
@@ -231,7 +231,7 @@ void ModeEditor::place_marker() {
 void ModeEditor::take_region_of_scene() {
     // A new mission is played where it was made.
     scenename = scene_name();
-    for (int region = 1; region <= Cinderwake::numero_regiones; ++region) {
+    for (int region = 1; region <= cinderwake().numero_regiones; ++region) {
         if (region_scene(region) == scenename) mapa_id = region;
     }
 }

@@ -94,7 +94,7 @@ void ModeEditorLocal::change_body_up() {
         ++body;
     } else if (body == last_body) {
         body = iszombie ? first_super : first_body;
-    } else if (body >= first_super && body < Cinderwake::ultimo_id_superzombie) {
+    } else if (body >= first_super && body < cinderwake().ultimo_id_superzombie) {
         ++body;
     } else {
         body = first_body;
@@ -111,7 +111,7 @@ void ModeEditorLocal::change_body_down() {
 
 void ModeEditorLocal::check_zombies_blocked() {
     ServerMaps::superzombies_permitted.clear();
-    for (int body = first_super; body <= Cinderwake::ultimo_id_superzombie; ++body)
+    for (int body = first_super; body <= cinderwake().ultimo_id_superzombie; ++body)
         ServerMaps::superzombies_permitted.push_back(body);
 }
 

@@ -57,7 +57,7 @@ void ModeEditorLocal::update_zombies_objetive_and_humans(bool newzombie) {
 
 void ModeEditorLocal::change_weather() {
     weather = next_weather(weather);
-    LoadMission::weather = weather;
+    load_mission().weather = weather;
     if (mycreatemutantes) mycreatemutantes->change_lightmap();
     update_ui_player_parameters();
 }

@@ -27,10 +27,10 @@ constexpr float helicopter_view_pitch = 30;
 }  // namespace
 
 void ModeEditorLocal::on_create() {
-    Cinderwake::MODE_LEVEL_LOCAL_EDITOR = true;
+    cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
     mycreatemutantes = find_component<createmutantes>();
     loading_obj->set_active(true);
-    loading_text->set_text(LoadMission::mission_description);
+    loading_text->set_text(load_mission().mission_description);
     if (mycreatemutantes) mycreatemutantes->freezeSceneAnimations();
 }
 
@@ -99,7 +99,7 @@ void ModeEditorLocal::open_mission() {
             return back();
         }
     }
-    mapa_id = LoadMission::mission_map;
+    mapa_id = load_mission().mission_map;
     const std::string fog = format("Prefabs/Fog_map{}", mapa_id);
     if (template_exists(fog)) {
         instantiate(fog, Vec3(), Quat());
@@ -107,20 +107,20 @@ void ModeEditorLocal::open_mission() {
         log_debug("no existe el prefab:{}", fog);
     }
 
-    rec_power = static_cast<int>(LoadMission::mission_recomended_power);
-    zombies_objetive = total_zombies = LoadMission::mission_zombies_objetive;
-    humans_permitted = total_humans = LoadMission::human_died_permitted;
-    weather = LoadMission::weather;
-    helicopter = LoadMission::helicopter;
-    helicopterTime = LoadMission::helicopterTime;
-    posOffset = LoadMission::initialposXoffset;
-    PlayerRotation = LoadMission::initialrotation;
-    PlayerPosId = LoadMission::SpawnPlayerID;
-    nombremision = LoadMission::mission_description;
+    rec_power = static_cast<int>(load_mission().mission_recomended_power);
+    zombies_objetive = total_zombies = load_mission().mission_zombies_objetive;
+    humans_permitted = total_humans = load_mission().human_died_permitted;
+    weather = load_mission().weather;
+    helicopter = load_mission().helicopter;
+    helicopterTime = load_mission().helicopterTime;
+    posOffset = load_mission().initialposXoffset;
+    PlayerRotation = load_mission().initialrotation;
+    PlayerPosId = load_mission().SpawnPlayerID;
+    nombremision = load_mission().mission_description;
     textinput->set_text(ServerMaps::storable(nombremision));
 
-    for (int person = 0; person < LoadMission::person_count(); ++person)
-        add_opened_character(LoadMission::person(person));
+    for (int person = 0; person < load_mission().person_count(); ++person)
+        add_opened_character(load_mission().person(person));
 
     if (helicopter < 1) {
         lineRendererHelicoptero->object().set_active(false);

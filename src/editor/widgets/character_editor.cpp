@@ -110,7 +110,7 @@ Color CharacterEditor::path_colour(bool zombie, bool chosen) const {
 Ref<Object> CharacterEditor::make_preview(const MissionPerson& person) const {
     const bool has_model =
         (person.body >= 0 && person.body <= last_plain_model) ||
-        (person.body > last_ordinary_body && person.body <= Cinderwake::ultimo_id_superzombie);
+        (person.body > last_ordinary_body && person.body <= cinderwake().ultimo_id_superzombie);
     if (!has_model || person.start < 0 || person.start >= std::ssize(spawns)) return {};
     return character_preview(person, box_position(person.start));
 }

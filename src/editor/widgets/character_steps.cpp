@@ -84,8 +84,8 @@ void kind(MissionPerson& person, int direction) {
 
 int body_below(int body, bool zombie) {
     if (body > first_body && body <= 19) return body - 1;
-    if (body <= first_body) return zombie ? Cinderwake::ultimo_id_superzombie : last_body;
-    if (body > first_super && body <= Cinderwake::ultimo_id_superzombie) return body - 1;
+    if (body <= first_body) return zombie ? cinderwake().ultimo_id_superzombie : last_body;
+    if (body > first_super && body <= cinderwake().ultimo_id_superzombie) return body - 1;
     return last_body;
 }
 

@@ -48,9 +48,9 @@ void ZombieScene::describe(Schema& schema) {
 }
 
 void ZombieScene::on_start() {
-    Cinderwake::ultima_pantalla_visitada = "ZombieRoom Screen";
+    cinderwake().ultima_pantalla_visitada = "ZombieRoom Screen";
     superzombies_permitted = {21, 25, 22, 24, 26, 29, 28, 30, 23, 32, 33, 36, 35, 31, 37, 38, 27, 34};
-    const int wanted = Cinderwake::zombie_permitted_inRoom;
+    const int wanted = cinderwake().zombie_permitted_inRoom;
     show(wanted != 0 && listed_name(wanted) ? wanted : numberid);
     after(whole_seconds(3, 7), "down_zombie", &ZombieScene::down_zombie);
 }
@@ -75,15 +75,15 @@ void ZombieScene::show(int id) {
 }
 
 void ZombieScene::button_nextzombie() {
-    show(numberid < Cinderwake::ultimo_id_superzombie ? numberid + 1 : first_superzombie);
+    show(numberid < cinderwake().ultimo_id_superzombie ? numberid + 1 : first_superzombie);
 }
 
 void ZombieScene::button_previouszombie() {
-    show(numberid > first_superzombie ? numberid - 1 : Cinderwake::ultimo_id_superzombie);
+    show(numberid > first_superzombie ? numberid - 1 : cinderwake().ultimo_id_superzombie);
 }
 
 void ZombieScene::button_back() {
-    Cinderwake::zombie_permitted_inRoom = 0;
+    cinderwake().zombie_permitted_inRoom = 0;
     load_scene("missions");
 }
 

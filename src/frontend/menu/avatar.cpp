@@ -66,7 +66,7 @@ bool MainMenuGirlController::is_on_avatar(Vec2 screen_point) const {
 
 void MainMenuGirlController::on_drag(const Drag& drag) {
     if (drag.phase == Phase::started) valid = is_on_avatar(drag.start);
-    if (Cinderwake::is_ui_window_opened) valid = false;
+    if (cinderwake().is_ui_window_opened) valid = false;
     if (!valid) return;
     if (drag.phase == Phase::ended) {
         if (std::abs(last_move) >= MIN_DRAG_MOVE && real_time() - last_move_time < longest_rest)

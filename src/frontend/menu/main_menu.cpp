@@ -44,13 +44,13 @@ int first_region_day() {
 }
 
 void enter_extreme_mode() {
-    if (std::exchange(Cinderwake::show_MODE_EXTREME, false)) instantiate("Prefabs/ui_box_unlockEXTREME");
+    if (std::exchange(cinderwake().show_MODE_EXTREME, false)) instantiate("Prefabs/ui_box_unlockEXTREME");
     const int mode = SaveLoadData::loadInt(save_key::extreme_mode);
-    Cinderwake::MODE_EXTREME = mode > 0;
-    Cinderwake::MODE_EXTREMEv2 = mode > 1;
-    if (!Cinderwake::MODE_EXTREME) return;
+    cinderwake().MODE_EXTREME = mode > 0;
+    cinderwake().MODE_EXTREMEv2 = mode > 1;
+    if (!cinderwake().MODE_EXTREME) return;
     instantiate("Prefabs/modeextreme");
-    LoadMission::activar_mapa4_updates();
+    load_mission().activar_mapa4_updates();
 }
 
 int tutorial_step() {
@@ -60,9 +60,9 @@ int tutorial_step() {
     if (progress == "112") return 1;
     if (std::ranges::find(plain_days, progress) != plain_days.end()) return 2;
     if (progress != "119") return 0;
-    const bool has_upgraded = WeaponsManager::selected_status_upgrade_capacity > 0 ||
-                              WeaponsManager::selected_status_upgrade_power > 0 ||
-                              WeaponsManager::selected_status_upgrade_stability > 0;
+    const bool has_upgraded = weapons_manager().selected_status_upgrade_capacity > 0 ||
+                              weapons_manager().selected_status_upgrade_power > 0 ||
+                              weapons_manager().selected_status_upgrade_stability > 0;
     return has_upgraded ? 4 : 3;
 }
 
@@ -80,7 +80,7 @@ void ask_for_review() {
 }
 
 bool has_finished_upgrade() {
-    for (int weapon = 0; weapon < WeaponsManager::numWeapons; ++weapon) {
+    for (int weapon = 0; weapon < weapons_manager().numWeapons; ++weapon) {
         for (const WeaponStat stat : weapon_stats) {
             if (SaveLoadData::loadInt(save_key::upgrade_target(weapon, stat)) != 0 &&
                 SaveLoadData::loadInt(save_key::upgrade_end(weapon, stat)) <= ConvertTime::now_stamp())
@@ -136,13 +136,13 @@ void MenuControl::on_create() {
 }
 
 void MenuControl::on_start() {
-    Cinderwake::ultima_pantalla_visitada = "Main Screen";
-    Cinderwake::MODE_TRAILER = false;
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().ultima_pantalla_visitada = "Main Screen";
+    cinderwake().MODE_TRAILER = false;
+    cinderwake().is_ui_window_opened = false;
     input().gestures.swiped.connect(*this, &MenuControl::OnSwipe);
     start_music();
     load_menu_settings();
-    if (Cinderwake::open_ui_options) open_options();
+    if (cinderwake().open_ui_options) open_options();
     if (preferences().has(preference_key::explorer_available(1)))
         after(explorer_delay, "crear_explorer", &MenuControl::crear_explorer);
     // Before the weapons are shown, since it may take one back.
@@ -154,7 +154,7 @@ void MenuControl::on_start() {
     seed_zombie_event();
     greet_player();
 
-    if (Cinderwake::MODE_EXTREMEv2) SaveLoadData::saveInt(save_key::weapon_unlocked(WeaponId::cutter), 1);
+    if (cinderwake().MODE_EXTREMEv2) SaveLoadData::saveInt(save_key::weapon_unlocked(WeaponId::cutter), 1);
     engine().system<PreferenceKeeper>().begin_save();
     if (notification_upgradeCompleted && has_finished_upgrade())
         notification_upgradeCompleted->set_active(true);
@@ -196,15 +196,15 @@ void MenuControl::load_next_scene() {
         ui_requireinternet->set_text(LoadLanguage::gettext("REQUIERE CONEXION A INTERNET"));
         return popup_require_internet->set_active(true);
     }
-    WeaponsManager::id_arma_selected = WeaponsManager::id_arma_primaria;
-    SaveLoadData::saveInt(save_key::selected_weapon, WeaponsManager::id_arma_selected);
-    SaveLoadData::saveInt(save_key::primary_weapon, WeaponsManager::id_arma_primaria);
-    SaveLoadData::saveInt(save_key::secondary_weapon, WeaponsManager::id_arma_secundaria);
+    weapons_manager().id_arma_selected = weapons_manager().id_arma_primaria;
+    SaveLoadData::saveInt(save_key::selected_weapon, weapons_manager().id_arma_selected);
+    SaveLoadData::saveInt(save_key::primary_weapon, weapons_manager().id_arma_primaria);
+    SaveLoadData::saveInt(save_key::secondary_weapon, weapons_manager().id_arma_secundaria);
     load_scene("missions");
 }
 
 void MenuControl::open_shop_on(int item) {
-    Cinderwake::shop_show_id_weapon = item;
+    cinderwake().shop_show_id_weapon = item;
     load_shop_scene();
 }
 
@@ -226,10 +226,10 @@ void MenuControl::go_shop_radarcells() {
 
 void MenuControl::open_options() {
     const bool opens = !ui_options->is_active_self();
-    Cinderwake::is_ui_window_opened = opens;
+    cinderwake().is_ui_window_opened = opens;
     ui_options->set_active(opens);
     if (!opens) return;
-    Cinderwake::open_ui_options = false;
+    cinderwake().open_ui_options = false;
     ui_options->send("update_ui");
 }
 
@@ -238,7 +238,7 @@ void MenuControl::emailus() {
 }
 
 void MenuControl::OnSwipe(const Swipe& swipe) {
-    if (Cinderwake::is_ui_window_opened) return;
+    if (cinderwake().is_ui_window_opened) return;
     if (UINews && UINews->IsInsideContent(object().component<Camera>()->screen_to_world({swipe.start, 0}))) {
         if (swipe.direction == SwipeDirection::left) UINews->MoveNext();
         if (swipe.direction == SwipeDirection::right) UINews->MovePrevious();

@@ -20,10 +20,10 @@ void MusicControl::on_create() {
 void MusicVolume::updateVolume() {
     const Ref<AudioSource> myaudio = object().component<AudioSource>();
     if (!myaudio) return;
-    myaudio->muted = Cinderwake::music_volumen == 0;
+    myaudio->muted = cinderwake().music_volumen == 0;
     if (myaudio->muted) return;
     myaudio->volume = 0;
-    tween_volume_to(*myaudio, Cinderwake::music_volumen, {.time = fade_in_seconds, .ease = Ease::linear});
+    tween_volume_to(*myaudio, cinderwake().music_volumen, {.time = fade_in_seconds, .ease = Ease::linear});
     myaudio->play();
 }
 

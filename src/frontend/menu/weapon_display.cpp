@@ -25,11 +25,11 @@ void hang_charm(Object& charm, Object& weapon) {
 }  // namespace
 
 void MenuControl::create_weapons() {
-    WeaponsManager::load_if_needed();
+    weapons_manager().load_if_needed();
     put_models_away();
-    arma_primaria = model_in_hand(WeaponsManager::id_arma_primaria, primary_scale);
-    arma_secundaria = model_in_hand(WeaponsManager::id_arma_secundaria, secondary_scale);
-    show_weapon(WeaponsManager::id_arma_primaria != WeaponsManager::id_arma_secundaria);
+    arma_primaria = model_in_hand(weapons_manager().id_arma_primaria, primary_scale);
+    arma_secundaria = model_in_hand(weapons_manager().id_arma_secundaria, secondary_scale);
+    show_weapon(weapons_manager().id_arma_primaria != weapons_manager().id_arma_secundaria);
     if (calabaza) hang_charm(*calabaza, *arma_primaria);
 }
 
@@ -40,7 +40,7 @@ void MenuControl::put_models_away() {
 }
 
 Ref<Object> MenuControl::model_in_hand(int weapon, float scale) {
-    const std::string path = format("Prefabs/{}_menu", WeaponsManager::arma_prefab_name[weapon]);
+    const std::string path = format("Prefabs/{}_menu", weapons_manager().arma_prefab_name[weapon]);
     Ref<Object> model = myalloc ? myalloc->find(path) : nullptr;
     if (!model) {
         model = instantiate(path);
@@ -61,8 +61,8 @@ Ref<Object> MenuControl::model_in_hand(int weapon, float scale) {
 void MenuControl::show_weapon(bool primary) {
     btn_firstweapon->set_active(!primary);
     btn_secondweapon->set_active(primary);
-    WeaponsManager::id_arma_selected =
-        primary ? WeaponsManager::id_arma_primaria : WeaponsManager::id_arma_secundaria;
+    weapons_manager().id_arma_selected =
+        primary ? weapons_manager().id_arma_primaria : weapons_manager().id_arma_secundaria;
 
     const Ref<Object> shown = primary ? arma_primaria : arma_secundaria;
     const Ref<WeaponPrefabData> data = shown->component<WeaponPrefabData>();
@@ -74,18 +74,18 @@ void MenuControl::show_weapon(bool primary) {
 }
 
 void MenuControl::updateWeaponTexts() {
-    WeaponsManager::update_parameters_selected();
+    weapons_manager().update_parameters_selected();
     if (texto_change) texto_change->UpdateText();
-    const int weapon = WeaponsManager::id_arma_selected;
-    ui_weapon_name->set_text(WeaponsManager::shown_name(weapon));
-    ui_power_value->set_text(format("{:g}", WeaponsManager::selected_actual_power));
+    const int weapon = weapons_manager().id_arma_selected;
+    ui_weapon_name->set_text(weapons_manager().shown_name(weapon));
+    ui_power_value->set_text(format("{:g}", weapons_manager().selected_actual_power));
     ui_maxzoom_value->set_text(
-        format("{:.1f}{}", zoom_score(WeaponsManager::selected_actual_zoom), zoom_unit()));
-    ui_stability_value->set_text(format("{}%", stability_score(WeaponsManager::selected_actual_stability)));
-    ui_capacity_value->set_number(WeaponsManager::selected_actual_capacity);
+        format("{:.1f}{}", zoom_score(weapons_manager().selected_actual_zoom), zoom_unit()));
+    ui_stability_value->set_text(format("{}%", stability_score(weapons_manager().selected_actual_stability)));
+    ui_capacity_value->set_number(weapons_manager().selected_actual_capacity);
     if (ui_infrared_value)
         ui_infrared_value->set_text(
-            format("{:g}{}", WeaponsManager::time_infrared_max[weapon], seconds_unit()));
+            format("{:g}{}", weapons_manager().time_infrared_max[weapon], seconds_unit()));
     for (const Ref<ProgressBarSelected>& bar : object().components_in_children<ProgressBarSelected>())
         bar->updateValues();
 }

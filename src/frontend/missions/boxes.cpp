@@ -19,7 +19,7 @@ void ui_box_changetext::describe(Schema& schema) {
 }
 
 void ui_box_changetext::on_create() {
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
 }
 
 void ui_box_changetext::changetext(const std::string& text) {
@@ -38,7 +38,7 @@ void WeakWeaponBox::describe(Schema& schema) {
 }
 
 void WeakWeaponBox::on_create() {
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     missioncontrol = find_component<MissionControl>();
     after(0, "updatedatos", &WeakWeaponBox::updatedatos);
 }
@@ -53,17 +53,17 @@ void WeakWeaponBox::updatedatos() {
 }
 
 void WeakWeaponBox::press_gotoweaponimprove() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     load_scene("improveweapon");
 }
 
 void WeakWeaponBox::press_gotoweaponstore() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     load_scene("tienda");
 }
 
 void WeakWeaponBox::press_close() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     object().destroy();
 }
 
@@ -79,7 +79,7 @@ void ui_box_aceptarmision::press_accept() {
 }
 
 void ui_box_aceptarmision::press_gotoweaponstore() {
-    Cinderwake::shop_show_best_weapon = true;
+    cinderwake().shop_show_best_weapon = true;
     WeakWeaponBox::press_gotoweaponstore();
 }
 

@@ -11,9 +11,6 @@
 namespace ashfall {
 namespace {
 
-using Mission = LoadMission;
-using Weapons = WeaponsManager;
-
 constexpr float tag_spacing = 20;
 constexpr Color met_color{1, 1, 1, 1};
 constexpr Color unmet_color{1, 0, 0, 1};
@@ -21,68 +18,69 @@ constexpr Vec3 lent_weapon_angles{13, -183, -5};
 constexpr float lent_weapon_scale = 0.45f;
 
 bool calls_for_the_secondary() {
-    return Mission::mission_type == MissionType::special &&
-           (Mission::helicopter > 0 || Mission::mission_zombies_objetive > 2);
+    return load_mission().mission_type == MissionType::special &&
+           (load_mission().helicopter > 0 || load_mission().mission_zombies_objetive > 2);
 }
 
 }  // namespace
 
 void MissionControl::show_equipment() {
     if (armamento_prefab) armamento_prefab->destroy();
-    lent_panel->set_active(Mission::armamento_especifico);
-    recommendation_panel->set_active(!Mission::armamento_especifico);
+    lent_panel->set_active(load_mission().armamento_especifico);
+    recommendation_panel->set_active(!load_mission().armamento_especifico);
     no_recomended_values = 0;
-    if (Mission::armamento_especifico)
+    if (load_mission().armamento_especifico)
         show_lent_weapon();
     else
         show_recommendations();
-    Cinderwake::not_recomended_requeriments_weapon = no_recomended_values;
+    cinderwake().not_recomended_requeriments_weapon = no_recomended_values;
     suggest_remedy();
 }
 
 void MissionControl::show_lent_weapon() {
-    const int weapon = Mission::temporal_arma_cedida_id;
+    const int weapon = load_mission().temporal_arma_cedida_id;
     armamento_prefab = create_weapon_model(weapon, lent_anchor);
     armamento_prefab->set_local_euler(lent_weapon_angles);
     spin_weapon_model(*armamento_prefab);
     armamento_prefab->set_local_scale(armamento_prefab->local_scale() * lent_weapon_scale);
-    lent_name->set_text(Weapons::shown_name(weapon));
-    Weapons::update_parameters_arma_cedida();
+    lent_name->set_text(weapons_manager().shown_name(weapon));
+    weapons_manager().update_parameters_arma_cedida();
     for (const auto& bar : lent_panel->components_in_children<ProgressBarSelected>()) bar->updateValues();
 }
 
 void MissionControl::show_recommendations() {
     const bool secondary = calls_for_the_secondary();
-    Weapons::id_arma_selected = secondary ? Weapons::id_arma_secundaria : Weapons::id_arma_primaria;
-    Weapons::update_parameters_selected();
-    Mission::mission_recomended_weapon = 0;
+    weapons_manager().id_arma_selected =
+        secondary ? weapons_manager().id_arma_secundaria : weapons_manager().id_arma_primaria;
+    weapons_manager().update_parameters_selected();
+    load_mission().mission_recomended_weapon = 0;
     for (const Ref<Object>& tag : ui_recomended) tag->destroy();
     ui_recomended.clear();
     ui_NOT_recomended.clear();
 
     float offset = 0;
-    if (Mission::mission_recomended_power > 0) {
-        create_recomended_tag(offset, {"ui_rec_power", "POTENCIA", Mission::mission_recomended_power,
-                                       Weapons::selected_actual_power, ""});
+    if (load_mission().mission_recomended_power > 0) {
+        create_recomended_tag(offset, {"ui_rec_power", "POTENCIA", load_mission().mission_recomended_power,
+                                       weapons_manager().selected_actual_power, ""});
     }
-    if (Mission::mission_recomended_stability > 0) {
+    if (load_mission().mission_recomended_stability > 0) {
         create_recomended_tag(offset += tag_spacing,
-                              {"ui_rec_stability", "ESTABILIDAD", Mission::mission_recomended_stability,
-                               100 - 2 * Weapons::selected_actual_stability, "%"});
+                              {"ui_rec_stability", "ESTABILIDAD", load_mission().mission_recomended_stability,
+                               100 - 2 * weapons_manager().selected_actual_stability, "%"});
     }
-    if (Mission::mission_recomended_zoom > 0) {
+    if (load_mission().mission_recomended_zoom > 0) {
         create_recomended_tag(offset += tag_spacing,
-                              {"ui_rec_zoom", "ZOOM", zoom_score(Mission::mission_recomended_zoom),
-                               zoom_score(Weapons::selected_actual_zoom), zoom_unit()});
+                              {"ui_rec_zoom", "ZOOM", zoom_score(load_mission().mission_recomended_zoom),
+                               zoom_score(weapons_manager().selected_actual_zoom), zoom_unit()});
     }
-    if (Mission::mission_recomended_capacity > 0) {
+    if (load_mission().mission_recomended_capacity > 0) {
         create_recomended_tag(
             offset + tag_spacing,
-            {"ui_rec_capacidad", "CAPACIDAD", static_cast<float>(Mission::mission_recomended_capacity),
-             static_cast<float>(Weapons::selected_actual_capacity), ""});
+            {"ui_rec_capacidad", "CAPACIDAD", static_cast<float>(load_mission().mission_recomended_capacity),
+             static_cast<float>(weapons_manager().selected_actual_capacity), ""});
     }
 
-    const bool mandatory = Mission::mission_recomended_obligatorio == 1;
+    const bool mandatory = load_mission().mission_recomended_obligatorio == 1;
     std::string heading = secondary ? LoadLanguage::gettext("ARMA SECUNDARIA RECOMENDADA")
                                     : LoadLanguage::gettext("EQUIPO RECOMENDADO");
     if (mandatory) heading = LoadLanguage::gettext("EQUIPO OBLIGATORIO");
@@ -118,12 +116,12 @@ void MissionControl::suggest_remedy() {
     best_weapon_button->set_active(false);
     if (no_recomended_values == 0) return;
 
-    const int suggested = Weapons::suggested_for_mission();
-    const bool is_better =
-        Weapons::orden_listado_arma[suggested] > Weapons::orden_listado_arma[Weapons::id_arma_selected];
+    const int suggested = weapons_manager().suggested_for_mission();
+    const bool is_better = weapons_manager().orden_listado_arma[suggested] >
+                           weapons_manager().orden_listado_arma[weapons_manager().id_arma_selected];
     (is_better ? best_weapon_button : improve_button)->set_active(true);
-    best_weapon_name->set_text(Weapons::shown_name(suggested));
-    Mission::mission_recomended_weapon = is_better ? suggested : 0;
+    best_weapon_name->set_text(weapons_manager().shown_name(suggested));
+    load_mission().mission_recomended_weapon = is_better ? suggested : 0;
 }
 
 }  // namespace ashfall

@@ -23,24 +23,24 @@ constexpr float departure_seconds = 0.75f;
 constexpr float spent_button_alpha = 0.3f;
 
 std::string mission_scene() {
-    return LoadMission::scenename.empty() ? "room" : LoadMission::scenename;
+    return load_mission().scenename.empty() ? "room" : load_mission().scenename;
 }
 
 void count_mission_start() {
     preferences().set_int(preference_key::mission_starts,
                           preferences().get_int(preference_key::mission_starts) + 1);
-    ++Cinderwake::partidasjugadas;
+    ++cinderwake().partidasjugadas;
     ScreenCapture::logger_add_line(
         format("START {} REQ NO CUMPLIDOS: {}",
-               Metricas::formatMission(LoadMission::mission_map, LoadMission::mission_type,
-                                       LoadMission::number_mission),
-               Cinderwake::not_recomended_requeriments_weapon));
+               Metricas::formatMission(load_mission().mission_map, load_mission().mission_type,
+                                       load_mission().number_mission),
+               cinderwake().not_recomended_requeriments_weapon));
 }
 
 }  // namespace
 
 void MissionControl::play() {
-    if (Cinderwake::is_ui_window_opened || !is_region_open() || !has_mission) return;
+    if (cinderwake().is_ui_window_opened || !is_region_open() || !has_mission) return;
     const Ref<HeartsControl> heartscontrol = find_component<HeartsControl>();
     if (heartscontrol->presstoplay) return;
     if (heartscontrol->actual_hearts < 1) {
@@ -52,22 +52,22 @@ void MissionControl::play() {
         instantiate(box_for_weak_weapon());
         return;
     }
-    if (LoadMission::last_type_mission_selected == MissionType::daily && !take_daily_mission()) return;
+    if (load_mission().last_type_mission_selected == MissionType::daily && !take_daily_mission()) return;
 
-    Cinderwake::MODE_LEVEL_EDITOR = false;
+    cinderwake().MODE_LEVEL_EDITOR = false;
     pressplay = loadinggame = heartscontrol->presstoplay = true;
     heartscontrol->delete_heart();
     after(departure_seconds, "load_game_scene", &MissionControl::load_game_scene);
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     play_button->switch_off(spent_button_alpha);
     count_mission_start();
 }
 
 const Template& MissionControl::box_for_weak_weapon() const {
-    const bool mandatory = LoadMission::mission_recomended_obligatorio == 1;
-    const int weapon = mandatory ? WeaponsManager::id_arma_primaria : WeaponsManager::id_arma_selected;
+    const bool mandatory = load_mission().mission_recomended_obligatorio == 1;
+    const int weapon = mandatory ? weapons_manager().id_arma_primaria : weapons_manager().id_arma_selected;
     const bool upgrades_will_do =
-        WeaponsManager::damageShoot_max[weapon] >= LoadMission::mission_recomended_power;
+        weapons_manager().damageShoot_max[weapon] >= load_mission().mission_recomended_power;
     if (mandatory) return upgrades_will_do ? ui_box_recomended : ui_box_obligatoriobetterweapon;
     return upgrades_will_do ? ui_box_accept : ui_box_aceptar_con_shop;
 }
@@ -75,7 +75,7 @@ const Template& MissionControl::box_for_weak_weapon() const {
 bool MissionControl::take_daily_mission() const {
     if (SaveLoadData::loadInt(save_key::daily_mission_ready(region)) == 0) return false;
     SaveLoadData::saveInt(save_key::daily_mission_ready(region), 0);
-    SaveLoadData::saveInt(save_key::missions_finished_at_daily(LoadMission::mission_map),
+    SaveLoadData::saveInt(save_key::missions_finished_at_daily(load_mission().mission_map),
                           SaveLoadData::loadInt(save_key::missions_finished(region)));
     return true;
 }
@@ -94,7 +94,7 @@ void MissionControl::on_update() {
 }
 
 void MissionControl::atras() {
-    if (Cinderwake::is_ui_window_opened || loadinggame) return;
+    if (cinderwake().is_ui_window_opened || loadinggame) return;
     if (region == 1 || SaveLoadData::loadInt(save_key::region_unlocked(region)) != 0)
         load_scene("main");
     else
@@ -103,7 +103,7 @@ void MissionControl::atras() {
 
 void MissionControl::show_best_weapon() {
     if (loadinggame) return;
-    Cinderwake::shop_show_best_weapon = true;
+    cinderwake().shop_show_best_weapon = true;
     load_scene("tienda");
 }
 
@@ -120,14 +120,14 @@ void MissionControl::load_zombies_room() {
 }
 
 void MissionControl::load_scenepreview() {
-    Cinderwake::MODE_SCENEPREVIEW = true;
-    Cinderwake::SCENEPREVIEW = region;
+    cinderwake().MODE_SCENEPREVIEW = true;
+    cinderwake().SCENEPREVIEW = region;
     load_scene(region_scene(region));
 }
 
 void MissionControl::mode_editor() {
-    if (Cinderwake::is_ui_window_opened) return;
-    Cinderwake::MODE_LEVEL_EDITOR = true;
+    if (cinderwake().is_ui_window_opened) return;
+    cinderwake().MODE_LEVEL_EDITOR = true;
     SaveMissions::copy_built_in_missions_once();
     load_scene(mission_scene());
 }

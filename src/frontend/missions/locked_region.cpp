@@ -21,8 +21,8 @@ std::optional<int> MissionControl::unlock_price() const {
         return number == 1 || SaveLoadData::loadInt(save_key::region_unlocked(number)) != 0;
     };
     if (region > final_region || is_open(region) || !is_open(region - 1)) return std::nullopt;
-    const std::array prices{Cinderwake::gold_unlock_map2, Cinderwake::gold_unlock_map3,
-                            Cinderwake::gold_unlock_map4, Cinderwake::gold_unlock_map5};
+    const std::array prices{cinderwake().gold_unlock_map2, cinderwake().gold_unlock_map3,
+                            cinderwake().gold_unlock_map4, cinderwake().gold_unlock_map5};
     return prices.at(region - 2);
 }
 
@@ -41,12 +41,12 @@ void MissionControl::update_notes() {
 }
 
 void MissionControl::show_note(int place) {
-    Cinderwake::show_note_unlocked = first_note_of(region) + place - 1;
+    cinderwake().show_note_unlocked = first_note_of(region) + place - 1;
     show_notes();
 }
 
 void MissionControl::show_notes() {
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     instantiate("Prefabs/notes");
 }
 

@@ -121,14 +121,14 @@ void MissionControl::describe(Schema& schema) {
 }
 
 void MissionControl::on_start() {
-    Cinderwake::ultima_pantalla_visitada = "Mission Screen";
-    Cinderwake::TryToInitCounter();
+    cinderwake().ultima_pantalla_visitada = "Mission Screen";
+    cinderwake().TryToInitCounter();
     myloader = ui_loading_scene::find_or_create();
-    Cinderwake::is_ui_window_opened = Cinderwake::open_ui_options = false;
-    Cinderwake::MODE_LEVEL_LOCAL_EDITOR = Cinderwake::MODE_TEST_LOCALMISSION = false;
-    developer_editor_entry->set_active(Cinderwake::MODE_DEVELOPER);
-    if (Cinderwake::MODE_DEVELOPER) instantiate("Prefabs/simulator");
-    if (Cinderwake::MODE_EXTREME) enter_extreme_mode();
+    cinderwake().is_ui_window_opened = cinderwake().open_ui_options = false;
+    cinderwake().MODE_LEVEL_LOCAL_EDITOR = cinderwake().MODE_TEST_LOCALMISSION = false;
+    developer_editor_entry->set_active(cinderwake().MODE_DEVELOPER);
+    if (cinderwake().MODE_DEVELOPER) instantiate("Prefabs/simulator");
+    if (cinderwake().MODE_EXTREME) enter_extreme_mode();
     show_upper_menu(upper_menu);
     input().gestures.swiped.connect(*this, &Screen::on_swipe);
 
@@ -137,9 +137,9 @@ void MissionControl::on_start() {
     choose_first_region();
     announce_new_type();
     region_unlocked = SaveLoadData::loadInt(save_key::region_unlocked(region));
-    if (!std::exchange(Cinderwake::hasupdateeweapon, false)) {
+    if (!std::exchange(cinderwake().hasupdateeweapon, false)) {
         // Region 1's key, whichever region is shown: the others keep their type.
-        LoadMission::last_type_mission_selected = MissionType::campaign;
+        load_mission().last_type_mission_selected = MissionType::campaign;
         SaveLoadData::saveInt(save_key::last_selected_type(1), MissionType::campaign);
     }
     update_mission();
@@ -152,32 +152,32 @@ void MissionControl::on_start() {
 void MissionControl::enter_extreme_mode() {
     instantiate("Prefabs/modeextreme");
     const std::string last_region_key = save_key::region_unlocked(final_region);
-    if (Cinderwake::MODE_EXTREMEv2 || SaveLoadData::loadInt(last_region_key) != 0) return;
+    if (cinderwake().MODE_EXTREMEv2 || SaveLoadData::loadInt(last_region_key) != 0) return;
     SaveLoadData::saveInt(last_region_key, 1);
     SaveLoadData::saveInt(save_key::region_to_announce, final_region);
 }
 
 void MissionControl::load_catalogue() {
-    if (WeaponsManager::load_if_needed()) log_debug("MissionControl: CARGA ARMAMENTO POR DEFECTO");
+    if (weapons_manager().load_if_needed()) log_debug("MissionControl: CARGA ARMAMENTO POR DEFECTO");
     SaveMissions::checkpath();
-    if (!Cinderwake::MODE_LEVEL_LOADFROMRESOURCES) SaveMissions::copy_built_in_missions_once();
-    LoadMission::check_available_regions();
-    LoadMission::load_regions_names();
+    if (!cinderwake().MODE_LEVEL_LOADFROMRESOURCES) SaveMissions::copy_built_in_missions_once();
+    load_mission().check_available_regions();
+    load_mission().load_regions_names();
 }
 
 void MissionControl::check_unlock_notes() {
     award_story_notes();
     const bool opened_a_region = open_regions_won_by_notes();
-    if (Cinderwake::show_note_unlocked != 0 && !opened_a_region) show_notes();
+    if (cinderwake().show_note_unlocked != 0 && !opened_a_region) show_notes();
 }
 
 void MissionControl::choose_first_region() {
-    const CheckedList<int>& regions = LoadMission::available_regions;
+    const CheckedList<int>& regions = load_mission().available_regions;
     region = take_news(save_key::region_to_announce);
     if (region != 0)
         congratulate(LoadLanguage::gettext("NEW PLACE UNLOCKED!"));
     else
-        region = SaveLoadData::loadInt(save_key::last_selected_region, LoadMission::last_map_played);
+        region = SaveLoadData::loadInt(save_key::last_selected_region, load_mission().last_map_played);
     if (regions.index_of(region) < 0) region = regions[0];
 }
 
@@ -187,11 +187,11 @@ void MissionControl::announce_new_type() {
     congratulate(LoadLanguage::gettext("NEW MODE UNLOCKED!"));
     if (type >= MissionType::superzombie && type <= MissionType::daily)
         SaveLoadData::saveInt(save_key::last_selected_type(region), type);
-    if (type == MissionType::daily) LoadMission::last_type_mission_selected = type;
+    if (type == MissionType::daily) load_mission().last_type_mission_selected = type;
 }
 
 void MissionControl::congratulate(const std::string& news) {
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     const Ref<Object> box = instantiate(message_box);
     box->send("changetext", LoadLanguage::gettext("CONGRATULATIONS"));
     box->send("changetext2", news);
@@ -204,7 +204,7 @@ void MissionControl::check_editor_button() {
     editor_lock->set_active(!is_open);
     editor_button->object().component<Sprite>()->set_alpha(is_open ? 1 : 0.5f);
     editor_caption->set_alpha(is_open ? 0.6f : 0.3f);
-    editor_button->set_enabled(is_open || Cinderwake::MODE_DEVELOPER);
+    editor_button->set_enabled(is_open || cinderwake().MODE_DEVELOPER);
     if (is_open) return;
     // The first superzombie day is reached without killing one.
     editor_counter->set_text(format("{} {} {}", LoadLanguage::gettext("UNLOCK"),

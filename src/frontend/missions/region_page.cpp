@@ -20,7 +20,7 @@ namespace ashfall {
 namespace {
 
 bool is_completed(int type) {
-    return LoadMission::last_unlocked_of_type(type) == Cinderwake::nivel_id_completado;
+    return load_mission().last_unlocked_of_type(type) == cinderwake().nivel_id_completado;
 }
 
 }  // namespace
@@ -31,10 +31,10 @@ btn_missionbox& MissionControl::button_of(int type) const {
 }
 
 void MissionControl::update_mission() {
-    const int page = LoadMission::available_regions.index_of(region);
-    LoadMission::actual_map_title = LoadMission::maps_titles[page];
+    const int page = load_mission().available_regions.index_of(region);
+    load_mission().actual_map_title = load_mission().maps_titles[page];
     // The titles file is the same for everyone; each title is also a key of the language tables.
-    title->set_text(LoadLanguage::gettext(LoadMission::actual_map_title));
+    title->set_text(LoadLanguage::gettext(load_mission().actual_map_title));
     backdrop->set_image(format("missions/region_{}", region));
     previous_arrow->set_active(page != 0);
     next_arrow->set_active(true);
@@ -42,13 +42,13 @@ void MissionControl::update_mission() {
     show_missions(is_region_open());
     locked_panel->set_active(!is_region_open());
 
-    LoadMission::busca_misiones_existentes(region);
-    const int type = LoadMission::last_type_mission_selected = playable_type();
+    load_mission().busca_misiones_existentes(region);
+    const int type = load_mission().last_type_mission_selected = playable_type();
     see_superzombies->set_active(type == MissionType::superzombie);
     see_place->set_active(type != MissionType::superzombie);
-    mission_selected_id = LoadMission::last_unlocked_of_type(type);
-    LoadMission::last_mission_number_selected = mission_selected_id;
-    const bool is_loaded = LoadMission::carga_mision("", region, type, mission_selected_id);
+    mission_selected_id = load_mission().last_unlocked_of_type(type);
+    load_mission().last_mission_number_selected = mission_selected_id;
+    const bool is_loaded = load_mission().carga_mision("", region, type, mission_selected_id);
 
     update_type_buttons();
     // A finished campaign hands over to the superzombie days even before they open: nothing is playable then.
@@ -68,7 +68,8 @@ void MissionControl::show_missions(bool shown) {
 }
 
 int MissionControl::playable_type() const {
-    int type = std::clamp(LoadMission::last_type_mission_selected, MissionType::campaign, MissionType::daily);
+    int type =
+        std::clamp(load_mission().last_type_mission_selected, MissionType::campaign, MissionType::daily);
     if (type == MissionType::daily && SaveLoadData::loadInt(save_key::daily_mission_ready(region)) == 0)
         type = MissionType::campaign;
     if (type == MissionType::campaign && is_completed(type)) type = MissionType::superzombie;
@@ -78,13 +79,13 @@ int MissionControl::playable_type() const {
 
 void MissionControl::update_type_buttons() {
     for (const int type : official_mission_types) {
-        const int progress = LoadMission::last_unlocked_of_type(type);
-        const int total = LoadMission::missions_of_type(type).count();
+        const int progress = load_mission().last_unlocked_of_type(type);
+        const int total = load_mission().missions_of_type(type).count();
         const bool is_open = progress >= 1 && total > 0;
         btn_missionbox& button = button_of(type);
         button.number_region = region;
         button.type_mission = type;
-        button.button_selected = type == LoadMission::last_type_mission_selected;
+        button.button_selected = type == load_mission().last_type_mission_selected;
         button.button_blocked = !is_open || !is_region_open();
         button.number_mission = is_open ? progress : 0;
         button.number_total_missions = is_open ? total : 0;
@@ -94,16 +95,16 @@ void MissionControl::update_type_buttons() {
 
 void MissionControl::show_objective() {
     objective_text->set_text(
-        goal_text(LoadMission::mission_zombies_objetive, LoadMission::human_died_permitted));
-    reward_text->set_number(LoadMission::mission_reward);
+        goal_text(load_mission().mission_zombies_objetive, load_mission().human_died_permitted));
+    reward_text->set_number(load_mission().mission_reward);
 
     // A mission fresh from the editor has a key that no language knows yet.
-    const std::string description = LoadLanguage::gettext(LoadMission::mission_description);
-    description_text->set_text(description == LoadMission::mission_description ? "" : description);
+    const std::string description = LoadLanguage::gettext(load_mission().mission_description);
+    description_text->set_text(description == load_mission().mission_description ? "" : description);
 }
 
 void MissionControl::choose_type(int type) {
-    if (Cinderwake::is_ui_window_opened || is_completed(type)) return;
+    if (cinderwake().is_ui_window_opened || is_completed(type)) return;
     if (type != MissionType::campaign && button_of(type).button_blocked) return;
     if (type == MissionType::daily && !dailyday_btn->couldplay) return;
     SaveLoadData::saveInt(save_key::last_selected_type(region), type);
@@ -116,8 +117,8 @@ void MissionControl::on_swipe(const Swipe& swipe) {
 }
 
 void MissionControl::previous_region() {
-    if (Cinderwake::is_ui_window_opened) return;
-    const CheckedList<int>& regions = LoadMission::available_regions;
+    if (cinderwake().is_ui_window_opened) return;
+    const CheckedList<int>& regions = load_mission().available_regions;
     const int page = showcase->is_active_self() ? regions.count() : regions.index_of(region);
     turn_to(regions[std::max(page - 1, 0)]);
     if (region == 1) SaveLoadData::saveInt(save_key::last_selected_region, region);
@@ -125,8 +126,8 @@ void MissionControl::previous_region() {
 }
 
 void MissionControl::next_region() {
-    if (Cinderwake::is_ui_window_opened) return;
-    const CheckedList<int>& regions = LoadMission::available_regions;
+    if (cinderwake().is_ui_window_opened) return;
+    const CheckedList<int>& regions = load_mission().available_regions;
     const int page = regions.index_of(region) + 1;
     if (showcase->is_active_self() || !regions.has_index(page)) return show_extreme_page();
     turn_to(regions[page]);
@@ -134,7 +135,7 @@ void MissionControl::next_region() {
 }
 
 void MissionControl::turn_to(int target) {
-    if (!LoadMission::existeregion(target)) return;
+    if (!load_mission().existeregion(target)) return;
     region = target;
     region_unlocked = SaveLoadData::loadInt(save_key::region_unlocked(region));
     if (region_unlocked == 1) SaveLoadData::saveInt(save_key::last_selected_region, region);
@@ -149,7 +150,7 @@ void MissionControl::show_extreme_page() {
     has_mission = false;
     locked_panel->set_active(false);
     showcase->set_active(true);
-    region = LoadMission::available_regions.count();
+    region = load_mission().available_regions.count();
     if (WEAPON26) return;
     WEAPON26 = create_weapon_model(WeaponId::cutter, showcase_anchor);
     spin_weapon_model(*WEAPON26);

@@ -65,7 +65,7 @@ void btn_missionbox::update_button() {
 void btn_missionbox::update_daily() {
     if (button_blocked) return contador_tiempo->set_text("");
     const int missions_to_go = SaveLoadData::loadInt(save_key::missions_finished_at_daily(number_region)) +
-                               Cinderwake::partidas_multiplo_daily_weapons -
+                               cinderwake().partidas_multiplo_daily_weapons -
                                SaveLoadData::loadInt(save_key::missions_finished(number_region));
     couldplay = SaveLoadData::loadInt(save_key::daily_mission_ready(number_region)) == 1;
     if (!couldplay && missions_to_go <= 0) {
@@ -83,12 +83,12 @@ void btn_missionbox::name_special_mission() {
     const CheckedList<std::string_view> captions{"WHERE ARE THE ZOMBIES", "HELICOPTER", "PARTY ZOMBIE",
                                                  "SPEEDY ZOMBIE"};
     tipo_de_mision_secundaria =
-        LoadMission::tipo3_mision_secundaria(number_region, type_mission, number_mission);
+        load_mission().tipo3_mision_secundaria(number_region, type_mission, number_mission);
     text_description->set_text(LoadLanguage::gettext(captions[tipo_de_mision_secundaria]));
 }
 
 void btn_missionbox::show_progress() {
-    const bool is_completed = !button_selected && number_mission == Cinderwake::nivel_id_completado;
+    const bool is_completed = !button_selected && number_mission == cinderwake().nivel_id_completado;
     Color color = white;
     if (is_completed) color.a = static_cast<float>(alphavalue) / 255;
     for (const Ref<Text>& text : btn_description->components_in_children<Text>(true)) text->color = color;
@@ -102,7 +102,7 @@ void btn_missionbox::show_progress() {
 }
 
 void btn_missionbox::show_superzombie() {
-    const CheckedList<int>& superzombies = LoadMission::special_zombies_ID;
+    const CheckedList<int>& superzombies = load_mission().special_zombies_ID;
     portrait->set_enabled(false);
     zombienametext->set_text("");
     if (superzombies.empty()) return;
@@ -110,7 +110,7 @@ void btn_missionbox::show_superzombie() {
     // Once all are beaten it stays on the last.
     const int id = superzombies[std::clamp(number_mission, 1, superzombies.count()) - 1];
     if (number_mission != 0) {
-        Cinderwake::zombie_permitted_inRoom = id;
+        cinderwake().zombie_permitted_inRoom = id;
         zombienametext->set_text(ZombiesNames::NombreDelZombie(id));
     }
 

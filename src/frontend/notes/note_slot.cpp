@@ -34,7 +34,7 @@ void NoteSlot::show(int note, std::string_view picture) {
     caption->set_text(won ? LoadLanguage::gettext("See Note")
                           : LoadLanguage::gettext(format("note_{}_locked", note)));
     counter->set_text(won ? ""
-                          : format("{}/{}", Cinderwake::notes_values_check.at(note - 1), note_target(note)));
+                          : format("{}/{}", cinderwake().notes_values_check.at(note - 1), note_target(note)));
 }
 
 }  // namespace ashfall

@@ -40,7 +40,7 @@ void notes::on_create() {
         notas_list.emplace_back(trim(*text));
         notes_unlocked.push_back(is_note_won(notas_list.count()) ? 1 : 0);
     }
-    show(Cinderwake::show_note_unlocked - 1);
+    show(cinderwake().show_note_unlocked - 1);
     tween_rotate_by(*note_object, {0, 0, -360},
                     {.time = 10, .delay = 3, .ease = mytipe, .repeat = Repeat::loop});
 }
@@ -64,8 +64,8 @@ void notes::show(int index) {
 }
 
 void notes::close() {
-    Cinderwake::show_note_unlocked = 0;
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().show_note_unlocked = 0;
+    cinderwake().is_ui_window_opened = false;
     object().destroy();
 }
 

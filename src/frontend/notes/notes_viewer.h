@@ -10,7 +10,7 @@ namespace ashfall {
 
 class Text;
 
-/// Leafs through the story notes. It opens on `Cinderwake::show_note_unlocked`.
+/// Leafs through the story notes. It opens on `cinderwake().show_note_unlocked`.
 class notes : public Component {
 public:
     static void describe(Schema& schema);

@@ -67,7 +67,7 @@ void announce_once(int note, const NoteRule& rule) {
     preferences().set_int(key, 1);
     SaveLoadData::saveInt(save_key::last_selected_region,
                           first_locked_region + (note - 1) / notes_per_region);
-    if (rule.opens_viewer) Cinderwake::show_note_unlocked = note;
+    if (rule.opens_viewer) cinderwake().show_note_unlocked = note;
 }
 
 bool has_all_notes(int region) {
@@ -97,8 +97,8 @@ void award_story_notes() {
     for (const NoteRule& rule : rules()) {
         int value = 0;
         for (const std::string& key : rule.keys) value += SaveLoadData::loadInt(key);
-        Cinderwake::notes_values_check.at(note++) = value;
-        if (rule.needs_completion ? value != Cinderwake::nivel_id_completado : value < rule.target) continue;
+        cinderwake().notes_values_check.at(note++) = value;
+        if (rule.needs_completion ? value != cinderwake().nivel_id_completado : value < rule.target) continue;
         SaveLoadData::saveInt(win_key(note), 1);
         announce_once(note, rule);
     }

@@ -11,7 +11,7 @@ int note_target(int note);
 int first_note_of(int region);
 
 /// Saves the notes that the player has earned. A new one turns mission select to its region and, for most
-/// of them, sets `Cinderwake::show_note_unlocked`.
+/// of them, sets `cinderwake().show_note_unlocked`.
 void award_story_notes();
 /// Whether any region opened.
 bool open_regions_won_by_notes();

@@ -28,17 +28,17 @@ void options::reset_bundles() {
 }
 
 void options::step_camera_size(float step) {
-    Cinderwake::multiplier_cam_size_aditional += step;
-    preferences().set_float("cam_aditional", Cinderwake::multiplier_cam_size_aditional);
+    cinderwake().multiplier_cam_size_aditional += step;
+    preferences().set_float("cam_aditional", cinderwake().multiplier_cam_size_aditional);
     draw_camera_size();
 }
 
 void options::draw_camera_size() {
-    aditional_cam_text->set_text(format("{:.2f}", Cinderwake::multiplier_cam_size_aditional));
+    aditional_cam_text->set_text(format("{:.2f}", cinderwake().multiplier_cam_size_aditional));
 }
 
 void options::daily_to_seconds() {
-    Cinderwake::secondsNextDaily = 10;
+    cinderwake().secondsNextDaily = 10;
     reload_menu();
 }
 

@@ -82,7 +82,7 @@ void options::on_start() {
     indicelanguage = loaded == languages_ids.end() ? 0 : static_cast<int>(loaded - languages_ids.begin());
     draw_language();
     games_service_button->set_active(false);
-    if (Cinderwake::MODE_DEVELOPER) add_developer_panel();
+    if (cinderwake().MODE_DEVELOPER) add_developer_panel();
 }
 
 void options::on_enable() {
@@ -94,16 +94,16 @@ void options::update_ui() {
     log_debug("update_ui_options");
     draw_axis_caption();
     draw_sensitivity(stored_sensitivity());
-    if (std::exchange(Cinderwake::open_ui_options, false)) show_uiconfigurator();
+    if (std::exchange(cinderwake().open_ui_options, false)) show_uiconfigurator();
 }
 
 void options::draw_axis_caption() {
-    axis_text->set_text(Cinderwake::ejes == 1 ? LoadLanguage::gettext("INVERTIR EJES")
-                                              : LoadLanguage::gettext("RESTAURAR EJES"));
+    axis_text->set_text(cinderwake().ejes == 1 ? LoadLanguage::gettext("INVERTIR EJES")
+                                               : LoadLanguage::gettext("RESTAURAR EJES"));
 }
 
 void options::invert_eje() {
-    Cinderwake::ejes = -Cinderwake::ejes;
+    cinderwake().ejes = -cinderwake().ejes;
     draw_axis_caption();
 }
 
@@ -141,9 +141,9 @@ void options::change_language() {
 }
 
 void options::show_credits() {
-    Cinderwake::MODE_TRAILER = true;
-    Cinderwake::is_ui_window_opened = false;
-    LoadMission::weather = Weather::rain;
+    cinderwake().MODE_TRAILER = true;
+    cinderwake().is_ui_window_opened = false;
+    load_mission().weather = Weather::rain;
     load_scene("room");
 }
 

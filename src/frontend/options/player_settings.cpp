@@ -41,7 +41,7 @@ bool is_high_end(const std::string& device) {
 }
 
 float highest_sensitivity() {
-    return Cinderwake::move_sensibilidad_min + sensitivity_steps * Cinderwake::move_sensibilidad_scalon;
+    return cinderwake().move_sensibilidad_min + sensitivity_steps * cinderwake().move_sensibilidad_scalon;
 }
 
 void load_or(const FlagSetting& setting, bool absent) {
@@ -51,11 +51,11 @@ void load_or(const FlagSetting& setting, bool absent) {
 
 void choose_quality() {
     const bool is_small = host().screen_size().width <= widest_small_screen;
-    Cinderwake::resolucion = is_small ? calidad::minimal : calidad::normal;
-    if (is_small) Cinderwake::show_GLOW_EFFECTS = false;
+    cinderwake().resolucion = is_small ? calidad::minimal : calidad::normal;
+    if (is_small) cinderwake().show_GLOW_EFFECTS = false;
     set_bones_per_point(1);
-    Cinderwake::multiplier_cam_size_aditional = 0.7f;
-    Cinderwake::show_SpecialEffectsFX = false;
+    cinderwake().multiplier_cam_size_aditional = 0.7f;
+    cinderwake().show_SpecialEffectsFX = false;
     for (const FlagSetting& costly : {player_setting::shadows, player_setting::field_of_view})
         preferences().has(costly.key) ? costly.load() : costly.set(false);
     apply_picture_switches();
@@ -65,8 +65,8 @@ void choose_quality() {
 // The lowest step counts as damage too.
 void repair_sensitivity() {
     const float stored = stored_sensitivity();
-    if (stored <= Cinderwake::move_sensibilidad_min || stored > highest_sensitivity())
-        SaveLoadData::saveFloat(save_key::aim_sensitivity, Cinderwake::move_sensibilidad_default);
+    if (stored <= cinderwake().move_sensibilidad_min || stored > highest_sensitivity())
+        SaveLoadData::saveFloat(save_key::aim_sensitivity, cinderwake().move_sensibilidad_default);
 }
 
 void choose_frame_rate() {
@@ -105,28 +105,28 @@ void fit_settings_to_device() {
 }
 
 void load_menu_settings() {
-    Cinderwake::ejes = preferences().get_int(preference_key::aim_direction, Cinderwake::ejes);
+    cinderwake().ejes = preferences().get_int(preference_key::aim_direction, cinderwake().ejes);
     for (const VolumeSetting& sound : {player_setting::music, player_setting::effects})
         *sound.volume = preferences().get_float(sound.key, sound.level);
     load_or(player_setting::notifications, true);
 }
 
 void apply_picture_switches() {
-    render_system().budget = {.live_shadows = Cinderwake::show_shadows,
-                              .lens_effects = Cinderwake::show_HIGH_EFFECTS};
+    render_system().budget = {.live_shadows = cinderwake().show_shadows,
+                              .lens_effects = cinderwake().show_HIGH_EFFECTS};
 }
 
 void apply_frame_rate() {
-    set_frame_rate(Cinderwake::force60fps ? high_frame_rate : Cinderwake::maxFramesPerSecond);
+    set_frame_rate(cinderwake().force60fps ? high_frame_rate : cinderwake().maxFramesPerSecond);
 }
 
 float stored_sensitivity() {
-    return SaveLoadData::loadFloat(save_key::aim_sensitivity, Cinderwake::move_sensibilidad_default);
+    return SaveLoadData::loadFloat(save_key::aim_sensitivity, cinderwake().move_sensibilidad_default);
 }
 
 float stepped_sensitivity(float value, int steps) {
-    return std::clamp(value + static_cast<float>(steps) * Cinderwake::move_sensibilidad_scalon,
-                      Cinderwake::move_sensibilidad_min, highest_sensitivity());
+    return std::clamp(value + static_cast<float>(steps) * cinderwake().move_sensibilidad_scalon,
+                      cinderwake().move_sensibilidad_min, highest_sensitivity());
 }
 
 }  // namespace ashfall

@@ -31,7 +31,7 @@ void ui_sensiblidad_desp::reduce_sensiblidad() {
 void ui_sensiblidad_desp::update_sensibilidad(float value) {
     sensi = value;
     const int step =
-        round_to_int((value - Cinderwake::move_sensibilidad_min) / Cinderwake::move_sensibilidad_scalon);
+        round_to_int((value - cinderwake().move_sensibilidad_min) / cinderwake().move_sensibilidad_scalon);
     for (int mark = 0; mark < sensibilidad_container->child_count(); ++mark)
         sensibilidad_container->child(mark).component<Renderer>()->set_enabled(step >= mark);
     SaveLoadData::saveFloat(save_key::aim_sensitivity, sensi);

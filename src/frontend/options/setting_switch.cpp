@@ -43,7 +43,7 @@ std::vector<VolumeSetting> button_onoff::volumes() const {
 }
 
 void button_onoff::on_enable() {
-    valor = preferences().get_int(preference_key::aim_direction, Cinderwake::ejes);
+    valor = preferences().get_int(preference_key::aim_direction, cinderwake().ejes);
     for (const VolumeSetting& setting : volumes()) setting.load();
     for (const FlagSetting& setting : flags()) setting.load();
     if (shadows || fov) apply_picture_switches();
@@ -52,7 +52,7 @@ void button_onoff::on_enable() {
 
 void button_onoff::change_value() {
     if (invertireje) {
-        Cinderwake::ejes = valor = -valor;
+        cinderwake().ejes = valor = -valor;
         preferences().set_int(preference_key::aim_direction, valor);
     }
     for (const VolumeSetting& setting : volumes()) setting.toggle();

@@ -17,7 +17,7 @@ void ReviewUI::describe(Schema& schema) {
 }
 
 void ReviewUI::on_create() {
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
 }
 
 void ReviewUI::RateNow() {
@@ -27,7 +27,7 @@ void ReviewUI::RateNow() {
 }
 
 void ReviewUI::RemindLater() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     object().destroy();
 }
 
@@ -40,25 +40,25 @@ void newsletterUI::describe(Schema& schema) {
 }
 
 void newsletterUI::on_create() {
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
 }
 
 void newsletterUI::aceptar() {
     emailtext = textinput->text();
     preferences().set_text("emailnews", emailtext);
-    WeaponsManager::id_arma_secundaria = WeaponId::welcome_gift;
+    weapons_manager().id_arma_secundaria = WeaponId::welcome_gift;
     SaveLoadData::saveInt(save_key::secondary_weapon, WeaponId::welcome_gift);
     SaveLoadData::saveInt(save_key::weapon_unlocked(WeaponId::welcome_gift), 1);
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
 }
 
 void newsletterUI::rechazar() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     object().set_active(false);
 }
 
 void newsletterUI::cargaescena() {
-    Cinderwake::shop_show_id_weapon = WeaponId::welcome_gift;
+    cinderwake().shop_show_id_weapon = WeaponId::welcome_gift;
     load_scene("tienda");
 }
 

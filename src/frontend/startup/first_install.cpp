@@ -30,9 +30,9 @@ constexpr std::array<HudPlace, 5> tablet_layout{{{"btn_fire", 1.038f, -0.036f},
 
 void write_switches() {
     Preferences& store = preferences();
-    store.set_text("version", Cinderwake::version);
+    store.set_text("version", cinderwake().version);
     store.set_text("tz", "1");
-    store.set_int("intversion", Cinderwake::int_bundle_version);
+    store.set_int("intversion", cinderwake().int_bundle_version);
     store.set_int("savePrefs", 1);
     if (Initial::EXPLORER_AVAILABLE) store.set_int("ExplorerAvailable1", 1);
     store.set_int("nArm", Initial::N_ARM);
@@ -53,9 +53,9 @@ void write_belongings() {
     SaveLoadData::saveInt(save_key::secondary_weapon, Initial::SECONDARY_WEAPON_ID);
     SaveLoadData::saveInt(save_key::weapon_unlocked(0), Initial::WEAPON_0_UNLOCKED);
     SaveLoadData::saveInt(save_key::weapon_unlocked(1), Initial::WEAPON_1_UNLOCKED);
-    SaveLoadData::saveInt(save_key::slow_motion, Cinderwake::initial_spankys);
-    SaveLoadData::saveInt(save_key::hollow_bullets, Cinderwake::initial_bullets_hollow);
-    SaveLoadData::saveInt(save_key::radar_cells, Cinderwake::initial_radarcells);
+    SaveLoadData::saveInt(save_key::slow_motion, cinderwake().initial_spankys);
+    SaveLoadData::saveInt(save_key::hollow_bullets, cinderwake().initial_bullets_hollow);
+    SaveLoadData::saveInt(save_key::radar_cells, cinderwake().initial_radarcells);
     SaveLoadData::saveInt(save_key::tutorial_status, Initial::TUTORIAL_STATUS);
     SaveLoadData::saveInt("show_improve_tutorial", Initial::IMPROVE_TUTORIAL);
     SaveLoadData::saveInt(save_key::weapon_level(0, WeaponStat::zoom), Initial::STATUS_WEAPON_0_ZOOM);
@@ -67,7 +67,7 @@ bool is_completed(int region) {
         return SaveLoadData::loadInt(save_key::last_unlocked_mission(region, type));
     };
     return progress(MissionType::campaign) > last_campaign_day &&
-           progress(MissionType::superzombie) == Cinderwake::nivel_id_completado;
+           progress(MissionType::superzombie) == cinderwake().nivel_id_completado;
 }
 
 void mark_note(int note) {
@@ -85,7 +85,7 @@ bool is_first_install() {
 void write_first_install_defaults() {
     write_switches();
     write_belongings();
-    WeaponsManager::id_arma_selected = WeaponId::none;  // So that the table is read again.
+    weapons_manager().id_arma_selected = WeaponId::none;  // So that the table is read again.
     EncryptedPlayerPrefs::SetInt(preference_key::hearts, Initial::ACTUAL_HEARTS);
     EncryptedPlayerPrefs::SetInt(preference_key::install_date, ConvertTime::now_stamp());
     SaveLoadData::saveInt(save_key::last_reward_day, Initial::LASTDAY_REWARD);

@@ -41,11 +41,11 @@ int minimum_version() {
 
 void scan_missions() {
     SaveMissions::checkpath();
-    if (!Cinderwake::MODE_LEVEL_LOADFROMRESOURCES) SaveMissions::copy_built_in_missions_once();
-    LoadMission::check_available_regions();
-    LoadMission::load_regions_names();
-    LoadMission::busca_misiones_existentes(1);
-    LoadMission::last_type_mission_selected = MissionType::campaign;
+    if (!cinderwake().MODE_LEVEL_LOADFROMRESOURCES) SaveMissions::copy_built_in_missions_once();
+    load_mission().check_available_regions();
+    load_mission().load_regions_names();
+    load_mission().busca_misiones_existentes(1);
+    load_mission().last_type_mission_selected = MissionType::campaign;
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void Intro::on_start() {
 }
 
 void Intro::check_minimum_version() {
-    if (Cinderwake::int_bundle_version >= minimum_version()) return load_scene("intro");
+    if (cinderwake().int_bundle_version >= minimum_version()) return load_scene("intro");
     warning_minversion->set_active(true);
     loading_text->object().set_active(false);
 }
@@ -93,15 +93,15 @@ void IntroControl::on_start() {
 Routine IntroControl::Starting() {
     co_await end_of_frame();
     fit_settings_to_device();
-    Cinderwake::ALLOW_LOGGER = false;
+    cinderwake().ALLOW_LOGGER = false;
     if (is_first_install()) {
         write_first_install_defaults();
         resetvalues = true;
     }
-    Cinderwake::tutorial_status = SaveLoadData::loadInt(save_key::tutorial_status, tutorial_finished);
+    cinderwake().tutorial_status = SaveLoadData::loadInt(save_key::tutorial_status, tutorial_finished);
     preferences().set_int(preference_key::game_starts,
                           preferences().get_int(preference_key::game_starts) + 1);
-    WeaponsManager::load_if_needed();
+    weapons_manager().load_if_needed();
     patch_old_install();
     if (resetvalues) scan_missions();
     after(hand_over_delay, resetvalues ? "nexttutorial" : "next");
@@ -115,9 +115,9 @@ void IntroControl::next() {
 void IntroControl::start_first_day(std::string_view scene, std::string_view retry_message) {
     if (!yapuedespasardenivel) return after(hand_over_delay, retry_message);
     cancel("forzarpasarnivel");
-    LoadMission::actual_map_title = "JACKSONVILLE - 12 DAYS LATER";
-    LoadMission::carga_mision("", 1, MissionType::campaign, 1);
-    Cinderwake::MODE_CUTSCENE = true;
+    load_mission().actual_map_title = "JACKSONVILLE - 12 DAYS LATER";
+    load_mission().carga_mision("", 1, MissionType::campaign, 1);
+    cinderwake().MODE_CUTSCENE = true;
     async = load_scene_async(scene);
 }
 
@@ -128,7 +128,7 @@ void IntroControl::on_update() {
 }
 
 void IntroControl::alertButtonClicked(const std::string& text) {
-    if (text == "RESTORE" && Cinderwake::doBackup) Backup::Recovering_data();
+    if (text == "RESTORE" && cinderwake().doBackup) Backup::Recovering_data();
     if (text == "RESTORE" || text == "NO") run(Starting());
 }
 

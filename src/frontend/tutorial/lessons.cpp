@@ -38,11 +38,11 @@ constexpr float beckoning_seconds = 0.5f;
 }  // namespace
 
 void ModeTutorial::ActivarTutorialGame(int step) {
-    if (Cinderwake::MODE_LEVEL_TEST || Cinderwake::MODE_EXTREME) return;
+    if (cinderwake().MODE_LEVEL_TEST || cinderwake().MODE_EXTREME) return;
     sniper = find_component<AutoFireCS>();
     scene = find_component<createmutantes>();
     sniper->OnEndGame.connect(*this, &ModeTutorial::end_lesson);
-    Cinderwake::tutorial_status = step;
+    cinderwake().tutorial_status = step;
     SaveLoadData::saveInt(save_key::tutorial_status, step);
 
     switch (static_cast<Lesson>(step)) {
@@ -138,7 +138,7 @@ void ModeTutorial::teach_zooming_first() {
 void ModeTutorial::check_zoomed_shot(bool until_missed) {
     hook(hud::fire, &Button::pressed, [this, until_missed] {
         // Not the scope alone: a zoomed pistol has none, and its owner would be told to zoom again.
-        if (Cinderwake::iszoom) {
+        if (cinderwake().iszoom) {
             if (until_missed) check_zoomed_shot(true);
             return;
         }
@@ -182,7 +182,7 @@ void ModeTutorial::teach_moving() {
         });
     };
     const auto go_right = [=, this] {
-        if (Cinderwake::iszoom) sniper->receive("cambiazoom");
+        if (cinderwake().iszoom) sniper->receive("cambiazoom");
         point_to_side(hud::right);
         when([this] { return sniper->playerPOS_x() > far_enough_right; },
              [this] { finish_move(hud::right); });
@@ -193,7 +193,7 @@ void ModeTutorial::teach_moving() {
              [=, this] {
                  sniper->freezeMovingOnPlay = false;
                  finish_move(hud::left);
-                 when([] { return Cinderwake::zombies_objetivo >= 1; }, go_right);
+                 when([] { return cinderwake().zombies_objetivo >= 1; }, go_right);
              });
     });
 }

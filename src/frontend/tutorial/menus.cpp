@@ -18,7 +18,7 @@ constexpr std::string_view upgrades_button =
 constexpr std::string_view play_button = "UI/ui_downcenter/button_fire";
 
 bool may_guide_in(std::string_view scene) {
-    return !Cinderwake::MODE_EXTREME && scene_name() == scene;
+    return !cinderwake().MODE_EXTREME && scene_name() == scene;
 }
 
 void hide_objects(std::initializer_list<std::string_view> paths) {
@@ -35,22 +35,21 @@ Ref<tk2dUIItem> button_at(std::string_view path) {
 void lock_all_but(std::string_view path) {
     const Ref<tk2dUIItem> button = button_at(path);
     if (!button) return;
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     button->dont_work_if_ui_window_opened = false;
 }
 
 /// Whether an upgrade that ends the walkthrough can be paid for, or is on its way.
 bool can_upgrade() {
-    using Weapons = WeaponsManager;
     for (const WeaponStat stat : weapon_stats) {
-        if (SaveLoadData::loadInt(save_key::upgrade_target(Weapons::id_arma_selected, stat)) != 0)
+        if (SaveLoadData::loadInt(save_key::upgrade_target(weapons_manager().id_arma_selected, stat)) != 0)
             return true;
     }
     const int money = SaveLoadData::loadInt(save_key::money);
     const auto is_affordable = [money](int price) { return price > 0 && price <= money; };
-    return is_affordable(Weapons::mejora_power_selected(0)) ||
-           is_affordable(Weapons::mejora_stability_selected(0)) ||
-           is_affordable(Weapons::mejora_capacity_selected(0));
+    return is_affordable(weapons_manager().mejora_power_selected(0)) ||
+           is_affordable(weapons_manager().mejora_stability_selected(0)) ||
+           is_affordable(weapons_manager().mejora_capacity_selected(0));
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ void ModeTutorial::ActivarTutorialMenu(int step) {
 }
 
 void ModeTutorial::press_tutorial_main_screen_1_1() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     lock_all_but(missions_button);
     turn_page(steps_menu_main, 0);
 }
@@ -86,7 +85,7 @@ void ModeTutorial::ActivarTutorialMissions(int step) {
     if (!may_guide_in("missions")) return;
     hide_objects({"UI/button_NOTES"});
     if (step != 1) return;
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     press_tutorial_missions_screen_1_1();
 }
 
@@ -101,20 +100,20 @@ void ModeTutorial::on_start() {
     button_item->released.connect(*this, [this] {
         unhook();
         steps_menu_missions.at(1)->set_active(false);
-        Cinderwake::is_ui_window_opened = false;
+        cinderwake().is_ui_window_opened = false;
         find_component<MissionControl>()->play();
     });
 }
 
 void ModeTutorial::ActivarTutorialImprove() {
     if (!may_guide_in("improveweapon")) return;
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     steps_menu_improve.at(0)->set_active(true);
 }
 
 void ModeTutorial::tutorial_improve_screen_1_5() {
     steps_menu_improve.at(3)->set_active(false);
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
 }
 
 }  // namespace ashfall

@@ -30,7 +30,7 @@ void tk2dUIItem::on_create() {
 }
 
 bool tk2dUIItem::is_locked() const {
-    return dont_work_if_ui_window_opened && Cinderwake::is_ui_window_opened;
+    return dont_work_if_ui_window_opened && cinderwake().is_ui_window_opened;
 }
 
 void tk2dUIItem::DoSendMessage(const std::string& name) {

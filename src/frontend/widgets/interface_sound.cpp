@@ -8,7 +8,7 @@
 namespace ashfall {
 
 void play_interface_sound(const SoundClip& clip) {
-    if (clip && Cinderwake::effects_volumen > 0) play_sound(clip, Cinderwake::effects_volumen);
+    if (clip && cinderwake().effects_volumen > 0) play_sound(clip, cinderwake().effects_volumen);
 }
 
 void InterfaceSound::on_late_update() {

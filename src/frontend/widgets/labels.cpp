@@ -55,7 +55,7 @@ void SetLanguageText::updatetext() {
 }
 
 void infoversion::on_start() {
-    infoversiontext->set_text(format("Ashfall v{}.{}", application_version(), Cinderwake::FirebaseABTest));
+    infoversiontext->set_text(format("Ashfall v{}.{}", application_version(), cinderwake().FirebaseABTest));
 }
 
 void textoffsetinfunction::describe(Schema& schema) {

@@ -37,17 +37,19 @@ void ProgressBarSelected::describe(Schema& schema) {
 }
 
 void ProgressBarSelected::updateValues() {
-    using Weapon = WeaponsManager;
-    if (show_power) show(Weapon::selected_status_upgrade_power, format("{}", Weapon::selected_actual_power));
+    if (show_power)
+        show(weapons_manager().selected_status_upgrade_power,
+             format("{}", weapons_manager().selected_actual_power));
     if (show_stability) {
-        show(Weapon::selected_status_upgrade_stability,
-             format("{}%", stability_score(Weapon::selected_actual_stability)));
+        show(weapons_manager().selected_status_upgrade_stability,
+             format("{}%", stability_score(weapons_manager().selected_actual_stability)));
     }
     if (show_zoom)
-        show(Weapon::selected_status_upgrade_zoom,
-             format("{}{}", zoom_score(Weapon::selected_actual_zoom), zoom_unit()));
+        show(weapons_manager().selected_status_upgrade_zoom,
+             format("{}{}", zoom_score(weapons_manager().selected_actual_zoom), zoom_unit()));
     if (show_capacity)
-        show(Weapon::selected_status_upgrade_capacity, format("{}", Weapon::selected_actual_capacity));
+        show(weapons_manager().selected_status_upgrade_capacity,
+             format("{}", weapons_manager().selected_actual_capacity));
 }
 
 void ProgressBarSelected::show(int level, const std::string& value) {

@@ -11,7 +11,7 @@ void read_value(const Value& value, calidad& quality) {
 }
 
 void ShowHideResolution::on_create() {
-    if (hideOnCalidad == Cinderwake::resolucion) object().set_active(false);
+    if (hideOnCalidad == cinderwake().resolucion) object().set_active(false);
 }
 
 void ShowOnHideOn::describe(Schema& schema) {
@@ -48,7 +48,7 @@ void SocialNetworksBanner::on_start() {
 }
 
 void hideAction::hide() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     object().set_active(false);
 }
 

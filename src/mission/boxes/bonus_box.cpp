@@ -52,7 +52,7 @@ void bonusbox::activarCaja(Vec3 fuerza, Vec3 punto) {
     push_box(object(), fuerza, punto);
 
     MODEBONUS& mymodebonus = *find_component<MODEBONUS>();
-    const Tier& tier = tiers[std::clamp(Cinderwake::dayslogged, -1, 4) + 1];
+    const Tier& tier = tiers[std::clamp(cinderwake().dayslogged, -1, 4) + 1];
     const bool has_rare_left =
         mymodebonus.counter_specialitems < tier.most_power_ups && mymodebonus.total(Prize::gold) < most_gold;
     const Prize prize = has_rare_left ? draw_prize() : Prize::money;

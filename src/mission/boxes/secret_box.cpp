@@ -20,15 +20,15 @@ void boxhelp::describe(Schema& schema) {
 
 void boxhelp::on_start() {
     const bool in_first_campaign =
-        LoadMission::mission_id <= 1 && LoadMission::mission_type == MissionType::campaign;
+        load_mission().mission_id <= 1 && load_mission().mission_type == MissionType::campaign;
     if (!in_first_campaign)
-        tipo_premio = static_cast<Prize>(1 + random_element(Cinderwake::secretbox_master_types_series));
-    premio_valor = tipo_premio == Prize::money ? random_element(Cinderwake::secretbox_money_values)
-                                               : random_element(Cinderwake::secretbox_max_other);
+        tipo_premio = static_cast<Prize>(1 + random_element(cinderwake().secretbox_master_types_series));
+    premio_valor = tipo_premio == Prize::money ? random_element(cinderwake().secretbox_money_values)
+                                               : random_element(cinderwake().secretbox_max_other);
     if (!in_first_campaign) return;
 
     log_debug("misionpremio");
-    if (LoadMission::number_mission == 2) premio_valor = 100;
+    if (load_mission().number_mission == 2) premio_valor = 100;
 }
 
 void boxhelp::desactivarCaja(Vec3 fuerza, Vec3 punto, bool should_reload) {
@@ -42,7 +42,7 @@ void boxhelp::desactivarCaja(Vec3 fuerza, Vec3 punto, bool should_reload) {
 
 void boxhelp::abrir_ui() {
     // A bite may have ended the mission in the meantime.
-    if (Cinderwake::status_game != GameStatus::over)
+    if (cinderwake().status_game != GameStatus::over)
         instantiate(boxhelp_ui_prefab)->component<boxhelp_ui>()->box = this;
 }
 

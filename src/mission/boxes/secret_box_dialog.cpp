@@ -37,7 +37,7 @@ void boxhelp_ui::describe(Schema& schema) {
 void boxhelp_ui::on_start() {
     mycreatemutantes = find_component<createmutantes>();
     myautofire = mycreatemutantes->autofirecs;
-    Cinderwake::status_game = GameStatus::suspended;
+    cinderwake().status_game = GameStatus::suspended;
     hold_mission(true);
 
     btn_ok->set_active(false);
@@ -50,10 +50,10 @@ void boxhelp_ui::on_start() {
 }
 
 void boxhelp_ui::hold_mission(bool held) {
-    myautofire->isfiring = Cinderwake::is_ui_window_opened = held;
+    myautofire->isfiring = cinderwake().is_ui_window_opened = held;
     held ? mycreatemutantes->freezeAllanimations() : mycreatemutantes->UnfreezeAllanimations();
     const auto helicopter = find_component<HelicopterController>();
-    if (helicopter && Cinderwake::status_game != GameStatus::over) helicopter->pause_helicopter(held);
+    if (helicopter && cinderwake().status_game != GameStatus::over) helicopter->pause_helicopter(held);
 }
 
 void boxhelp_ui::open_box() {
@@ -66,7 +66,7 @@ void boxhelp_ui::open_box() {
 
 void boxhelp_ui::open_box2() {
     pay_prize(box->tipo_premio, box->premio_valor);
-    if (box->tipo_premio == Prize::money) Cinderwake::secretbox_dinero_conseguido += box->premio_valor;
+    if (box->tipo_premio == Prize::money) cinderwake().secretbox_dinero_conseguido += box->premio_valor;
     SaveLoadData::saveIntIncremental(save_key::secret_boxes_opened);
     Metricas::played_secretbox_contenido = box->premio_valor;
     Metricas::played_secretbox_tipo = static_cast<int>(box->tipo_premio) - 1;  // Boxes count from 0.
@@ -82,7 +82,7 @@ void boxhelp_ui::open_box2() {
 void boxhelp_ui::close_box() {
     if (std::exchange(is_closed, true)) return;
     // The car drives on behind the dialog and can end the mission, which then stays over.
-    if (Cinderwake::status_game != GameStatus::over) Cinderwake::status_game = box->oldstatus;
+    if (cinderwake().status_game != GameStatus::over) cinderwake().status_game = box->oldstatus;
     hold_mission(false);
     if (box->reload_after) myautofire->action_recarga();
     Metricas::played_secretbox_abierto = box_closed;

@@ -27,7 +27,7 @@ void CameraMove::OnFingerDown(const Finger& finger) {
 
 void CameraMove::OnFingerMove(Phase phase, const Finger& finger) {
     if (phase != Phase::updated || !is_live()) return;
-    const Vec2 turn = finger.delta * (Cinderwake::iszoom ? 0.025f : 0.2f);
+    const Vec2 turn = finger.delta * (cinderwake().iszoom ? 0.025f : 0.2f);
     object().turn_by({-turn.y, turn.x, 0});
     object().set_euler(object().euler() * Vec3(1, 1, 0));
 }

@@ -41,12 +41,12 @@ void CameraPostProceso::on_disable() {
 }
 
 void BloomControl::check_glow() {
-    if (!Cinderwake::show_GLOW_EFFECTS) return;
-    const bool has_hard_light = LoadMission::mission_map == 2 || LoadMission::mission_map == 3;
+    if (!cinderwake().show_GLOW_EFFECTS) return;
+    const bool has_hard_light = load_mission().mission_map == 2 || load_mission().mission_map == 3;
     myscript->set_enabled(true);
-    myscript->receive(LoadMission::weather != Weather::sunny ? "valuesNight"
-                      : has_hard_light                       ? "valuesSunnyHard"
-                                                             : "valuesSunnySoft");
+    myscript->receive(load_mission().weather != Weather::sunny ? "valuesNight"
+                      : has_hard_light                         ? "valuesSunnyHard"
+                                                               : "valuesSunnySoft");
 }
 
 }  // namespace ashfall

@@ -19,9 +19,9 @@ void show_all(const std::vector<Ref<Object>>& objects) {
 }  // namespace
 
 void createmutantes::change_lightmap() {
-    const bool is_night = LoadMission::weather == Weather::night;
-    const bool is_raining = LoadMission::weather == Weather::rain;
-    const bool shows_extras = Cinderwake::resolucion != calidad::minimal;
+    const bool is_night = load_mission().weather == Weather::night;
+    const bool is_raining = load_mission().weather == Weather::rain;
+    const bool shows_extras = cinderwake().resolucion != calidad::minimal;
 
     if (rain) rain->set_active(is_raining && shows_extras);
     if (is_raining && shows_extras && rain) show_all(activeAtRain);
@@ -29,19 +29,20 @@ void createmutantes::change_lightmap() {
     if ((is_night || is_raining) && sunflare) sunflare->set_active(false);
     // Light, sky, water and foliage are all baked into the scenery, once for each weather.
     if (updateLightMap && scenery)
-        scenery->set_weather(std::string(is_night || is_raining ? LoadMission::weather : Weather::sunny));
+        scenery->set_weather(std::string(is_night || is_raining ? load_mission().weather : Weather::sunny));
 }
 
 void createmutantes::take_rain() {
     if (rain && rain->is_active()) myrainparticles = rain->component<Particles>();
-    if (!myrainparticles || (Cinderwake::resolucion != calidad::minimal && Cinderwake::show_SpecialEffectsFX))
+    if (!myrainparticles ||
+        (cinderwake().resolucion != calidad::minimal && cinderwake().show_SpecialEffectsFX))
         return;
     myrainparticles->rate = 250;
     myrainparticles->max_particles = 1000;
 }
 
 void createmutantes::freeze_rain() {
-    if (myrainparticles) myrainparticles->playback_speed = Cinderwake::SpeedSlowMotions;
+    if (myrainparticles) myrainparticles->playback_speed = cinderwake().SpeedSlowMotions;
 }
 
 void createmutantes::UNfreeze_rain() {
@@ -49,20 +50,20 @@ void createmutantes::UNfreeze_rain() {
 }
 
 void createmutantes::start_music() {
-    const int type = LoadMission::mission_type;
+    const int type = load_mission().mission_type;
     const auto& pieces = type == MissionType::superzombie ? clips_action
                          : type == MissionType::special   ? clips_mistery
                                                           : clips_normal;
-    if (myaudio && Cinderwake::music_volumen > 0) {
+    if (myaudio && cinderwake().music_volumen > 0) {
         myaudio->set_clip(random_element(pieces));
-        myaudio->volume = Cinderwake::music_volumen;
+        myaudio->volume = cinderwake().music_volumen;
     }
 
-    if (!ambientfxsounds || Cinderwake::effects_volumen <= 0) return;
-    if (LoadMission::weather == Weather::sunny && clip_sunny) ambientfxsounds->set_clip(clip_sunny);
-    if (LoadMission::weather == Weather::night && clip_night) ambientfxsounds->set_clip(clip_night);
-    if (LoadMission::weather == Weather::rain && clip_rain) ambientfxsounds->set_clip(clip_rain);
-    ambientfxsounds->volume = Cinderwake::effects_volumen;
+    if (!ambientfxsounds || cinderwake().effects_volumen <= 0) return;
+    if (load_mission().weather == Weather::sunny && clip_sunny) ambientfxsounds->set_clip(clip_sunny);
+    if (load_mission().weather == Weather::night && clip_night) ambientfxsounds->set_clip(clip_night);
+    if (load_mission().weather == Weather::rain && clip_rain) ambientfxsounds->set_clip(clip_rain);
+    ambientfxsounds->volume = cinderwake().effects_volumen;
     ambientfxsounds->play();
 }
 

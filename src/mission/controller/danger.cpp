@@ -26,7 +26,7 @@ Vec2 screen_extent() {
 /// The nearest point to `point` that the player can see: through the scope, only the middle of the screen.
 Vec2 clamp_to_view(Vec2 point) {
     const Vec2 screen = screen_extent();
-    if (!Cinderwake::iszoom) return glm::clamp(point, Vec2(0), screen);
+    if (!cinderwake().iszoom) return glm::clamp(point, Vec2(0), screen);
     // The left limit goes by the screen's height.
     return glm::clamp(point, Vec2(0.3f, 0.2f) * screen.y, Vec2(0.75f, 0.8f) * screen);
 }
@@ -48,7 +48,7 @@ void createmutantes::UpdatingDetector() {
 }
 
 void createmutantes::detectarzombiescercanos() {
-    if (Cinderwake::MODE_SCENEPREVIEW || Cinderwake::playing_as_zombie()) return;
+    if (cinderwake().MODE_SCENEPREVIEW || cinderwake().playing_as_zombie()) return;
     std::vector<Vec3> threats;
     for (const Ref<PersonControl2>& zombie : zombiesPersonControl) {
         if (!zombie->isdead) threats.push_back(zombie->object().position());
@@ -84,7 +84,7 @@ void createmutantes::update_signs(const DangerSigns& signs, Vec3 place, bool act
         marker.deactivate();
         arrow.deactivate();
     }
-    if (!activation || Cinderwake::status_game != GameStatus::playing || !autofirecs) return;
+    if (!activation || cinderwake().status_game != GameStatus::playing || !autofirecs) return;
 
     const Camera& view = *autofirecs->camaraplayer;
     const Vec3 on_screen = view.world_to_screen(place + axis::up);

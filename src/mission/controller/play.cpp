@@ -20,7 +20,7 @@ void tell(const std::vector<Ref<T>>& list, void (T::*method)(Args...), Args... a
 void createmutantes::activarZombies() {
     tell(zombiesPersonControl, &PersonControl2::activarzombie);
     tell(humanPersonControl, &PersonControl2::activarhumano);
-    Cinderwake::status_game = GameStatus::playing;
+    cinderwake().status_game = GameStatus::playing;
     unfreezeSceneAnimations();
 }
 
@@ -57,7 +57,7 @@ void createmutantes::UpdateSpeedAllanimations(bool activate) {
     log_debug("UPDATESPEEDANIMATIONS");
     tell(zombiesPersonControl, &PersonControl2::updateSpeedAnimation, activate);
     tell(humanPersonControl, &PersonControl2::updateSpeedAnimation, activate);
-    pace_scene_animations(activate ? Cinderwake::SpeedSlowMotions : 1);
+    pace_scene_animations(activate ? cinderwake().SpeedSlowMotions : 1);
     tell(dogs_controls, &dogControl::update_speed, activate);
 }
 

@@ -18,14 +18,15 @@ namespace {
 /// The damage that kills a person. A player whose weapon misses the recommendations pays for it here.
 float lethal_damage(const Body& body) {
     float damage =
-        body.toughness * LoadMission::mission_recomended_power * Cinderwake::factor_damage_objetive;
-    if (LoadMission::mission_type == MissionType::special &&
-        (LoadMission::helicopter > 0 || LoadMission::mission_zombies_objetive > 2)) {
-        damage *= Cinderwake::multiplicador_potencia_misionessecundarias;
+        body.toughness * load_mission().mission_recomended_power * cinderwake().factor_damage_objetive;
+    if (load_mission().mission_type == MissionType::special &&
+        (load_mission().helicopter > 0 || load_mission().mission_zombies_objetive > 2)) {
+        damage *= cinderwake().multiplicador_potencia_misionessecundarias;
     }
-    if (const int missed = Cinderwake::not_recomended_requeriments_weapon; missed > 0) {
-        damage += (LoadMission::mission_recomended_power - WeaponsManager::selected_actual_power) * 0.25f +
-                  static_cast<float>(missed) * 5;
+    if (const int missed = cinderwake().not_recomended_requeriments_weapon; missed > 0) {
+        damage +=
+            (load_mission().mission_recomended_power - weapons_manager().selected_actual_power) * 0.25f +
+            static_cast<float>(missed) * 5;
     }
     return damage;
 }
@@ -48,10 +49,10 @@ float seconds_to_target(const PersonControl2& zombie, const MissionPerson& line)
 void begin_metrics() {
     Metricas::checkpath();
     Metricas::resetall();
-    Metricas::played_region = LoadMission::mission_map;
-    Metricas::played_type_mission = LoadMission::mission_type;
+    Metricas::played_region = load_mission().mission_map;
+    Metricas::played_type_mission = load_mission().mission_type;
     Metricas::played_tiempo_inicial = game_time();
-    Metricas::played_mission_number = LoadMission::number_mission;
+    Metricas::played_mission_number = load_mission().number_mission;
 }
 
 }  // namespace
@@ -68,12 +69,12 @@ void createmutantes::recopilate_spawns() {
 }
 
 void createmutantes::start_paso2() {
-    for (int id = 0; id < LoadMission::person_count(); ++id) spawn_person(id);
-    Cinderwake::status_game = GameStatus::setting_up;
-    if (LoadMission::helicopter > 0 && HelicopterMaster) HelicopterMaster->set_active(true);
-    if (LoadMission::CarPathId > 0 && CarControllerMaster) CarControllerMaster->set_active(true);
+    for (int id = 0; id < load_mission().person_count(); ++id) spawn_person(id);
+    cinderwake().status_game = GameStatus::setting_up;
+    if (load_mission().helicopter > 0 && HelicopterMaster) HelicopterMaster->set_active(true);
+    if (load_mission().CarPathId > 0 && CarControllerMaster) CarControllerMaster->set_active(true);
     begin_metrics();
-    if (!Cinderwake::MODE_CUTSCENE) start_music();
+    if (!cinderwake().MODE_CUTSCENE) start_music();
 }
 
 std::optional<MissionPerson> createmutantes::checked_person(int id) const {
@@ -82,7 +83,7 @@ std::optional<MissionPerson> createmutantes::checked_person(int id) const {
             log_error("person{} names the spawn point {}, which this map lacks", id, spawn);
         return spawns.has_index(spawn);
     };
-    MissionPerson line = LoadMission::person(id);
+    MissionPerson line = load_mission().person(id);
     if (!exists(line.start)) return std::nullopt;
     if (!exists(line.target)) line.target = 0;
     for (int& waypoint : line.waypoints) {

@@ -25,8 +25,8 @@ constexpr int mode_type = 99;
 constexpr int bonus_number = 99;
 
 bool has_sniper() {
-    return !Cinderwake::MODE_TRAILER && !Cinderwake::MODE_SCENEPREVIEW && !Cinderwake::MODE_LEVEL_EDITOR &&
-           !Cinderwake::MODE_LEVEL_LOCAL_EDITOR && !Cinderwake::playing_as_zombie();
+    return !cinderwake().MODE_TRAILER && !cinderwake().MODE_SCENEPREVIEW && !cinderwake().MODE_LEVEL_EDITOR &&
+           !cinderwake().MODE_LEVEL_LOCAL_EDITOR && !cinderwake().playing_as_zombie();
 }
 
 void destroy_if_present(std::string_view name) {
@@ -35,22 +35,22 @@ void destroy_if_present(std::string_view name) {
 
 /// Reads the mission that the player has got to in the region and type last selected.
 void reload_mission() {
-    const int type = LoadMission::last_type_mission_selected;
-    if (LoadMission::mission_map == 0 || type == 0) {
+    const int type = load_mission().last_type_mission_selected;
+    if (load_mission().mission_map == 0 || type == 0) {
         SaveMissions::checkpath();
-        LoadMission::carga_mision("", 1, MissionType::campaign, 1);
+        load_mission().carga_mision("", 1, MissionType::campaign, 1);
         return;
     }
     const bool is_official = type >= MissionType::campaign && type <= MissionType::daily;
-    LoadMission::carga_mision("", LoadMission::mission_map, type,
-                              is_official ? LoadMission::last_unlocked_of_type(type) : 1);
+    load_mission().carga_mision("", load_mission().mission_map, type,
+                                is_official ? load_mission().last_unlocked_of_type(type) : 1);
 }
 
 void remember_mission() {
-    SaveLoadData::saveInt(save_key::last_selected_region, LoadMission::mission_map);
-    LoadMission::last_map_played = LoadMission::mission_map;
-    LoadMission::last_type_mission_played = LoadMission::mission_type;
-    LoadMission::last_number_mission_played = LoadMission::number_mission;
+    SaveLoadData::saveInt(save_key::last_selected_region, load_mission().mission_map);
+    load_mission().last_map_played = load_mission().mission_map;
+    load_mission().last_type_mission_played = load_mission().mission_type;
+    load_mission().last_number_mission_played = load_mission().number_mission;
 }
 
 }  // namespace
@@ -87,16 +87,16 @@ void createmutantes::describe(Schema& schema) {
 }
 
 void createmutantes::on_create() {
-    Cinderwake::ultima_pantalla_visitada = "Game Screen";
+    cinderwake().ultima_pantalla_visitada = "Game Screen";
     if (!has_sniper()) return;
 
-    if (Cinderwake::force60fps) log_debug("Application.targetFrameRate = 60");
-    set_frame_rate(Cinderwake::force60fps ? 60 : Cinderwake::maxFramesPerSecond);
-    if (!Cinderwake::MODE_CUTSCENE && !Cinderwake::MODE_BONUS) instantiate(CameraGUIinicial);
+    if (cinderwake().force60fps) log_debug("Application.targetFrameRate = 60");
+    set_frame_rate(cinderwake().force60fps ? 60 : cinderwake().maxFramesPerSecond);
+    if (!cinderwake().MODE_CUTSCENE && !cinderwake().MODE_BONUS) instantiate(CameraGUIinicial);
     create_player();
 
-    if (Cinderwake::MODE_CUTSCENE) instantiate("Prefabs/MODEINTRO");
-    if (Cinderwake::MODE_BONUS) {
+    if (cinderwake().MODE_CUTSCENE) instantiate("Prefabs/MODEINTRO");
+    if (cinderwake().MODE_BONUS) {
         instantiate("Prefabs/MODEBONUS");
         if (autofirecs) autofirecs->strip_for_bonus_round();
         return;
@@ -120,42 +120,42 @@ void createmutantes::on_start() {
 }
 
 void createmutantes::Awaking() {
-    Cinderwake::resetgamevalues();
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().resetgamevalues();
+    cinderwake().is_ui_window_opened = false;
     destroy_if_present("MusicMenu");
 
-    if (Cinderwake::playing_as_zombie()) return set_up_zombie_round();
-    if (Cinderwake::MODE_BONUS) return set_up_mode(1, mode_type, bonus_number);
+    if (cinderwake().playing_as_zombie()) return set_up_zombie_round();
+    if (cinderwake().MODE_BONUS) return set_up_mode(1, mode_type, bonus_number);
 
     create_fly_through();
-    if (Cinderwake::MODE_LEVEL_EDITOR || Cinderwake::MODE_LEVEL_LOCAL_EDITOR) {
+    if (cinderwake().MODE_LEVEL_EDITOR || cinderwake().MODE_LEVEL_LOCAL_EDITOR) {
         if (!find_object("MODE_EDITOR"))
-            load_scene_additive(Cinderwake::MODE_LEVEL_EDITOR ? "editor" : "editorLocal");
-    } else if (Cinderwake::MODE_TRAILER || Cinderwake::MODE_SCENEPREVIEW) {
-        set_up_mode(Cinderwake::MODE_TRAILER ? 1 : Cinderwake::SCENEPREVIEW, mode_type, 1);
+            load_scene_additive(cinderwake().MODE_LEVEL_EDITOR ? "editor" : "editorLocal");
+    } else if (cinderwake().MODE_TRAILER || cinderwake().MODE_SCENEPREVIEW) {
+        set_up_mode(cinderwake().MODE_TRAILER ? 1 : cinderwake().SCENEPREVIEW, mode_type, 1);
     } else {
         set_up_mission();
     }
 }
 
 void createmutantes::create_fly_through() {
-    if (!Cinderwake::MODE_TRAILER && !Cinderwake::MODE_SCENEPREVIEW) return;
+    if (!cinderwake().MODE_TRAILER && !cinderwake().MODE_SCENEPREVIEW) return;
     if (const Ref<Object> music = find_object("music")) music->set_active(false);
-    if (Cinderwake::MODE_TRAILER) instantiate("Prefabs/MODETRAILER");
-    if (Cinderwake::MODE_SCENEPREVIEW)
-        instantiate(format("Prefabs/SCENEPREVIEW{}", Cinderwake::SCENEPREVIEW));
+    if (cinderwake().MODE_TRAILER) instantiate("Prefabs/MODETRAILER");
+    if (cinderwake().MODE_SCENEPREVIEW)
+        instantiate(format("Prefabs/SCENEPREVIEW{}", cinderwake().SCENEPREVIEW));
 }
 
 void createmutantes::set_up_mission() {
     destroy_if_present("CameraEditorLimits");
     fade_in(fade::from_black);
     recopilate_spawns();
-    if (!Cinderwake::MODE_LEVEL_TEST && !Cinderwake::MODE_TEST_LOCALMISSION) reload_mission();
+    if (!cinderwake().MODE_LEVEL_TEST && !cinderwake().MODE_TEST_LOCALMISSION) reload_mission();
     remember_mission();
 
-    if (boxhelp_prefab && !Cinderwake::MODE_TEST_LOCALMISSION) {
+    if (boxhelp_prefab && !cinderwake().MODE_TEST_LOCALMISSION) {
         place_secret_box("secretbox");
-        if (Cinderwake::multiplier_secretbox == 2) place_secret_box("secretbox2");
+        if (cinderwake().multiplier_secretbox == 2) place_secret_box("secretbox2");
     }
     if (updateLightMap) change_lightmap();
     take_rain();
@@ -164,16 +164,16 @@ void createmutantes::set_up_mission() {
 }
 
 void createmutantes::set_up_mode(int region, int type, int number) {
-    LoadMission::carga_mision("", region, type, number);
+    load_mission().carga_mision("", region, type, number);
     recopilate_spawns();
     start_paso2();
     if (updateLightMap) change_lightmap();
-    if (!Cinderwake::playing_as_zombie()) activarZombies();
+    if (!cinderwake().playing_as_zombie()) activarZombies();
     fade_in(fade::from_black_slowly);
 }
 
 void createmutantes::set_up_zombie_round() {
-    const int region = Cinderwake::region_multiplayer;
+    const int region = cinderwake().region_multiplayer;
     const int missions = region == 2 ? 4 : 8;
     set_up_mode(region, zombie_round_type, random_int(1, missions + 1));
     add_zombie_round(*this);

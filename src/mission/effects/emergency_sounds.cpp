@@ -9,7 +9,7 @@ namespace {
 constexpr float fade_seconds = 2;
 
 bool is_heard() {
-    return Cinderwake::status_game == GameStatus::playing && Cinderwake::music_volumen > 0;
+    return cinderwake().status_game == GameStatus::playing && cinderwake().music_volumen > 0;
 }
 
 }  // namespace
@@ -20,9 +20,9 @@ void sounds_emergency::describe(Schema& schema) {
 }
 
 void sounds_emergency::on_start() {
-    if (Cinderwake::music_volumen <= 0) return;
+    if (cinderwake().music_volumen <= 0) return;
     myfxmusic = object().component<AudioSource>();
-    if (Cinderwake::MODE_TRAILER || Cinderwake::MODE_LEVEL_EDITOR || Cinderwake::MODE_LEVEL_LOCAL_EDITOR)
+    if (cinderwake().MODE_TRAILER || cinderwake().MODE_LEVEL_EDITOR || cinderwake().MODE_LEVEL_LOCAL_EDITOR)
         return;
     after(static_cast<float>(random_int(15, 35)), "play_emergency", &sounds_emergency::play_emergency);
 }
@@ -43,8 +43,8 @@ void sounds_emergency::restablecer_sound() {
 }
 
 void sounds_emergency::balance(float music, float emergency) {
-    tween_volume_to(*main_music, Cinderwake::music_volumen * music, {.time = fade_seconds});
-    tween_volume_to(*myfxmusic, Cinderwake::music_volumen * emergency, {.time = fade_seconds});
+    tween_volume_to(*main_music, cinderwake().music_volumen * music, {.time = fade_seconds});
+    tween_volume_to(*myfxmusic, cinderwake().music_volumen * emergency, {.time = fade_seconds});
 }
 
 void sounds_emergency::muting() {

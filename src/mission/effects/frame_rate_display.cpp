@@ -20,7 +20,7 @@ void FPSDisplay::describe(Schema& schema) {
 void FPSDisplay::on_create() {
     first_time = lastInterval = real_time();
     fps_text->set_text("");
-    if (!Cinderwake::force60fps) object().set_active(false);
+    if (!cinderwake().force60fps) object().set_active(false);
 }
 
 void FPSDisplay::on_late_update() {

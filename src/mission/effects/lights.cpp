@@ -18,7 +18,7 @@ void EffectFlickering::describe(Schema& schema) {
 }
 
 void EffectFlickering::on_start() {
-    if (LoadMission::weather != Weather::sunny)
+    if (load_mission().weather != Weather::sunny)
         after(random_float(minTime, maxTime), "flicker", &EffectFlickering::flicker);
 }
 
@@ -42,7 +42,7 @@ void LightVolumeWeather::describe(Schema& schema) {
 
 void LightVolumeWeather::on_start() {
     constexpr std::array weathers{Weather::sunny, Weather::night, Weather::rain};
-    const auto weather = std::find(weathers.begin(), weathers.end(), LoadMission::weather);
+    const auto weather = std::find(weathers.begin(), weathers.end(), load_mission().weather);
     if (weather == weathers.end()) return;
 
     const Object& reference = *weathers_pos.at(weather - weathers.begin());

@@ -19,7 +19,7 @@ void fxfreezeloop::pulse(Color myfinalcolor) {
         const float valor = std::abs(std::sin(game_time() * static_cast<float>(factor)));
         object().component<Sprite>()->color = myfinalcolor.with_alpha(valor);
     });
-    after(Cinderwake::tiempo_para_consumibles, "cancelfreeze", [this] {
+    after(cinderwake().tiempo_para_consumibles, "cancelfreeze", [this] {
         cancel("updating");
         object().set_active(false);
     });

@@ -15,7 +15,7 @@ void fxAnimation::describe(Schema& schema) {
 }
 
 void fxAnimation::on_start() {
-    if (value) value->set_number(Cinderwake::multiplier_coins * Cinderwake::money_for_headshot);
+    if (value) value->set_number(cinderwake().multiplier_coins * cinderwake().money_for_headshot);
     show(false, false);
 }
 
@@ -24,7 +24,7 @@ void fxAnimation::animar(Vec3 pos, Vec3 posorientation, float newscale) {
     object().set_position(pos);
     object().look_at(posorientation);
     // A player's own level pays nothing for it.
-    show(true, !Cinderwake::MODE_TEST_LOCALMISSION);
+    show(true, !cinderwake().MODE_TEST_LOCALMISSION);
     tween_move_from(object(), pos - axis::up * 0.5f, {.time = 0.25f, .ease = easetypo});
     after(2, "destroy", [this] { show(false, false); });
 }

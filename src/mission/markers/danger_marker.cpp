@@ -33,7 +33,7 @@ void warning::deactivate() {
 }
 
 void warning::updating() {
-    if (Cinderwake::status_game == GameStatus::suspended) isvisible = false;
+    if (cinderwake().status_game == GameStatus::suspended) isvisible = false;
     const float next = distance > 0 ? counter + 1 / distance : 1;
     counter = next < 1 ? next : 0;
 

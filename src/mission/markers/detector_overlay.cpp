@@ -14,7 +14,7 @@ void initialdetector::on_start() {
 }
 
 void initialdetector::on_update() {
-    if (Cinderwake::status_game != GameStatus::playing || std::exchange(activar, true)) return;
+    if (cinderwake().status_game != GameStatus::playing || std::exchange(activar, true)) return;
     if (RadarMaterial) after(0.5f, "Removing", &initialdetector::Removing);
     if (objecttohide) objecttohide->set_active(false);
 }

@@ -50,7 +50,7 @@ void RadarControl::Starting() {
     tr_cajas_mark = copy_marks(*caja_mark_template, tr_cajas.size());
 
     const std::array maps{map1, map2, map3, map4};
-    const int index = LoadMission::mission_map - 1;
+    const int index = load_mission().mission_map - 1;
     if (index < 0 || index >= std::ssize(maps)) return;
     multiplierlejania = region_scales[index];
     if (maps[index]) maps[index]->set_active(true);

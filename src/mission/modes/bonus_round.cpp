@@ -33,7 +33,7 @@ void MODEBONUS::describe(Schema& schema) {
 }
 
 void MODEBONUS::on_start() {
-    const int days = Cinderwake::dayslogged;
+    const int days = cinderwake().dayslogged;
     TimeCrono += 5 * std::clamp(days, 0, 2);
     timecrono_text->set_number(TimeCrono);
     diaslogueados_text->set_text(format("{}: {}", LoadLanguage::gettext("Dias consecutivos jugados"), days));
@@ -80,7 +80,7 @@ void MODEBONUS::addpremio(Prize tipopremio, int cantidad) {
 }
 
 void MODEBONUS::salir() {
-    if (!std::exchange(Cinderwake::MODE_BONUS, false)) return;
+    if (!std::exchange(cinderwake().MODE_BONUS, false)) return;
     for (const auto& [prize, amount] : totals) pay_prize(prize, amount);
     const Ref<ui_loading_scene> overlay = find_component<ui_loading_scene>();
     overlay ? overlay->LoadScene("main") : load_scene("main");

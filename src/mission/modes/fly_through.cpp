@@ -20,7 +20,7 @@ void mute_ambience() {
 }
 
 void play_mode_music(AudioSource& music) {
-    music.volume = Cinderwake::music_volumen * 1.5f;
+    music.volume = cinderwake().music_volumen * 1.5f;
     music.play();
 }
 
@@ -56,7 +56,7 @@ void MODETRAILER::final() {
 }
 
 void MODETRAILER::end() {
-    Cinderwake::MODE_TRAILER = false;
+    cinderwake().MODE_TRAILER = false;
     load_scene("main");
 }
 
@@ -79,7 +79,7 @@ void SCENEPREVIEW::Updating() {
 }
 
 void SCENEPREVIEW::end() {
-    Cinderwake::MODE_SCENEPREVIEW = false;
+    cinderwake().MODE_SCENEPREVIEW = false;
     load_scene("missions");
 }
 

@@ -48,7 +48,7 @@ void MODEINTRO::describe(Schema& schema) {
 }
 
 void MODEINTRO::on_create() {
-    Cinderwake::MODE_CUTSCENE = true;
+    cinderwake().MODE_CUTSCENE = true;
     mute_ambience();
     mycreatemutantes = find_component<createmutantes>();
     myautofirecs = mycreatemutantes->autofirecs;

@@ -19,21 +19,21 @@ constexpr float attack_seconds = 5;
 const Vec3 bite_camera_offset{-2, 18, -20};
 
 bool next_bitten_human_turns() {
-    return LoadMission::human_died_permitted >= 2 &&
-           Cinderwake::humanos_alcanzados < LoadMission::human_died_permitted;
+    return load_mission().human_died_permitted >= 2 &&
+           cinderwake().humanos_alcanzados < load_mission().human_died_permitted;
 }
 
 }  // namespace
 
 void PersonControl2::action_attack() {
-    if (Cinderwake::MODE_SCENEPREVIEW || Cinderwake::playing_as_zombie()) return;
+    if (cinderwake().MODE_SCENEPREVIEW || cinderwake().playing_as_zombie()) return;
     if (autofirecs) autofirecs->lastzombiemordiendo_pos = object().position();
     if (!targetOfthePerson || anim->get_bool(parameter::attacking)) return;
 
     anim->set_bool(parameter::attacking, true);
     actualspeed = 0;
     hold_still(attack_seconds);
-    if (Cinderwake::status_game == GameStatus::playing) play_if_seen(audio_attack_zombies, 0.75f);
+    if (cinderwake().status_game == GameStatus::playing) play_if_seen(audio_attack_zombies, 0.75f);
     after(attack_seconds, "continue_walk_after_attack", &PersonControl2::stoptoattack);
 }
 
@@ -58,7 +58,7 @@ void PersonControl2::atacado() {
 }
 
 void PersonControl2::convierteenzombie() {
-    if (Cinderwake::MODE_SCENEPREVIEW) return;
+    if (cinderwake().MODE_SCENEPREVIEW) return;
     if (ishuman && !std::exchange(sendtoautofire, true) && autofirecs) autofirecs->humano_atacado();
     ishumanlooking = false;
     ishumanatacado = true;
@@ -69,7 +69,7 @@ void PersonControl2::convierteenzombie() {
 }
 
 void PersonControl2::humano_to_zombie() {
-    if (Cinderwake::playing_as_zombie() || Cinderwake::MODE_SCENEPREVIEW ||
+    if (cinderwake().playing_as_zombie() || cinderwake().MODE_SCENEPREVIEW ||
         (autofirecs && autofirecs->endgame))
         return;
     // Shot while it was turning: as an objective it could never be killed again.
@@ -89,7 +89,7 @@ void PersonControl2::humano_to_zombie() {
 
 Routine PersonControl2::salesangre() {
     co_await wait(0.5f);
-    if (bloodbiter && Cinderwake::show_bloodfx) {
+    if (bloodbiter && cinderwake().show_bloodfx) {
         bloodbiter->set_active(true);
         bloodbiter->set_parent(hombro1);
     }
@@ -110,11 +110,11 @@ Routine PersonControl2::changeValueDecalTexture(float finalvalue) {
 
 void PersonControl2::action_dog_on() {
     if (dog_attacking) return;
-    hold_still(Cinderwake::action_dog_time);
+    hold_still(cinderwake().action_dog_time);
     actualspeed = 0;
     anim->set_int(parameter::zombie_action, 1);
     anim->set_bool(parameter::attacking, true);
-    after(Cinderwake::action_dog_time, "action_dog_off", &PersonControl2::action_dog_off);
+    after(cinderwake().action_dog_time, "action_dog_off", &PersonControl2::action_dog_off);
     // The dog wears a zombie down but never kills it: that is left to the player.
     if (damage < 0.8f * damage_objetive) {
         activaBody(damage_objetive * 0.15f, 1, object().forward(), pecho, pecho->position(), BodyZone::head);

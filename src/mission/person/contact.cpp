@@ -29,7 +29,7 @@ void triggerdetectperson::take_side() {
 }
 
 void triggerdetectperson::on_trigger_enter(Collider& other) {
-    if (Cinderwake::MODE_LEVEL_LOCAL_EDITOR || personcontrol->isdead) return;
+    if (cinderwake().MODE_LEVEL_LOCAL_EDITOR || personcontrol->isdead) return;
 
     if (const auto volume = other.object().component<triggerdetectperson>())
         return meet(*volume->personcontrol);
@@ -46,9 +46,9 @@ void triggerdetectperson::meet(PersonControl2& stranger) {
     if (std::exchange(humanonlyoneatacado, true)) return;
 
     personcontrol->atacado();
-    if (Cinderwake::status_game != GameStatus::playing) return;
+    if (cinderwake().status_game != GameStatus::playing) return;
     log_debug("zombie que ataca:{}", stranger.object().name());
-    Cinderwake::ultimo_zombie = stranger.object().name();
+    cinderwake().ultimo_zombie = stranger.object().name();
 }
 
 }  // namespace ashfall

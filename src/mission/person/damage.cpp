@@ -60,8 +60,8 @@ void PersonControl2::suffer(float total_damage, int zone) {
         zone == BodyZone::head || zone == BodyZone::chest || damage > 0.25f * damage_objetive;
     if (staggers && isActive) hold_still(stagger_seconds);
 
-    const bool may_cry =
-        Cinderwake::status_game == GameStatus::playing && time_since_scene_load() - time_sound_injures > 0.5f;
+    const bool may_cry = cinderwake().status_game == GameStatus::playing &&
+                         time_since_scene_load() - time_sound_injures > 0.5f;
     if (may_cry && play_if_seen(audio_injures_zombies, 0.5f)) time_sound_injures = time_since_scene_load();
 }
 
@@ -87,7 +87,7 @@ void PersonControl2::desactivaBody() {
         body->sleep();
         body->set_kinematic(true);
     }
-    after(Cinderwake::time_to_destroy_zombies_fired, "hidemutante", [this] { object().destroy(); });
+    after(cinderwake().time_to_destroy_zombies_fired, "hidemutante", [this] { object().destroy(); });
 }
 
 void PersonControl2::DesactivaTempBody() {

@@ -89,7 +89,7 @@ void HackOnStart::sever(std::string_view joint) {
 }
 
 void HackOnStart::show_visceras() {
-    if (!is_enabled() || !Cinderwake::show_bloodfx) return;
+    if (!is_enabled() || !cinderwake().show_bloodfx) return;
     instantiate("Prefabs/bloodvisceras", positionExplosion, {});
     set_enabled(false);
 }

@@ -64,7 +64,7 @@ Vec3 dogControl::advance_route() {
 
 void dogControl::activatedog() {
     doganimation->play("bite");
-    after(Cinderwake::action_dog_time, "deactivatedog", &dogControl::deactivatedog);
+    after(cinderwake().action_dog_time, "deactivatedog", &dogControl::deactivatedog);
     actualspeed = targetspeed = 0;
 }
 

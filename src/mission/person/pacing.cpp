@@ -31,7 +31,7 @@ void PersonControl2::activarzombie() {
     } else {
         after(start_to_walk + std::max(start_to_up, 0.0f), "starttowalk", &PersonControl2::starttowalk);
     }
-    if (autofirecs && Cinderwake::effects_volumen > 0) {
+    if (autofirecs && cinderwake().effects_volumen > 0) {
         after(static_cast<float>(random_int(8, 20)), "play_audio_1", &PersonControl2::play_audio_1);
     }
 }
@@ -104,7 +104,7 @@ void PersonControl2::updateSpeedAnimation(bool activate) {
 
 // Worked out from both states each time, so that they may begin and end in any order.
 void PersonControl2::apply_pace() {
-    multiplier_speed_transform = isSpankyactive ? Cinderwake::SpeedSlowMotions : 1;
+    multiplier_speed_transform = isSpankyactive ? cinderwake().SpeedSlowMotions : 1;
     anim->speed = isfreezeAnimation ? 0 : multiplier_speed_transform;
 }
 

@@ -53,7 +53,7 @@ void PersonControl2::on_start() {
     show_health(1, false);
     dress();
 
-    const bool in_editor = Cinderwake::MODE_LEVEL_EDITOR || Cinderwake::MODE_LEVEL_LOCAL_EDITOR;
+    const bool in_editor = cinderwake().MODE_LEVEL_EDITOR || cinderwake().MODE_LEVEL_LOCAL_EDITOR;
     if (const Ref<Object> view = in_editor ? nullptr : find_object("CameraPlayer"))
         cameramain = view->component<Camera>();
 
@@ -62,7 +62,7 @@ void PersonControl2::on_start() {
     object().set_position({object().position().x, posY, object().position().z});
 
     every(random_float(1, 2), 6, "changeidlevalue", &PersonControl2::changeidlevalue);
-    if (additional_fx) additional_fx->volume = Cinderwake::effects_volumen * 0.6f;
+    if (additional_fx) additional_fx->volume = cinderwake().effects_volumen * 0.6f;
 }
 
 void PersonControl2::on_update() {

@@ -18,19 +18,19 @@ bool is_to_the_right(Vec3 place, Vec3 aim, const SpawnPlayerValues& spawn) {
 
 void PersonControl2::play_audio_1() {
     after(static_cast<float>(random_int(10, 20)), "play_audio_1", &PersonControl2::play_audio_1);
-    const bool groans = Cinderwake::status_game == GameStatus::playing && !ishuman && !isdead;
+    const bool groans = cinderwake().status_game == GameStatus::playing && !ishuman && !isdead;
     if (!groans || !additional_fx || audio_inicial_zombies.empty()) return;
 
     // Hard left or right: the groan tells the player which way to turn.
     additional_fx->pan =
         is_to_the_right(object().position(), autofirecs->look_position, autofirecs->spawn()) ? 1 : -1;
-    if (Cinderwake::effects_volumen > 0) {
-        additional_fx->play_once(random_element(audio_inicial_zombies), Cinderwake::effects_volumen * 0.5f);
+    if (cinderwake().effects_volumen > 0) {
+        additional_fx->play_once(random_element(audio_inicial_zombies), cinderwake().effects_volumen * 0.5f);
     }
 }
 
 bool PersonControl2::play_if_seen(const std::vector<SoundClip>& clips, float volume) {
-    if (!additional_fx || clips.empty() || Cinderwake::effects_volumen <= 0 || !bodyrenderer->is_visible())
+    if (!additional_fx || clips.empty() || cinderwake().effects_volumen <= 0 || !bodyrenderer->is_visible())
         return false;
     additional_fx->play_once(random_element(clips), volume);
     return true;

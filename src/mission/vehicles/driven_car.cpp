@@ -33,15 +33,15 @@ void AICar::describe(Schema& schema) {
 }
 
 void AICar::on_start() {
-    if (LoadMission::CarPathId != 0 && !posicionesNacimiento.empty()) {
-        const Object& start = *for_path(posicionesNacimiento, LoadMission::CarPathId);
+    if (load_mission().CarPathId != 0 && !posicionesNacimiento.empty()) {
+        const Object& start = *for_path(posicionesNacimiento, load_mission().CarPathId);
         object().set_position(start.position());
         object().set_rotation(start.rotation());
     }
     body = object().component<RigidBody>();
     body->set_center_of_mass({0, -1.5f, 0});  // So low that it cannot roll over.
     currentWaypoint = initialWaypoint;
-    for (const Ref<Object>& branch : for_path(waypointContainers, LoadMission::CarPathId)->children()) {
+    for (const Ref<Object>& branch : for_path(waypointContainers, load_mission().CarPathId)->children()) {
         branch->visit([this](Object& waypoint) { waypoints.emplace_back(waypoint); });
     }
 }

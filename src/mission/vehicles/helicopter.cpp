@@ -16,12 +16,13 @@ void HelicopterController::describe(Schema& schema) {
 }
 
 PathAnimator& HelicopterController::path() const {
-    return *for_path(helicopter_path, LoadMission::helicopter);
+    return *for_path(helicopter_path, load_mission().helicopter);
 }
 
 void HelicopterController::on_start() {
     path().object().set_active(true);
-    if (LoadMission::helicopterTime > 0) path().duration = static_cast<float>(LoadMission::helicopterTime);
+    if (load_mission().helicopterTime > 0)
+        path().duration = static_cast<float>(load_mission().helicopterTime);
     if (!helicopter_initial_pos) return;
 
     inestable_position = helicopter_initial_pos->position();

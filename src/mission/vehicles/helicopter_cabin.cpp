@@ -34,9 +34,9 @@ void HelicopterCabin::on_start() {
 }
 
 void HelicopterCabin::on_late_update() {
-    const GameStatus status = Cinderwake::status_game;
+    const GameStatus status = cinderwake().status_game;
     const bool has_begun = status == GameStatus::playing || status == GameStatus::suspended;
-    const bool seen = has_begun && camera->is_enabled() && airframe->is_active() && !Cinderwake::iszoom;
+    const bool seen = has_begun && camera->is_enabled() && airframe->is_active() && !cinderwake().iszoom;
     frame->set_active(seen);
     if (!seen) return;
 

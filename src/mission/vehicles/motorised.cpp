@@ -5,8 +5,8 @@
 namespace ashfall {
 
 void Motorised::start_audio() {
-    if (!myaudio || Cinderwake::effects_volumen <= 0) return;
-    myaudio->volume = Cinderwake::effects_volumen * 0.75f;
+    if (!myaudio || cinderwake().effects_volumen <= 0) return;
+    myaudio->volume = cinderwake().effects_volumen * 0.75f;
     myaudio->play();
 }
 

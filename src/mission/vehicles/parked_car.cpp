@@ -32,7 +32,7 @@ void car_control::activa_alarma() {
     every(0, blink_seconds, "alarma", &car_control::blink);
     after(alarm_seconds, "desactiva_alarma", &car_control::desactiva_alarma);
     const auto alarm_sound = object().component<AudioSource>();
-    if (alarm_sound && Cinderwake::effects_volumen > 0) alarm_sound->play();
+    if (alarm_sound && cinderwake().effects_volumen > 0) alarm_sound->play();
 }
 
 void car_control::desactiva_alarma() {

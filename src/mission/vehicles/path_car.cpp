@@ -12,11 +12,11 @@ void CarController::describe(Schema& schema) {
 }
 
 PathAnimator& CarController::path() const {
-    return *for_path(cars_path, LoadMission::CarPathId);
+    return *for_path(cars_path, load_mission().CarPathId);
 }
 
 PathAnimator& CarController::target_path() const {
-    return *for_path(cars_targets_path, LoadMission::CarPathId);
+    return *for_path(cars_targets_path, load_mission().CarPathId);
 }
 
 void CarController::on_start() {

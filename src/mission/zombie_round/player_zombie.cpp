@@ -80,7 +80,7 @@ void ZombieMultiplayerControl::on_start() {
     show_counts();
     updateprogressbar();
     after(random_float(1, 5), "zombiesoundbreath", &ZombieMultiplayerControl::zombiesoundbreath);
-    music->volume = Cinderwake::music_volumen;
+    music->volume = cinderwake().music_volumen;
     music->play();
 }
 
@@ -98,7 +98,7 @@ void ZombieMultiplayerControl::Comenzar() {
 }
 
 void ZombieMultiplayerControl::play(const SoundClip& clip, float volume) {
-    fx_sound->play_once(clip, volume * Cinderwake::effects_volumen);
+    fx_sound->play_once(clip, volume * cinderwake().effects_volumen);
 }
 
 void ZombieMultiplayerControl::zombiesoundbreath() {
@@ -192,7 +192,7 @@ void ZombieMultiplayerControl::pay() {
 
 void ZombieMultiplayerControl::salir() {
     pay();
-    Cinderwake::MODE_MULTIPLAYER = Cinderwake::MODE_MULTIPLAYER_ISZOMBIE = false;
+    cinderwake().MODE_MULTIPLAYER = cinderwake().MODE_MULTIPLAYER_ISZOMBIE = false;
     load_scene("main");
 }
 

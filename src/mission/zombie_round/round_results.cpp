@@ -39,7 +39,7 @@ void ui_resultado_beZombie::on_start() {
     humans_text->set_text(format("{} × {}", outcome.humans_bitten, ZombieMultiplayerControl::money_for_each));
     total_text->set_number(dinerototal);
     perfect_obj->set_active(outcome.is_perfect);
-    if (Cinderwake::sendGA) ++Cinderwake::counter_playbeZombie;
+    if (cinderwake().sendGA) ++cinderwake().counter_playbeZombie;
     after(1, "cobrar", &ui_resultado_beZombie::cobrar);
 }
 

@@ -45,7 +45,7 @@ void scatter_pick_ups(const createmutantes& scene) {
 void add_zombie_round(createmutantes& scene) {
     if (scene.zombiesPersonControl.empty()) {
         log_error("the be-a-zombie mission has no zombie to play");
-        Cinderwake::MODE_MULTIPLAYER = Cinderwake::MODE_MULTIPLAYER_ISZOMBIE = false;
+        cinderwake().MODE_MULTIPLAYER = cinderwake().MODE_MULTIPLAYER_ISZOMBIE = false;
         return load_scene("main");
     }
 
@@ -59,8 +59,8 @@ void add_zombie_round(createmutantes& scene) {
         player.myhumandetectors.push_back(detector);
     }
     scatter_pick_ups(scene);
-    if (LoadMission::mission_map == 1 || LoadMission::mission_map == 2)
-        instantiate(format("Prefabs/beZombieMap{}", LoadMission::mission_map));
+    if (load_mission().mission_map == 1 || load_mission().mission_map == 2)
+        instantiate(format("Prefabs/beZombieMap{}", load_mission().mission_map));
 }
 
 }  // namespace ashfall

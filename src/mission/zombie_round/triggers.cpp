@@ -17,7 +17,7 @@ Ref<ZombieMultiplayerControl> player_behind(const Collider& collider) {
 
 void play_own_sound(const Object& object) {
     if (const auto sound = object.component<AudioSource>())
-        play_sound(sound->clip(), Cinderwake::effects_volumen);
+        play_sound(sound->clip(), cinderwake().effects_volumen);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void triggerMultiplayerZombie::on_update() {
 
 void triggerMultiplayerZombie::on_trigger_enter(Collider& other) {
     const auto volume = other.object().component<triggerdetectperson>();
-    if (!volume || Cinderwake::MODE_LEVEL_LOCAL_EDITOR || personcontrol->isDead) return;
+    if (!volume || cinderwake().MODE_LEVEL_LOCAL_EDITOR || personcontrol->isDead) return;
     PersonControl2& victim = *volume->personcontrol;
     if (!victim.ishuman || victim.isdead) return;
     personcontrol->muerde();

@@ -23,26 +23,26 @@ namespace {
 
 /// What the process remembers of the old game, and start-up does not load afresh.
 void forget_running_game() {
-    Cinderwake::MODE_EXTREME = Cinderwake::MODE_EXTREMEv2 = Cinderwake::show_MODE_EXTREME = false;
-    Cinderwake::is_ui_window_opened = false;
-    Cinderwake::ejes = 1;
+    cinderwake().MODE_EXTREME = cinderwake().MODE_EXTREMEv2 = cinderwake().show_MODE_EXTREME = false;
+    cinderwake().is_ui_window_opened = false;
+    cinderwake().ejes = 1;
     OffersManager::offersLoaded = false;
     // So that the new game chooses its language as a first start does, from its first loading screen on.
     LoadLanguage::language_lines = 0;
 }
 
 void skip_tutorial() {
-    Cinderwake::tutorial_status = tutorial_finished;
+    cinderwake().tutorial_status = tutorial_finished;
     SaveLoadData::deleteKey(save_key::tutorial_status);
 }
 
 void open_region(int region) {
     SaveLoadData::saveInt(save_key::region_unlocked(region), 1);
-    LoadMission::unblock_next_map = region;
-    LoadMission::unlock_next_mission();
+    load_mission().unblock_next_map = region;
+    load_mission().unlock_next_mission();
     for (const int type : official_mission_types) {
-        LoadMission::mission_type = LoadMission::unblock_next_type = type;
-        LoadMission::unlock_next_mission();
+        load_mission().mission_type = load_mission().unblock_next_type = type;
+        load_mission().unlock_next_mission();
     }
     for (const int type : {MissionType::superzombie, MissionType::special, MissionType::daily})
         SaveLoadData::saveInt(save_key::last_unlocked_mission(region, type), 1);
@@ -99,11 +99,11 @@ void CheatEntries::reset_values() {
 
 void CheatEntries::unlock_all() {
     SaveMissions::checkpath();
-    LoadMission::check_available_regions();
-    LoadMission::load_regions_names();
-    LoadMission::busca_misiones_existentes(1);
-    LoadMission::last_mission_1_unblocked = 0;
-    for (int region = 1; region <= Cinderwake::numero_regiones; ++region) open_region(region);
+    load_mission().check_available_regions();
+    load_mission().load_regions_names();
+    load_mission().busca_misiones_existentes(1);
+    load_mission().last_mission_1_unblocked = 0;
+    for (int region = 1; region <= cinderwake().numero_regiones; ++region) open_region(region);
 
     SaveLoadData::saveInt(save_key::last_unlocked_mission(1, MissionType::campaign), 10);
     SaveLoadData::saveInt(save_key::type_to_announce, 0);
@@ -115,14 +115,14 @@ void CheatEntries::unlock_all() {
 void CheatEntries::notes_unlock() {
     constexpr int notes = 12;
     for (int note = 1; note <= notes; ++note) SaveLoadData::saveInt(format("note_{}_win", note), 1);
-    Cinderwake::show_note_unlocked = notes;
+    cinderwake().show_note_unlocked = notes;
     load_scene("missions");
 }
 
 void CheatEntries::activarModeExtreme() {
     skip_tutorial();
-    Cinderwake::MODE_EXTREME = Cinderwake::MODE_EXTREMEv2 = !Cinderwake::MODE_EXTREME;
-    if (Cinderwake::MODE_EXTREME)
+    cinderwake().MODE_EXTREME = cinderwake().MODE_EXTREMEv2 = !cinderwake().MODE_EXTREME;
+    if (cinderwake().MODE_EXTREME)
         SaveLoadData::saveInt(save_key::extreme_mode, 2);
     else
         SaveLoadData::deleteKey(save_key::extreme_mode);
@@ -187,33 +187,33 @@ void CheatEntries::fulllife() {
 }
 
 void CheatEntries::dog_eachseconds() {
-    Cinderwake::OneDogEverySeconds = 60;
+    cinderwake().OneDogEverySeconds = 60;
     reload_menu();
 }
 
 void CheatEntries::effects_off() {
-    Cinderwake::show_SpecialEffectsFX = !Cinderwake::show_SpecialEffectsFX;
+    cinderwake().show_SpecialEffectsFX = !cinderwake().show_SpecialEffectsFX;
     reload_menu();
 }
 
 void CheatEntries::shadow_off() {
-    Cinderwake::show_shadows = !Cinderwake::show_shadows;
+    cinderwake().show_shadows = !cinderwake().show_shadows;
     apply_picture_switches();
     reload_menu();
 }
 
 void CheatEntries::noglow() {
-    Cinderwake::show_GLOW_EFFECTS = false;
+    cinderwake().show_GLOW_EFFECTS = false;
     reload_menu();
 }
 
 void CheatEntries::set60fps() {
-    Cinderwake::maxFramesPerSecond = 60;
+    cinderwake().maxFramesPerSecond = 60;
     reload_menu();
 }
 
 void CheatEntries::show_ads() {
-    Cinderwake::show_admob = true;
+    cinderwake().show_admob = true;
 }
 
 void CheatEntries::exportexcel() {

@@ -81,9 +81,9 @@ void developerUI::skip_explorers_ahead(int seconds) {
 }
 
 void developerUI::push(std::string_view gift, std::string_view description) {
-    Cinderwake::PUSH_GIFT = gift;
-    Cinderwake::PUSH_active = true;
-    Cinderwake::push_message_description = description;
+    cinderwake().PUSH_GIFT = gift;
+    cinderwake().PUSH_active = true;
+    cinderwake().push_message_description = description;
     reload_menu();
 }
 

@@ -68,7 +68,7 @@ std::vector<std::string> integer_keys() {
                                 "btn_right", "btn_left", "btn_slider", "btn_pause"}) {
         for (const char axis : {'x', 'y'}) keys.push_back(format("{}_{}", control, axis));
     }
-    for (int region = 0; region <= Cinderwake::numero_regiones; ++region) add_region_keys(keys, region);
+    for (int region = 0; region <= cinderwake().numero_regiones; ++region) add_region_keys(keys, region);
     for (int weapon = 0; weapon < tested_weapons; ++weapon) add_weapon_keys(keys, weapon);
     return keys;
 }

@@ -38,18 +38,18 @@ std::string grouped(float number, int decimals) {
 
 void count_mission() {
     SaveLoadData::saveIntIncremental("partidasjugadas");
-    SaveLoadData::saveIntIncremental(save_key::missions_finished(LoadMission::mission_map));
+    SaveLoadData::saveIntIncremental(save_key::missions_finished(load_mission().mission_map));
     SaveLoadData::saveIntIncremental(save_key::zombies_killed);
     SaveLoadData::saveIntIncremental(save_key::zombies_killed);
     SaveLoadData::saveIntIncremental(save_key::headshots);
 }
 
 int pay_for_mission(bool won) {
-    const int extras = Cinderwake::zombies_died * Cinderwake::money_for_each_extra +
-                       Cinderwake::headshots * Cinderwake::money_for_headshot;
+    const int extras = cinderwake().zombies_died * cinderwake().money_for_each_extra +
+                       cinderwake().headshots * cinderwake().money_for_headshot;
     if (!won) return extras;
-    const int pay = Cinderwake::multiplier_coins * (LoadMission::mission_reward + extras);
-    if (Cinderwake::disparos > LoadMission::mission_zombies_objetive) return pay;
+    const int pay = cinderwake().multiplier_coins * (load_mission().mission_reward + extras);
+    if (cinderwake().disparos > load_mission().mission_zombies_objetive) return pay;
     return static_cast<int>(static_cast<float>(pay) * marksman_bonus);
 }
 
@@ -78,8 +78,8 @@ void SimPlay::updatemission() {
 }
 
 void SimPlay::recopilate_spawns() {
-    if (LoadMission::mission_map == previousmap) return;
-    previousmap = LoadMission::mission_map;
+    if (load_mission().mission_map == previousmap) return;
+    previousmap = load_mission().mission_map;
     spawns = MapPlan::of(previousmap).spawns;
 }
 
@@ -100,10 +100,10 @@ float SimPlay::arrival_time(const MissionPerson& zombie) const {
 }
 
 void SimPlay::create_zombies_times() {
-    if (LoadMission::person_count() == 0) return;
+    if (load_mission().person_count() == 0) return;
     zombies.clear();
-    for (int index = 0; index < LoadMission::person_count(); ++index) {
-        const MissionPerson person = LoadMission::person(index);
+    for (int index = 0; index < load_mission().person_count(); ++index) {
+        const MissionPerson person = load_mission().person(index);
         if (person.kind != PersonKind::human)
             zombies.push_back({arrival_time(person), person.body > last_ordinary_body});
     }
@@ -112,25 +112,25 @@ void SimPlay::create_zombies_times() {
 }
 
 void SimPlay::calcularweapon() {
-    const int weapon = WeaponsManager::id_arma_selected;
-    const int capacity = WeaponsManager::selected_actual_capacity;
-    const float power = WeaponsManager::selected_actual_power;
+    const int weapon = weapons_manager().id_arma_selected;
+    const int capacity = weapons_manager().selected_actual_capacity;
+    const float power = weapons_manager().selected_actual_power;
     if (power <= 0) return;
-    const bool loads_singly = WeaponsManager::tipo_recarga[weapon] == ReloadType::bullet_by_bullet;
+    const bool loads_singly = weapons_manager().tipo_recarga[weapon] == ReloadType::bullet_by_bullet;
     const float reload_seconds =
-        WeaponsManager::time_next_recarga[weapon] * static_cast<float>(loads_singly ? capacity : 1);
+        weapons_manager().time_next_recarga[weapon] * static_cast<float>(loads_singly ? capacity : 1);
 
     float elapsed = 0;
     int bullets = capacity, critical_moments = 0, number = 0;
     tiempo_de_sobra = 0;
     for (const zombiedatos& zombie : zombies) {
         ++number;
-        const int hit_points = static_cast<int>(LoadMission::mission_recomended_power) *
+        const int hit_points = static_cast<int>(load_mission().mission_recomended_power) *
                                (zombie.isuperzombie ? superzombie_toughness : 1);
         const auto shots = static_cast<int>(std::ceil(static_cast<float>(hit_points) / power));
         log_debug("superzombie {}, time {}, shots {}", zombie.isuperzombie, zombie.tiempos, shots);
         for (int shot = 0; shot < shots; ++shot) {
-            elapsed += aiming_seconds + WeaponsManager::time_next_fire[weapon];
+            elapsed += aiming_seconds + weapons_manager().time_next_fire[weapon];
             if (--bullets > 0) continue;
             elapsed += reload_seconds;
             bullets = capacity;
@@ -148,12 +148,12 @@ void SimPlay::calcularweapon() {
 }
 
 int SimPlay::cargamision() {
-    Cinderwake::resetgamevalues();
-    const int type = LoadMission::last_type_mission_selected;
+    cinderwake().resetgamevalues();
+    const int type = load_mission().last_type_mission_selected;
     const bool is_official = std::ranges::count(official_mission_types, type) > 0;
-    LoadMission::carga_mision("", LoadMission::mission_map, type,
-                              is_official ? LoadMission::last_unlocked_of_type(type) : 1);
-    return LoadMission::mission_zombies_objetive;
+    load_mission().carga_mision("", load_mission().mission_map, type,
+                                is_official ? load_mission().last_unlocked_of_type(type) : 1);
+    return load_mission().mission_zombies_objetive;
 }
 
 void SimPlay::press_win_max() {
@@ -177,36 +177,36 @@ void SimPlay::press_lose() {
 }
 
 void SimPlay::sim_play(const Tally& tally, bool won) {
-    Cinderwake::zombies_died = tally.kills;
-    Cinderwake::headshots = tally.headshots;
-    Cinderwake::disparos = tally.shots;
+    cinderwake().zombies_died = tally.kills;
+    cinderwake().headshots = tally.headshots;
+    cinderwake().disparos = tally.shots;
 
     const Ref<HeartsControl> energy = find_component<HeartsControl>();
     if (energy->actual_hearts < 1) return energy->show_more_energy();
     energy->delete_heart();
-    if (LoadMission::last_type_mission_selected == MissionType::daily &&
+    if (load_mission().last_type_mission_selected == MissionType::daily &&
         !mymissioncontrol->take_daily_mission())
         return;
 
-    SaveLoadData::saveInt(save_key::last_selected_region, LoadMission::mission_map);
-    LoadMission::last_map_played = LoadMission::mission_map;
-    LoadMission::last_type_mission_played = LoadMission::mission_type;
-    LoadMission::last_number_mission_played = LoadMission::number_mission;
-    Cinderwake::iscompleted = won;
+    SaveLoadData::saveInt(save_key::last_selected_region, load_mission().mission_map);
+    load_mission().last_map_played = load_mission().mission_map;
+    load_mission().last_type_mission_played = load_mission().mission_type;
+    load_mission().last_number_mission_played = load_mission().number_mission;
+    cinderwake().iscompleted = won;
     if (won) {
-        LoadMission::unlock_next_mission();
-        LoadMission::last_mission_completado_played = MissionOutcome::completed;
+        load_mission().unlock_next_mission();
+        load_mission().last_mission_completado_played = MissionOutcome::completed;
     }
     count_mission();
     pay_prize(Prize::money, pay_for_mission(won));
-    if (won) find_component<rankcontrol>()->suma(LoadMission::aumento_rank, 0.1f);
+    if (won) find_component<rankcontrol>()->suma(load_mission().aumento_rank, 0.1f);
     after(1, "nextmission", &SimPlay::nextmission);
 }
 
 void SimPlay::nextmission() {
     // A rank-up box that has just opened goes with the scene.
     find_component<rankcontrol>()->settle_level_up();
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     load_scene("missions");
 }
 

@@ -51,14 +51,14 @@ void push_sample::describe(Schema& schema) {
 
 void push_sample::on_start() {
     mytext->set_text("PUSH RECEIVED!!");
-    if (Cinderwake::push_message_id.size() <= 2 && !Cinderwake::PUSH_active) obj->set_active(false);
+    if (cinderwake().push_message_id.size() <= 2 && !cinderwake().PUSH_active) obj->set_active(false);
 }
 
 void push_sample::RecuperaMensaje() {
     // The words are Spanish and the sample's own: "everything at half price?".
     mytext->set_text(format("PUSH RECEIVED!!! TODO A MITAD DE PRECIO?:{}(Mensaje:{}) ( Abierto?:{} ) ",
-                            Cinderwake::PUSH_GIFT, Cinderwake::push_message_description,
-                            Cinderwake::push_message_opened));
+                            cinderwake().PUSH_GIFT, cinderwake().push_message_description,
+                            cinderwake().push_message_opened));
 }
 
 }  // namespace ashfall

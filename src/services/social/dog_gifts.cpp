@@ -22,7 +22,7 @@ std::int64_t seconds_left(std::int64_t since, int period) {
 }
 
 std::int64_t seconds_to_next_claim() {
-    return seconds_left(preferences().get_int(social_key::last_claim), Cinderwake::GetOneDogEverySeconds);
+    return seconds_left(preferences().get_int(social_key::last_claim), cinderwake().GetOneDogEverySeconds);
 }
 
 std::string waiting_text(std::int64_t seconds, const std::string& purpose) {
@@ -90,7 +90,7 @@ void CWFacebook::restart_send_cool_down() {
 void CWFacebook::counterdown() {
     cancel("counterdown");
     diference_inseconds = seconds_left(preferences().get_int(social_key::last_gift_to(id_selected)),
-                                       Cinderwake::OneDogEverySeconds);
+                                       cinderwake().OneDogEverySeconds);
     if (diference_inseconds > 0) after(1, "counterdown", &CWFacebook::counterdown);
     update_counterdown_ui();
 }
@@ -127,7 +127,7 @@ void CWFacebook::reset_request_dogs() {
 
 void CWFacebook::check_player_request_dogs() {
     const std::string key = social_key::last_request_to(id_selected);
-    const int period = Cinderwake::RequestOneDogEverySeconds;
+    const int period = cinderwake().RequestOneDogEverySeconds;
     if (!EncryptedPlayerPrefs::HasKey(key))
         EncryptedPlayerPrefs::SetInt(key, ConvertTime::now_stamp() - period);
     diference_inseconds_request = seconds_left(EncryptedPlayerPrefs::GetInt(key), period);
@@ -179,7 +179,7 @@ void CWFacebook::getDogsFromRequests() {
         taken = 1;
         break;
     }
-    pay_prize(Prize::dogs, std::min(taken, Cinderwake::max_dogs_received_facebook_each_time));
+    pay_prize(Prize::dogs, std::min(taken, cinderwake().max_dogs_received_facebook_each_time));
     preferences().set_int(social_key::last_claim, ConvertTime::now_stamp());
     check_can_get_dog();
     if (const Ref<fb_player_info> own_row = row_of(FBParameters::userId))

@@ -54,8 +54,8 @@ void CWFacebookInGame::OnEventFacebookReauthorizationSucceeded() {
 
 void CWFacebookInGame::pay_first_login() {
     SaveLoadData::saveInt(social_key::login_reward_paid, 1);
-    pay_prize(Prize::gold, Cinderwake::gold_for_login_facebook);
-    pay_prize(Prize::dogs, Cinderwake::dogs_for_login_facebook);
+    pay_prize(Prize::gold, cinderwake().gold_for_login_facebook);
+    pay_prize(Prize::dogs, cinderwake().dogs_for_login_facebook);
     if (myautofire) myautofire->add_dogs_from_fb();
 }
 

@@ -95,8 +95,8 @@ void CWFacebook::NoConnection() {
     loading_player_obj->set_active(false);
     fb_bg->set_active(false);
     ui_container_login_gold->set_active(!HasEverLoggedInFB());
-    ui_login_gold_value->set_text(format("+{}", Cinderwake::gold_for_login_facebook));
-    ui_login_dogs_value->set_text(format("+{}", Cinderwake::dogs_for_login_facebook));
+    ui_login_gold_value->set_text(format("+{}", cinderwake().gold_for_login_facebook));
+    ui_login_dogs_value->set_text(format("+{}", cinderwake().dogs_for_login_facebook));
     if (!sample_friends) return;
 
     FBParameters::sample_friends();
@@ -122,14 +122,14 @@ void CWFacebook::OnLoggedIn() {
 void CWFacebook::move_in() {
     masterA->set_position(pointB->position());
     bannerA->set_position(pointA->position());
-    is_open = Cinderwake::is_ui_window_opened = true;
+    is_open = cinderwake().is_ui_window_opened = true;
 }
 
 void CWFacebook::close_panel() {
     if (!std::exchange(is_open, false)) return;
     de_selected_player();
     masterA->set_local_position(off_screen);
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
 }
 
 }  // namespace ashfall

@@ -60,8 +60,8 @@ void CWFacebook::OnEventFacebookReauthorizationFailed() {
 void CWFacebook::pay_first_login() {
     if (SaveLoadData::loadInt(social_key::login_reward_paid) != 0) return;
     SaveLoadData::saveInt(social_key::login_reward_paid, 1);
-    pay_prize(Prize::gold, Cinderwake::gold_for_login_facebook);
-    pay_prize(Prize::dogs, Cinderwake::dogs_for_login_facebook);
+    pay_prize(Prize::gold, cinderwake().gold_for_login_facebook);
+    pay_prize(Prize::dogs, cinderwake().dogs_for_login_facebook);
     can_send_dogs = can_request_dogs = true;
 }
 
@@ -85,11 +85,11 @@ void CWFacebook::aceptar_reward_newfriends() {
     const int rows = static_cast<int>(players_info_scripts.size());
     SaveLoadData::saveInt(social_key::friends_rewarded,
                           std::max(SaveLoadData::loadInt(social_key::friends_rewarded, 1), rows));
-    const int paid_for = std::min(std::exchange(newfriends, 0), Cinderwake::max_friends_rewards);
-    money->sumacoins(Cinderwake::money_for_each_fb_friend * paid_for);
+    const int paid_for = std::min(std::exchange(newfriends, 0), cinderwake().max_friends_rewards);
+    money->sumacoins(cinderwake().money_for_each_fb_friend * paid_for);
 
     ui_panel_newfriends->set_active(false);
-    ui_btn_getnewfriends_reward->set_text(format("+{}", Cinderwake::money_for_each_fb_friend));
+    ui_btn_getnewfriends_reward->set_text(format("+{}", cinderwake().money_for_each_fb_friend));
     ui_container_players->set_active(true);
     fb_bg->set_active(true);
     place_games_service_button(ui_gamecenterposition2);

@@ -21,25 +21,25 @@ constexpr float slide_step = 0.4f;
 const Vec2 recoil_sway{125, 85};
 
 float aim_speed(float field_of_view) {
-    if (!Cinderwake::iszoom) return Cinderwake::factor_desptouchsinzoom;
+    if (!cinderwake().iszoom) return cinderwake().factor_desptouchsinzoom;
     // The primary's scope decides, even with the secondary in hand.
     const int scoped =
-        Cinderwake::es_arma_cedida ? Cinderwake::id_arma_cedida : WeaponsManager::id_arma_primaria;
-    const int scope = WeaponsManager::has_mirilla_zoom[scoped];
-    if (scope == 1) return std::max(field_of_view * 0.1f * Cinderwake::factor_desptouchconzoom, 0.1f);
+        cinderwake().es_arma_cedida ? cinderwake().id_arma_cedida : weapons_manager().id_arma_primaria;
+    const int scope = weapons_manager().has_mirilla_zoom[scoped];
+    if (scope == 1) return std::max(field_of_view * 0.1f * cinderwake().factor_desptouchconzoom, 0.1f);
 
     const bool is_primary =
-        WeaponsManager::is_primary[WeaponsManager::id_arma_selected] == WeaponKind::primary;
-    return Cinderwake::factor_desptouchsinzoom * (scope != 0 || is_primary ? 1 : 0.5f);
+        weapons_manager().is_primary[weapons_manager().id_arma_selected] == WeaponKind::primary;
+    return cinderwake().factor_desptouchsinzoom * (scope != 0 || is_primary ? 1 : 0.5f);
 }
 
 }  // namespace
 
 void AutoFireCS::on_update() {
-    if (isfiring && WeaponsManager::selected_actual_automatic == 0) return;
+    if (isfiring && weapons_manager().selected_actual_automatic == 0) return;
     if (!myfingermanager) read_raw_touches();
 
-    if (Cinderwake::status_game == GameStatus::playing) {
+    if (cinderwake().status_game == GameStatus::playing) {
         moveCam();
         if (player_move_leftright != 0)
             playerPOS = spawn().slide(playerPOS, static_cast<float>(player_move_leftright) * slide_step);
@@ -59,11 +59,11 @@ void AutoFireCS::read_raw_touches() {
 
 Vec2 AutoFireCS::degrees_per_pixel() const {
     const float rotateSpeed =
-        aim_speed(camaraplayer->field_of_view) * (LoadMission::helicopter > 0 ? 1.25f : 1);
+        aim_speed(camaraplayer->field_of_view) * (load_mission().helicopter > 0 ? 1.25f : 1);
     const ScreenSize screen = host().screen_size();
     const Vec2 to_reference = reference_screen / Vec2(screen.width, screen.height);
     return to_reference * Vec2(1, -0.5f) *
-           (rotateSpeed * move_sensibilidad * 0.01f * static_cast<float>(Cinderwake::ejes));
+           (rotateSpeed * move_sensibilidad * 0.01f * static_cast<float>(cinderwake().ejes));
 }
 
 void AutoFireCS::moveCam() {
@@ -79,25 +79,25 @@ void AutoFireCS::moveCam() {
     pitch = aim.x;
     yaw = aim.y;
     float weight =
-        std::min(WeaponsManager::selected_actual_stability / Cinderwake::stability_max_value * 4, 1.0f) +
+        std::min(weapons_manager().selected_actual_stability / cinderwake().stability_max_value * 4, 1.0f) +
         0.2f;
     if (bool_spankys) weight *= 0.5f;
-    if (Cinderwake::iszoom && !isCutter) weight *= 1.5f;
+    if (cinderwake().iszoom && !isCutter) weight *= 1.5f;
     player->set_euler({aim + sintarget * weight, 0});
 }
 
 void AutoFireCS::sway() {
-    const int weapon = WeaponsManager::id_arma_selected;
-    const float phase = WeaponsManager::pulso[weapon] * static_cast<float>(t++);
+    const int weapon = weapons_manager().id_arma_selected;
+    const float phase = weapons_manager().pulso[weapon] * static_cast<float>(t++);
     const auto wave = [phase](float choice) { return choice > 0 ? std::sin(phase) : std::cos(phase); };
     const Vec2 tremor = Vec2(wave(random_stability.x), wave(random_stability.y)) *
-                        Vec2(WeaponsManager::stability_amplitude[weapon]);
+                        Vec2(weapons_manager().stability_amplitude[weapon]);
     sintarget =
         blend(sintarget, tremor + Vec2(player_dispersion_disparo) * recoil_sway, delta_time() * 0.025f);
 }
 
 void AutoFireCS::start_sliding(int direction) {
-    if (Cinderwake::status_game != GameStatus::playing) return;
+    if (cinderwake().status_game != GameStatus::playing) return;
     player_move_leftright = direction;
     weapon_zoomINOUT->play("weaponMoveStart");
 }

@@ -18,7 +18,7 @@ namespace ashfall {
 namespace {
 
 int humans_left() {
-    return LoadMission::human_died_permitted - Cinderwake::humanos_alcanzados;
+    return load_mission().human_died_permitted - cinderwake().humanos_alcanzados;
 }
 
 void pulse(Object& panel, float seconds, Repeat repeat = Repeat::once) {
@@ -28,13 +28,13 @@ void pulse(Object& panel, float seconds, Repeat repeat = Repeat::once) {
 }  // namespace
 
 int AutoFireCS::zombies_left() const {
-    return humans_convert_to_zombie + LoadMission::mission_zombies_objetive - Cinderwake::zombies_objetivo;
+    return humans_convert_to_zombie + load_mission().mission_zombies_objetive - cinderwake().zombies_objetivo;
 }
 
 void AutoFireCS::final(bool iscompleted) {
-    if (Cinderwake::status_game == GameStatus::over) return;
+    if (cinderwake().status_game == GameStatus::over) return;
     OnEndGame.emit();
-    Cinderwake::status_game = GameStatus::over;
+    cinderwake().status_game = GameStatus::over;
     silence_scene(iscompleted);
 
     fx_freeze->set_active(false);
@@ -42,12 +42,12 @@ void AutoFireCS::final(bool iscompleted) {
     gui_mirilla->set_enabled(false);
     weapon_models->set_active(false);
     SaveLoadData::saveFloat(save_key::zoom_bar, scrollzoombar->value());
-    if (Cinderwake::MODE_BONUS) return;
+    if (cinderwake().MODE_BONUS) return;
 
     cameragui->set_active(false);
     mycreatemutantes->findejuego();
-    Cinderwake::safehumans = humans_left();
-    Cinderwake::iscompleted = iscompleted;
+    cinderwake().safehumans = humans_left();
+    cinderwake().iscompleted = iscompleted;
     after(1.1f, "creamenufinal", &AutoFireCS::creamenufinal);
 }
 
@@ -61,21 +61,21 @@ void AutoFireCS::silence_scene(bool iscompleted) {
     after(0.5f, iscompleted ? "sonido_final_win" : "sonido_final_failed", [this, iscompleted] {
         music->set_clip(iscompleted ? clip_final_ok : clip_final_failed);
         music->loop = false;
-        tween_volume_to(*music, 1.5f * Cinderwake::music_volumen, {.time = 1, .ease = Ease::linear});
+        tween_volume_to(*music, 1.5f * cinderwake().music_volumen, {.time = 1, .ease = Ease::linear});
         music->play();
     });
 }
 
 void AutoFireCS::creamenufinal() {
     if (const Ref<Object> results = instantiate("Prefabs/UIFinalGame")) results->set_name("UIFinalGame");
-    if (Cinderwake::iscompleted && !Cinderwake::MODE_LEVEL_TEST) LoadMission::unlock_next_mission();
+    if (cinderwake().iscompleted && !cinderwake().MODE_LEVEL_TEST) load_mission().unlock_next_mission();
 }
 
 void AutoFireCS::humano_atacado() {
-    if (endgame || Cinderwake::MODE_CUTSCENE) return;
+    if (endgame || cinderwake().MODE_CUTSCENE) return;
     mensaje(LoadLanguage::gettext("HUMAN ATTACKED!!"));
-    Cinderwake::humanos_alcanzados =
-        std::min(Cinderwake::humanos_alcanzados + 1, LoadMission::human_died_permitted);
+    cinderwake().humanos_alcanzados =
+        std::min(cinderwake().humanos_alcanzados + 1, load_mission().human_died_permitted);
     humans_uipanel_counter->set_number(humans_left());
     pulse(*humans_uipanel_obj, 0.5f);
     if (humans_left() > 0) return;
@@ -119,13 +119,13 @@ void AutoFireCS::activarCamMordido(Vec3 position) {
 }
 
 void AutoFireCS::create_panels_zombies_humans() {
-    humans_uipanel_obj->set_active(LoadMission::human_died_permitted >= 2);
+    humans_uipanel_obj->set_active(load_mission().human_died_permitted >= 2);
     humans_uipanel_counter->set_number(humans_left());
-    zombies_uipanel_counter->set_number(LoadMission::mission_zombies_objetive);
+    zombies_uipanel_counter->set_number(load_mission().mission_zombies_objetive);
 }
 
 void AutoFireCS::add_zombie_panels_zombies() {
-    if (Cinderwake::MODE_CUTSCENE) return;
+    if (cinderwake().MODE_CUTSCENE) return;
     ++humans_convert_to_zombie;
     alerta_panel_zombies();
 }

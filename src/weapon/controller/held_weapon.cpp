@@ -14,7 +14,7 @@ void HeldWeapon::describe(Schema& schema) {
 }
 
 void HeldWeapon::clack() {
-    if (Cinderwake::effects_volumen > 0) play_sound(action_sound, Cinderwake::effects_volumen * 0.7f);
+    if (cinderwake().effects_volumen > 0) play_sound(action_sound, cinderwake().effects_volumen * 0.7f);
 }
 
 }  // namespace ashfall

@@ -25,24 +25,24 @@ constexpr float longest_flight = 1.5f;
 
 /// A critical hit would cut the first lesson short.
 bool is_first_lesson() {
-    return LoadMission::mission_map == 1 &&
-           LoadMission::last_type_mission_selected == MissionType::campaign &&
-           LoadMission::number_mission == 1 && !Cinderwake::MODE_EXTREMEv2;
+    return load_mission().mission_map == 1 &&
+           load_mission().last_type_mission_selected == MissionType::campaign &&
+           load_mission().number_mission == 1 && !cinderwake().MODE_EXTREMEv2;
 }
 
 /// Single shots count down from the last rolled critical: the first three cannot be one, the twentieth must.
 bool roll_critical() {
-    const int weapon = WeaponsManager::id_arma_selected;
-    int threshold = 100 - ceil_to_int(WeaponsManager::criticalhit_rate[weapon] * 100);
-    if (WeaponsManager::automatic[weapon] == 1) {
+    const int weapon = weapons_manager().id_arma_selected;
+    int threshold = 100 - ceil_to_int(weapons_manager().criticalhit_rate[weapon] * 100);
+    if (weapons_manager().automatic[weapon] == 1) {
         threshold += 3;
     } else {
-        --Cinderwake::lastCriticalHit;
+        --cinderwake().lastCriticalHit;
     }
-    const bool is_lucky =
-        random_int(0, 100) >= threshold && Cinderwake::lastCriticalHit <= Cinderwake::MaxlastCriticalHit - 4;
-    if ((!is_lucky && Cinderwake::lastCriticalHit > 0) || is_first_lesson()) return false;
-    Cinderwake::lastCriticalHit = Cinderwake::MaxlastCriticalHit;
+    const bool is_lucky = random_int(0, 100) >= threshold &&
+                          cinderwake().lastCriticalHit <= cinderwake().MaxlastCriticalHit - 4;
+    if ((!is_lucky && cinderwake().lastCriticalHit > 0) || is_first_lesson()) return false;
+    cinderwake().lastCriticalHit = cinderwake().MaxlastCriticalHit;
     return true;
 }
 
@@ -66,8 +66,8 @@ Routine AutoFireCS::strike_person(Shot& shot) {
     }
 
     if (!shot.zombie->ishuman || endgame) co_return;
-    Cinderwake::has_disparado_humano = true;
-    Cinderwake::ultimo_humanodisparado = shot.zombie->object().name();
+    cinderwake().has_disparado_humano = true;
+    cinderwake().ultimo_humanodisparado = shot.zombie->object().name();
     final(false);
     endgame = true;
 }
@@ -75,21 +75,21 @@ Routine AutoFireCS::strike_person(Shot& shot) {
 bool AutoFireCS::judge_hit(Shot& shot) const {
     if (const auto part = shot.hit.object->component<ZombieBodyParameter>()) {
         shot.zone = part->zone_body;
-        shot.multiplier = Cinderwake::multiplier_bullet_hollow * part->damage_multiplier;
+        shot.multiplier = cinderwake().multiplier_bullet_hollow * part->damage_multiplier;
     }
     const PersonControl2& person = *shot.zombie;
-    const float blow = WeaponsManager::selected_actual_power * shot.multiplier;
+    const float blow = weapons_manager().selected_actual_power * shot.multiplier;
     const bool rolled = blow > (person.damage_objetive - person.damage) * 0.5f && roll_critical();
     shot.is_critical = isCutter || allow_golpe_critico || rolled;
-    Cinderwake::CriticalHit = shot.is_critical;
+    cinderwake().CriticalHit = shot.is_critical;
     return !person.ishuman && (shot.is_critical || person.damage + blow >= person.damage_objetive);
 }
 
 void AutoFireCS::count_kill(const Shot& shot) {
     ++(holds_primary() ? Metricas::played_zombies_matados_primaria
                        : Metricas::played_zombies_matados_secundaria);
-    ++Cinderwake::zombies_died;
-    if (shot.zombie->isobjetive == 1 && zombies_left() > 0) ++Cinderwake::zombies_objetivo;
+    ++cinderwake().zombies_died;
+    if (shot.zombie->isobjetive == 1 && zombies_left() > 0) ++cinderwake().zombies_objetivo;
     // Counts two a kill: the story notes' targets allow for it.
     SaveLoadData::saveIntIncremental(save_key::zombies_killed);
     SaveLoadData::saveIntIncremental(save_key::zombies_killed);
@@ -97,7 +97,7 @@ void AutoFireCS::count_kill(const Shot& shot) {
     after(0.35f, "alerta_panel_zombies", &AutoFireCS::alerta_panel_zombies);
     if (shot.zone != BodyZone::head) return;
 
-    ++Cinderwake::headshots;
+    ++cinderwake().headshots;
     ++(holds_primary() ? Metricas::played_headshots_primaria : Metricas::played_headshots_secundaria);
     SaveLoadData::saveIntIncremental(save_key::headshots);
     if (zombies_left() > 0) show_headshot(*shot.zombie, 1);
@@ -118,7 +118,7 @@ float AutoFireCS::start_bullet_camera(Shot& shot) {
     const std::string_view single =
         shot.flecha ? "Prefabs/bulletwithCamFlecha" : std::string_view(bulletwithCamprefab);
     const std::string_view kind =
-        WeaponsManager::selected_actual_automatic != 0 ? bulletSecundariawithCamprefab : single;
+        weapons_manager().selected_actual_automatic != 0 ? bulletSecundariawithCamprefab : single;
     BulletFlight& bullet =
         *instantiate(kind, spawnPoint->position(), spawnPoint->rotation())->component<BulletFlight>();
     const float seconds = std::min(shot.hit.distance / bullet.speed, longest_flight);
@@ -152,20 +152,20 @@ void AutoFireCS::try_kill_camera(const PersonControl2& zombie) {
     set_time_scale(0.5f);
     mycreatemutantes->freezeAllanimations();
     mycreatemutantes->freeze_rain();
-    after(Cinderwake::time_desactive_secundary_cams, "desactiveBulletCam", &AutoFireCS::desactiveBulletCam);
+    after(cinderwake().time_desactive_secundary_cams, "desactiveBulletCam", &AutoFireCS::desactiveBulletCam);
 }
 
 void AutoFireCS::wound(const Shot& shot) {
     const RayHit& hit = shot.hit;
     if (!shot.is_critical) {
-        const float push = std::max(Cinderwake::multiplier_bullet_hollow * 0.75f, 1.0f) *
-                           WeaponsManager::forceShoot[WeaponsManager::id_arma_selected];
-        shot.zombie->activaBody(WeaponsManager::selected_actual_power, shot.multiplier,
+        const float push = std::max(cinderwake().multiplier_bullet_hollow * 0.75f, 1.0f) *
+                           weapons_manager().forceShoot[weapons_manager().id_arma_selected];
+        shot.zombie->activaBody(weapons_manager().selected_actual_power, shot.multiplier,
                                 object().forward() * push, hit.object, hit.point, shot.zone);
         return;
     }
 
-    Cinderwake::CriticalHit = false;
+    cinderwake().CriticalHit = false;
     const Vec3 toss = object().forward() + Vec3{random_float(-0.5f, 0.5f), random_float(1, 1.5f), 0};
     const float lethal = std::max(overwhelming_damage, shot.zombie->damage_objetive);
     shot.zombie->activaBody(lethal, 1, toss, hit.object, hit.point, shot.zone);

@@ -31,7 +31,7 @@ void AutoFireCS::bullethole(Object& struck, Vec3 point, Quat rotation) {
             struck.root().send("activa_alarma");
             break;
         case Layer::person:
-            if (Cinderwake::show_bloodfx) instantiate(bloodsplatter, point, object().rotation());
+            if (cinderwake().show_bloodfx) instantiate(bloodsplatter, point, object().rotation());
             break;
         case Layer::box: hit_box(struck, point); break;
         default: break;
@@ -39,12 +39,12 @@ void AutoFireCS::bullethole(Object& struck, Vec3 point, Quat rotation) {
 }
 
 void AutoFireCS::hit_box(Object& box, Vec3 point) {
-    --Cinderwake::disparos;  // It does not count against the player's accuracy.
-    if (Cinderwake::MODE_BONUS) {
+    --cinderwake().disparos;  // It does not count against the player's accuracy.
+    if (cinderwake().MODE_BONUS) {
         if (const auto prize = box.component<bonusbox>()) prize->activarCaja(object().forward(), point);
     } else if (const auto secret = box.component<boxhelp>()) {
         if (secret->isActive)
-            secret->oldstatus = std::exchange(Cinderwake::status_game, GameStatus::suspended);
+            secret->oldstatus = std::exchange(cinderwake().status_game, GameStatus::suspended);
         secret->desactivarCaja(object().forward(), point, bullets_remain <= 1);
     }
 }

@@ -35,7 +35,7 @@ std::vector<Ref<SpawnPlayerValues>> SpawnPlayerValues::all() {
 }
 
 int SpawnPlayerValues::index_for_mission() {
-    const int index = LoadMission::SpawnPlayerID;
+    const int index = load_mission().SpawnPlayerID;
     if (index >= 0 && index < std::ssize(all())) return index;
     log_error("the mission names the player spawn {}, which this map lacks", index);
     return 0;

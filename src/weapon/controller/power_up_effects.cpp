@@ -16,7 +16,7 @@ constexpr float hollow_bullet_damage = 8.1f;
 /// Using a power-up moves the tutorial on to the step after their lesson.
 void pass_power_up_lesson() {
     constexpr int step_after_lesson = 6;
-    Cinderwake::tutorial_status = std::max(Cinderwake::tutorial_status, step_after_lesson);
+    cinderwake().tutorial_status = std::max(cinderwake().tutorial_status, step_after_lesson);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void AutoFireCS::set_slow_motion(bool on) {
 
 void AutoFireCS::set_hollow_bullets(bool on) {
     allow_golpe_critico = on;
-    Cinderwake::multiplier_bullet_hollow = on ? hollow_bullet_damage : 1;
+    cinderwake().multiplier_bullet_hollow = on ? hollow_bullet_damage : 1;
     if (!on) return;
     fx_freeze->set_active(true);
     fx_freeze->send("activared");
@@ -57,7 +57,7 @@ void AutoFireCS::createDog() {
 }
 
 Routine AutoFireCS::post_activate_radar() {
-    if (Cinderwake::iszoom) quitarzoomya();
+    if (cinderwake().iszoom) quitarzoomya();
     mycreatemutantes->freezeAllanimations();
     mycreatemutantes->activarRadarMatPersons();
     mycreatemutantes->freezeSceneAnimations();

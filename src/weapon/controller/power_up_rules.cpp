@@ -13,19 +13,19 @@ const PowerUpRules& PowerUpRules::of(PowerUp power_up) {
     using Player = AutoFireCS;
     static const std::array<PowerUpRules, 4> table{{
         {PowerUp::slow_motion, &Player::spanky_btn, &Player::spankys, &Player::allow_spankys,
-         &Player::bool_spankys, Cinderwake::tiempo_para_consumibles, save_key::slow_motion, "spankys_usados",
-         Cinderwake::spankys_usados, Metricas::played_spankys_consumidos, "counterdown_spanky",
+         &Player::bool_spankys, cinderwake().tiempo_para_consumibles, save_key::slow_motion, "spankys_usados",
+         cinderwake().spankys_usados, Metricas::played_spankys_consumidos, "counterdown_spanky",
          "CONSUMES UN SPANKY"},
         {PowerUp::hollow_bullets, &Player::bullets_btn, &Player::balas_especiales, &Player::allow_hollows,
-         &Player::bool_balasespeciales, Cinderwake::tiempo_para_consumibles, save_key::hollow_bullets,
-         "hollow_bullets_usados", Cinderwake::hollowbullets_usados,
+         &Player::bool_balasespeciales, cinderwake().tiempo_para_consumibles, save_key::hollow_bullets,
+         "hollow_bullets_usados", cinderwake().hollowbullets_usados,
          Metricas::played_bulletshollows_consumidos, "counterdown_bullet", "CONSUMES UN HOLLOW BULLET"},
         {PowerUp::dog, &Player::dog_btn, &Player::dogs, &Player::allow_dogs, &Player::bool_dogs,
-         Cinderwake::action_dog_time_buttonactive, save_key::dogs, "dogs_usados", Cinderwake::dogs_usados,
+         cinderwake().action_dog_time_buttonactive, save_key::dogs, "dogs_usados", cinderwake().dogs_usados,
          Metricas::played_dogs_consumidos, "counterdown_dog_helper", "CONSUMES UN DOG"},
         {PowerUp::radar, &Player::radar_btn, &Player::radarcells, &Player::allow_radar, &Player::bool_radar,
-         Cinderwake::tiempo_para_radar, save_key::radar_cells, "radarcells_usados",
-         Cinderwake::radarcells_usados, Metricas::played_radar_consumidos, "counterdown_radar",
+         cinderwake().tiempo_para_radar, save_key::radar_cells, "radarcells_usados",
+         cinderwake().radarcells_usados, Metricas::played_radar_consumidos, "counterdown_radar",
          "CONSUMES UN RADAR CELL"},
     }};
     for (const PowerUpRules& rules : table) {

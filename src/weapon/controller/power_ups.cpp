@@ -10,19 +10,19 @@
 namespace ashfall {
 
 void AutoFireCS::activate_spanky() {
-    if (bool_spankys || Cinderwake::MODE_CUTSCENE) return;
+    if (bool_spankys || cinderwake().MODE_CUTSCENE) return;
     mycreatemutantes->desactivar_warnings();
     ask_to_use(PowerUp::slow_motion);
 }
 
 void AutoFireCS::activate_bullet_hollow() {
-    if (bool_balasespeciales || Cinderwake::MODE_CUTSCENE) return;
+    if (bool_balasespeciales || cinderwake().MODE_CUTSCENE) return;
     mycreatemutantes->desactivar_warnings();
     ask_to_use(PowerUp::hollow_bullets);
 }
 
 void AutoFireCS::activate_radar() {
-    if (Cinderwake::MODE_CUTSCENE || is_reloading || bool_spankys) return;
+    if (cinderwake().MODE_CUTSCENE || is_reloading || bool_spankys) return;
     if (bool_radar) return desactivar_radar_from_radar();
     ask_to_use(PowerUp::radar);
 }
@@ -51,7 +51,7 @@ void AutoFireCS::ask_to_use(PowerUp power_up) {
     pre_select_powerup = power_up;
     isfiring = true;
     set_time_scale(0);
-    Cinderwake::is_ui_window_opened = true;
+    cinderwake().is_ui_window_opened = true;
     if (power_up == PowerUp::missiles || this->*PowerUpRules::of(power_up).stock <= 0)
         return open_comprar_mas();
     if (!open_question_powerups && power_up != PowerUp::dog) return activate_powerup();
@@ -62,30 +62,31 @@ void AutoFireCS::ask_to_use(PowerUp power_up) {
 
 void AutoFireCS::open_comprar_mas() {
     const int pack = pack_of(pre_select_powerup);
-    const bool costs_gold = WeaponsManager::ismoneyorgold[pack] == Currency::gold;
+    const bool costs_gold = weapons_manager().ismoneyorgold[pack] == Currency::gold;
     ui_comprar_mas->set_active(true);
     ui_comprar_mas_title->set_text(shortage_of(pre_select_powerup));
     ui_comprar_mas_gold_icon->set_active(costs_gold);
     ui_comprar_mas_money_icon->set_active(!costs_gold);
     (costs_gold ? ui_comprar_mas_gold_value : ui_comprar_mas_money_value)
-        ->set_number(WeaponsManager::price[pack]);
+        ->set_number(weapons_manager().price[pack]);
 }
 
 void AutoFireCS::comprar_una_mas() {
     if (pre_select_powerup == PowerUp::none) return;
     const int pack = pack_of(pre_select_powerup);
     const std::string_view purse =
-        WeaponsManager::ismoneyorgold[pack] == Currency::gold ? save_key::gold : save_key::money;
-    const int change = SaveLoadData::loadInt(purse) - WeaponsManager::price[pack];
+        weapons_manager().ismoneyorgold[pack] == Currency::gold ? save_key::gold : save_key::money;
+    const int change = SaveLoadData::loadInt(purse) - weapons_manager().price[pack];
     if (change < 0) return;
 
     SaveLoadData::saveInt(purse, change);
     if (pre_select_powerup == PowerUp::missiles) {
-        bullets_remain += Cinderwake::shop_pack_consumibles_count;
+        bullets_remain += cinderwake().shop_pack_consumibles_count;
         store_missiles();
     } else {
         const PowerUpRules& rules = PowerUpRules::of(pre_select_powerup);
-        SaveLoadData::saveInt(rules.stock_key, this->*rules.stock += Cinderwake::shop_pack_consumibles_count);
+        SaveLoadData::saveInt(rules.stock_key,
+                              this->*rules.stock += cinderwake().shop_pack_consumibles_count);
     }
     activate_powerup();
 }
@@ -108,7 +109,7 @@ void AutoFireCS::activate_powerup() {
 void AutoFireCS::no_activate_powerup() {
     mycreatemutantes->activar_warnings();
     isfiring = false;
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     ui_aceptar_powerup->set_active(false);
     ui_comprar_mas->set_active(false);
     pre_select_powerup = PowerUp::none;
@@ -136,7 +137,7 @@ bool AutoFireCS::spend(PowerUp power_up) {
 void AutoFireCS::start_countdown(const PowerUpRules& rules) {
     every(0, 1, rules.countdown_timer, [this, &rules, end_time = game_time() + rules.seconds] {
         const bool is_radar = rules.power_up == PowerUp::radar;
-        if (is_radar && Cinderwake::status_game != GameStatus::playing) return;
+        if (is_radar && cinderwake().status_game != GameStatus::playing) return;
         const float remaining = end_time - game_time();
         if (remaining <= 0) return expire(rules);
 

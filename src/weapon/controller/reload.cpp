@@ -8,32 +8,32 @@
 namespace ashfall {
 namespace {
 
-// `Cinderwake::tutorial_status` while the player is asked to swap, and once he has tried.
+// `cinderwake().tutorial_status` while the player is asked to swap, and once he has tried.
 constexpr int swap_lesson = 7;
 constexpr int swap_lesson_done = 8;
 
 float reload_seconds(int missing_rounds) {
-    const int weapon = WeaponsManager::id_arma_selected;
-    const float seconds = WeaponsManager::time_next_recarga[weapon];
-    if (WeaponsManager::tipo_recarga[weapon] != ReloadType::bullet_by_bullet) return seconds;
+    const int weapon = weapons_manager().id_arma_selected;
+    const float seconds = weapons_manager().time_next_recarga[weapon];
+    if (weapons_manager().tipo_recarga[weapon] != ReloadType::bullet_by_bullet) return seconds;
     return seconds * static_cast<float>(missing_rounds) + 0.25f;
 }
 
 }  // namespace
 
 void AutoFireCS::recarga_manual() {
-    if (Cinderwake::status_game != GameStatus::playing) return;
+    if (cinderwake().status_game != GameStatus::playing) return;
     stop_dispara();
     action_recarga();
 }
 
 void AutoFireCS::action_recarga() {
-    if (Cinderwake::status_game != GameStatus::playing) return;
+    if (cinderwake().status_game != GameStatus::playing) return;
     desactivaButtonFire();
     desactivaButtonZoom();
     if (allow_radar) enable_button(PowerUp::radar, false);
     btn_recargarmanual->set_active(false);
-    if (Cinderwake::iszoom) {
+    if (cinderwake().iszoom) {
         zoom_after_recarga = true;
         run(cambiazoom());
     }
@@ -46,7 +46,7 @@ void AutoFireCS::action_recarga() {
     }
 
     recarga_animation_out();
-    const float seconds = reload_seconds(WeaponsManager::selected_actual_capacity - bullets_remain);
+    const float seconds = reload_seconds(weapons_manager().selected_actual_capacity - bullets_remain);
     time_last_fire += seconds + (zoom_after_recarga ? 0.7f : 0.3f);
     is_reloading = true;
     after(seconds, "next_action_recarga", &AutoFireCS::next_action_recarga);
@@ -56,14 +56,14 @@ void AutoFireCS::action_recarga() {
 
 void AutoFireCS::store_missiles() const {
     // Those of a lent launcher are not the player's own.
-    if (!LoadMission::armamento_especifico) SaveLoadData::saveInt(save_key::missiles, bullets_remain);
+    if (!load_mission().armamento_especifico) SaveLoadData::saveInt(save_key::missiles, bullets_remain);
 }
 
 void AutoFireCS::recarga_animation_out() {
     if (play_clips("recarga_out", "recarga_dragunov_out")) {
         run(play_after(0.4f * rifle_animation->clip_length("recarga_out"), cartridge_clip_out));
     } else if (play_clips("recarga_bala_out", "recarga_bala_out")) {
-        const int rounds = WeaponsManager::selected_actual_capacity - bullets_remain;
+        const int rounds = weapons_manager().selected_actual_capacity - bullets_remain;
         const float each =
             rifle_animation->has_clip("recarga_bala") ? rifle_animation->clip_length("recarga_bala") : 0.5f;
         run(play_after(each, pestillo_clip, rounds));
@@ -99,9 +99,9 @@ Routine AutoFireCS::play_after(float seconds, SoundClip clip, int times) {
 }
 
 void AutoFireCS::next_action_recarga() {
-    set_time_scale(Cinderwake::TimeScaleGame);
+    set_time_scale(cinderwake().TimeScaleGame);
     is_reloading = false;
-    if (std::exchange(zoom_after_recarga, false) && can_change_zoom() && !Cinderwake::iszoom) {
+    if (std::exchange(zoom_after_recarga, false) && can_change_zoom() && !cinderwake().iszoom) {
         run(cambiazoom());
     } else {
         activaButtonFire();
@@ -109,21 +109,21 @@ void AutoFireCS::next_action_recarga() {
         enable_button(PowerUp::radar, true);
         show_swap_button();
     }
-    if (!bullets_limited) bullets_remain = WeaponsManager::selected_actual_capacity;
+    if (!bullets_limited) bullets_remain = weapons_manager().selected_actual_capacity;
     update_gui_text();
 }
 
 void AutoFireCS::swap_weapon() {
-    if (Cinderwake::tutorial_status == swap_lesson) Cinderwake::tutorial_status = swap_lesson_done;
+    if (cinderwake().tutorial_status == swap_lesson) cinderwake().tutorial_status = swap_lesson_done;
     // The blast takes its power and its range from the weapon in hand.
-    if (!can_change_zoom() || isfiring || missile_in_flight || Cinderwake::iszoom ||
+    if (!can_change_zoom() || isfiring || missile_in_flight || cinderwake().iszoom ||
         !btn_cambiarweapon->is_active())
         return;
 
     btn_cambiarweapon->set_active(false);
     (holds_primary() ? bullets_remain_primaria : bullets_remain_secundaria) = bullets_remain;
-    WeaponsManager::id_arma_selected =
-        holds_primary() ? WeaponsManager::id_arma_secundaria : WeaponsManager::id_arma_primaria;
+    weapons_manager().id_arma_selected =
+        holds_primary() ? weapons_manager().id_arma_secundaria : weapons_manager().id_arma_primaria;
     desactivaButtonZoom();
     desactivaButtonFire();
     weapon_zoomINOUT->play("weaponChange");
@@ -133,9 +133,9 @@ void AutoFireCS::swap_weapon() {
 
 void AutoFireCS::show_btn_cambiarweapon() {
     after(0.1f, "show_btn_cambiarweapon_2", &AutoFireCS::show_swap_button);
-    if (!Cinderwake::iszoom) activaButtonZoom();
+    if (!cinderwake().iszoom) activaButtonZoom();
     activaButtonFire();
-    if (bullets_remain <= WeaponsManager::selected_actual_capacity) btn_recargarmanual->set_active(true);
+    if (bullets_remain <= weapons_manager().selected_actual_capacity) btn_recargarmanual->set_active(true);
 }
 
 }  // namespace ashfall

@@ -14,11 +14,11 @@ namespace ashfall {
 namespace {
 
 float fire_gap() {
-    return WeaponsManager::time_next_fire[WeaponsManager::id_arma_selected];
+    return weapons_manager().time_next_fire[weapons_manager().id_arma_selected];
 }
 
 bool is_automatic() {
-    return WeaponsManager::automatic[WeaponsManager::id_arma_selected] == 1;
+    return weapons_manager().automatic[weapons_manager().id_arma_selected] == 1;
 }
 
 Vec3 random_offset(float min, float max) {
@@ -51,7 +51,7 @@ bool AutoFireCS::can_fire() const {
     const float slack = is_automatic() ? delta_time() : 1e-3f;
     return !isfiring && bullets_remain > 0 && !is_scroll_zooming && !is_reloading &&
            game_time() + slack >= time_last_fire + fire_gap() &&
-           Cinderwake::status_game == GameStatus::playing;
+           cinderwake().status_game == GameStatus::playing;
 }
 
 Routine AutoFireCS::dispara() {
@@ -83,7 +83,7 @@ Routine AutoFireCS::dispara() {
 
 void AutoFireCS::kick(Shot& shot) {
     isfiring = true;
-    ++Cinderwake::disparos;
+    ++cinderwake().disparos;
     ++(holds_primary() ? Metricas::played_balas_primarias_gastadas
                        : Metricas::played_balas_secundarias_gastadas);
     if (!bullets_limited) btn_recargarmanual->set_active(true);
@@ -105,22 +105,22 @@ void AutoFireCS::kick(Shot& shot) {
     muzzleFlashFront->set_active(!shot.flecha);
     after(0.1f, "end_dispara", [this] {
         // A dialog that has opened since has taken the lock over.
-        isfiring = pre_select_powerup != PowerUp::none && Cinderwake::is_ui_window_opened;
+        isfiring = pre_select_powerup != PowerUp::none && cinderwake().is_ui_window_opened;
         muzzleFlashFront->set_active(false);
     });
 }
 
 Vec3 AutoFireCS::muzzle_scatter(const Shot& shot) const {
-    if (Cinderwake::iszoom && (is_scoped() || shot.is_steady)) return {};
-    return random_offset(Cinderwake::dispersion_arma_min, Cinderwake::dispersion_arma_max) *
-           (Cinderwake::iszoom ? 0.5f : 1);
+    if (cinderwake().iszoom && (is_scoped() || shot.is_steady)) return {};
+    return random_offset(cinderwake().dispersion_arma_min, cinderwake().dispersion_arma_max) *
+           (cinderwake().iszoom ? 0.5f : 1);
 }
 
 void AutoFireCS::start_recoil() {
     if (std::exchange(isdispersion, true) || !is_automatic()) return;
     every(0.1f, 0.1f, "change_dispersion_disparo", [this] {
         player_dispersion_disparo =
-            random_offset(Cinderwake::dispersion_disparo_min, Cinderwake::dispersion_disparo_max);
+            random_offset(cinderwake().dispersion_disparo_min, cinderwake().dispersion_disparo_max);
     });
 }
 
@@ -139,7 +139,7 @@ Routine AutoFireCS::launch_missile(Shot shot) {
     stop_dispara();
     action_recarga();
     // It is the reload's end that undoes the flight's slow time, and there is none after the mission's.
-    if (Cinderwake::status_game == GameStatus::over) set_time_scale(Cinderwake::TimeScaleGame);
+    if (cinderwake().status_game == GameStatus::over) set_time_scale(cinderwake().TimeScaleGame);
 }
 
 void AutoFireCS::draw_tracer(const Shot& shot) {

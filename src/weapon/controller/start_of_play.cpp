@@ -27,12 +27,12 @@ constexpr float first_lesson_sway = 6;
 }  // namespace
 
 void AutoFireCS::startgame() {
-    Cinderwake::TryAddTryToLevel();
-    if (LoadMission::CarPathId > 0 && (car_controller = find_component<AICar>())) {
+    cinderwake().TryAddTryToLevel();
+    if (load_mission().CarPathId > 0 && (car_controller = find_component<AICar>())) {
         car_controller->start_audio();
         car_controller->start_car_game();
     }
-    const bool flies_in = (spawnID != 0 || LoadMission::helicopter > 0) && find_object(fade::object_name);
+    const bool flies_in = (spawnID != 0 || load_mission().helicopter > 0) && find_object(fade::object_name);
     if (!flies_in) return startgame5();
     weapon_models->set_active(false);
     after(0.1f, "startgame2", &AutoFireCS::startgame2);
@@ -46,7 +46,7 @@ void AutoFireCS::startgame2() {
     show_player_view(false);
     show_action_overlay(true);
 
-    const bool by_air = LoadMission::helicopter > 0;
+    const bool by_air = load_mission().helicopter > 0;
     if (by_air && (helicopter_controller = find_component<HelicopterController>()))
         helicopter_controller->start_audio();
 
@@ -79,15 +79,15 @@ void AutoFireCS::startgame5() {
 }
 
 void AutoFireCS::check_tutorial() {
-    const auto lesson = lessons.find(
-        format("{}{}{}", LoadMission::mission_map, LoadMission::mission_type, LoadMission::number_mission));
+    const auto lesson = lessons.find(format("{}{}{}", load_mission().mission_map, load_mission().mission_type,
+                                            load_mission().number_mission));
     if (lesson == lessons.end()) return;
-    if (lesson->first == "111") WeaponsManager::selected_actual_stability = first_lesson_sway;
+    if (lesson->first == "111") weapons_manager().selected_actual_stability = first_lesson_sway;
 
     const Ref<Object> tutorial = create_tutorial_overlay();
     if (!tutorial) return;
     weapon_models->set_active(true);
-    Cinderwake::status_game = GameStatus::playing;
+    cinderwake().status_game = GameStatus::playing;
     tutorial->send("ActivarTutorialGame", lesson->second);
 }
 
@@ -118,18 +118,18 @@ void AutoFireCS::desactiveBulletCam() {
     isbulletcam_active = false;
     mycreatemutantes->UnfreezeAllanimations();
     mycreatemutantes->UNfreeze_rain();
-    set_time_scale(Cinderwake::TimeScaleGame);
+    set_time_scale(cinderwake().TimeScaleGame);
     show_action_overlay(false);
     if (activeBulletCamera) activeBulletCamera->set_enabled(false);
     // A bite can end the mission while a kill is being shown.
-    if (Cinderwake::status_game != GameStatus::over) return show_player_view(true);
+    if (cinderwake().status_game != GameStatus::over) return show_player_view(true);
     camaraplayer->set_enabled(!camaramuertefinal_activada);
 }
 
 void AutoFireCS::pause() {
     const bool is_busy =
-        camara_action_obj->is_active() || endgame || Cinderwake::is_ui_window_opened || login_to_fb_opened;
-    if (is_busy || Cinderwake::status_game != GameStatus::playing || find_object("pause")) return;
+        camara_action_obj->is_active() || endgame || cinderwake().is_ui_window_opened || login_to_fb_opened;
+    if (is_busy || cinderwake().status_game != GameStatus::playing || find_object("pause")) return;
     instantiate(panel_pause_template)->set_name("pause");
     SaveLoadData::saveFloat(save_key::zoom_bar, scrollzoombar->value());
 }

@@ -23,17 +23,17 @@ namespace {
 constexpr float cutscene_music_delay = 14;
 
 void record_equipment() {
-    Metricas::played_arma_primaria_usada = WeaponsManager::id_arma_primaria;
-    Metricas::played_arma_secundaria_usada = WeaponsManager::id_arma_secundaria;
-    Metricas::played_potencia_arma_primaria = WeaponsManager::selected_actual_power;
+    Metricas::played_arma_primaria_usada = weapons_manager().id_arma_primaria;
+    Metricas::played_arma_secundaria_usada = weapons_manager().id_arma_secundaria;
+    Metricas::played_potencia_arma_primaria = weapons_manager().selected_actual_power;
     Metricas::played_estabilidad_arma_primaria =
-        static_cast<float>(stability_score(WeaponsManager::selected_actual_stability));
-    Metricas::played_zoom_arma_primaria = zoom_score(WeaponsManager::selected_actual_zoom);
-    Metricas::played_capacidad_arma_primaria = static_cast<float>(WeaponsManager::selected_actual_capacity);
-    Metricas::played_potencia_recomendada = LoadMission::mission_recomended_power;
-    Metricas::played_estabilidad_recomendada = LoadMission::mission_recomended_stability;
-    Metricas::played_zoom_recomendada = LoadMission::mission_recomended_zoom;
-    Metricas::played_capacidad_recomendada = static_cast<float>(LoadMission::mission_recomended_capacity);
+        static_cast<float>(stability_score(weapons_manager().selected_actual_stability));
+    Metricas::played_zoom_arma_primaria = zoom_score(weapons_manager().selected_actual_zoom);
+    Metricas::played_capacidad_arma_primaria = static_cast<float>(weapons_manager().selected_actual_capacity);
+    Metricas::played_potencia_recomendada = load_mission().mission_recomended_power;
+    Metricas::played_estabilidad_recomendada = load_mission().mission_recomended_stability;
+    Metricas::played_zoom_recomendada = load_mission().mission_recomended_zoom;
+    Metricas::played_capacidad_recomendada = static_cast<float>(load_mission().mission_recomended_capacity);
     Metricas::sendInitialMissionToFlurry();
 }
 
@@ -51,11 +51,11 @@ void AutoFireCS::on_start() {
     mycreatemutantes = find_component<createmutantes>();
     triggersBulletsCams = find_component<TriggerBulletCam>();
     if ((myfingermanager = find_component<FingerManager>())) myfingermanager->myautofire = this;
-    if (WeaponsManager::load_if_needed()) log_debug("CARGA ARMAMENTO POR DEFECTO");
+    if (weapons_manager().load_if_needed()) log_debug("CARGA ARMAMENTO POR DEFECTO");
     move_sensibilidad =
-        SaveLoadData::loadFloat(save_key::aim_sensitivity, Cinderwake::move_sensibilidad_default);
-    Cinderwake::multiplier_cam_size_aditional =
-        std::max(Cinderwake::multiplier_cam_size_aditional, Cinderwake::min_multiplier_cam_size_aditional);
+        SaveLoadData::loadFloat(save_key::aim_sensitivity, cinderwake().move_sensibilidad_default);
+    cinderwake().multiplier_cam_size_aditional =
+        std::max(cinderwake().multiplier_cam_size_aditional, cinderwake().min_multiplier_cam_size_aditional);
 
     take_spawn();
     choose_weapon();
@@ -75,7 +75,7 @@ void AutoFireCS::on_start() {
     fx_headshot = instantiate(fx_headshot_template)->component<fxAnimation>();
     update_powers_from_secretbox();
 
-    if (Cinderwake::MODE_CUTSCENE) {
+    if (cinderwake().MODE_CUTSCENE) {
         show_player_view(false);
         after(cutscene_music_delay, "end_cutscene_01", &AutoFireCS::start_music);
     } else {
@@ -85,20 +85,20 @@ void AutoFireCS::on_start() {
 }
 
 void AutoFireCS::on_background(bool in_background) {
-    if (in_background && !Cinderwake::MODE_BONUS) pause();
+    if (in_background && !cinderwake().MODE_BONUS) pause();
 }
 
 bool AutoFireCS::holds_primary() {
-    return WeaponsManager::id_arma_selected == WeaponsManager::id_arma_primaria;
+    return weapons_manager().id_arma_selected == weapons_manager().id_arma_primaria;
 }
 
 void AutoFireCS::choose_weapon() {
     const bool faces_horde =
-        LoadMission::mission_type == MissionType::special && LoadMission::mission_zombies_objetive > 2;
+        load_mission().mission_type == MissionType::special && load_mission().mission_zombies_objetive > 2;
     if (faces_horde) allow_swap_weapon = false;
-    const bool takes_secondary = faces_horde || LoadMission::helicopter > 0;
-    WeaponsManager::id_arma_selected =
-        takes_secondary ? WeaponsManager::id_arma_secundaria : WeaponsManager::id_arma_primaria;
+    const bool takes_secondary = faces_horde || load_mission().helicopter > 0;
+    weapons_manager().id_arma_selected =
+        takes_secondary ? weapons_manager().id_arma_secundaria : weapons_manager().id_arma_primaria;
 }
 
 void AutoFireCS::take_spawn() {
@@ -107,9 +107,9 @@ void AutoFireCS::take_spawn() {
     correctorZoomSpawnPlayer = spawn().corrector_zoom;
 
     const Vec3 along = spawn().slides_along_x() ? axis::right : axis::forward;
-    playerPOS = spawn().object().position() + along * LoadMission::initialposXoffset;
+    playerPOS = spawn().object().position() + along * load_mission().initialposXoffset;
     player->set_position(playerPOS);
-    player->set_euler(LoadMission::initialrotation);
+    player->set_euler(load_mission().initialrotation);
     pitch = player->euler().x;
     yaw = player->euler().y;
 }
@@ -120,21 +120,22 @@ const SpawnPlayerValues& AutoFireCS::spawn() const {
 
 void AutoFireCS::start_music() {
     const Ref<Object> band = find_object("music");
-    if (!band || Cinderwake::music_volumen <= 0) return;
+    if (!band || cinderwake().music_volumen <= 0) return;
     music = band->component<AudioSource>();
     music->volume = 0;
-    tween_volume_to(*music, Cinderwake::music_volumen, {.time = 2, .ease = Ease::linear});
+    tween_volume_to(*music, cinderwake().music_volumen, {.time = 2, .ease = Ease::linear});
     music->play();
 }
 
 void AutoFireCS::play_effect(const SoundClip& clip) {
-    if (clip && Cinderwake::effects_volumen > 0) disparo_sound->play_once(clip, Cinderwake::effects_volumen);
+    if (clip && cinderwake().effects_volumen > 0)
+        disparo_sound->play_once(clip, cinderwake().effects_volumen);
 }
 
 void AutoFireCS::update_gui_text() {
     gui_bullets_remain->set_text(
         bullets_limited ? format("{}/-", bullets_remain)
-                        : format("{}/{}", bullets_remain, WeaponsManager::selected_actual_capacity));
+                        : format("{}/{}", bullets_remain, weapons_manager().selected_actual_capacity));
 }
 
 void AutoFireCS::activaButtonFire() {

@@ -20,15 +20,16 @@ Ref<Object> hold(const Ref<Object>& model, Object& hands) {
 }  // namespace
 
 void AutoFireCS::createweaponmodels() {
-    if (LoadMission::armamento_especifico) {
-        Cinderwake::es_arma_cedida = true;
-        Cinderwake::id_arma_cedida = LoadMission::temporal_arma_cedida_id;
-        weapon_object = hold(WeaponsManager::InstantiateWeapon(Cinderwake::id_arma_cedida), *weapon_models);
+    if (load_mission().armamento_especifico) {
+        cinderwake().es_arma_cedida = true;
+        cinderwake().id_arma_cedida = load_mission().temporal_arma_cedida_id;
+        weapon_object =
+            hold(weapons_manager().InstantiateWeapon(cinderwake().id_arma_cedida), *weapon_models);
     } else {
         weapon_object =
-            hold(WeaponsManager::InstantiateWeapon(WeaponsManager::id_arma_primaria), *weapon_models);
+            hold(weapons_manager().InstantiateWeapon(weapons_manager().id_arma_primaria), *weapon_models);
         weapon_object_secundaria =
-            hold(WeaponsManager::InstantiateWeapon(WeaponsManager::id_arma_secundaria), *weapon_models);
+            hold(weapons_manager().InstantiateWeapon(weapons_manager().id_arma_secundaria), *weapon_models);
     }
 
     weapon_object_radar = instantiate("Prefabs/radarcells_game", weapon_models);
@@ -38,16 +39,16 @@ void AutoFireCS::createweaponmodels() {
 }
 
 const Ref<Object>& AutoFireCS::model_in_hand() const {
-    return LoadMission::armamento_especifico || holds_primary() ? weapon_object : weapon_object_secundaria;
+    return load_mission().armamento_especifico || holds_primary() ? weapon_object : weapon_object_secundaria;
 }
 
 void AutoFireCS::getweaponmodel() {
-    if (LoadMission::armamento_especifico) {
-        WeaponsManager::update_parameters_arma_cedida();
+    if (load_mission().armamento_especifico) {
+        weapons_manager().update_parameters_arma_cedida();
         allow_swap_weapon = false;
         show_swap_button();
     } else {
-        WeaponsManager::update_parameters_selected();
+        weapons_manager().update_parameters_selected();
     }
 
     const Ref<Object>& model = model_in_hand();
@@ -62,23 +63,24 @@ void AutoFireCS::getweaponmodel() {
     }
 
     const int kept = model == weapon_object ? bullets_remain_primaria : bullets_remain_secundaria;
-    bullets_remain = kept != 0 ? kept : WeaponsManager::selected_actual_capacity;
-    bullets_limited = WeaponsManager::tipo_recarga[WeaponsManager::id_arma_selected] == ReloadType::missile;
+    bullets_remain = kept != 0 ? kept : weapons_manager().selected_actual_capacity;
+    bullets_limited =
+        weapons_manager().tipo_recarga[weapons_manager().id_arma_selected] == ReloadType::missile;
     if (bullets_limited) {
-        bullets_remain = LoadMission::armamento_especifico ? LoadMission::mission_zombies_objetive
-                                                           : SaveLoadData::loadInt(save_key::missiles);
+        bullets_remain = load_mission().armamento_especifico ? load_mission().mission_zombies_objetive
+                                                             : SaveLoadData::loadInt(save_key::missiles);
     }
 
     set_clip_speeds();
     play_idle_pose();
     if (misil_created) std::exchange(misil_created, {})->destroy();
     if (bullets_limited) create_misil();
-    isCutter = WeaponsManager::id_arma_selected == WeaponId::cutter;
+    isCutter = weapons_manager().id_arma_selected == WeaponId::cutter;
     update_gui_text();
 }
 
 void AutoFireCS::set_clip_speeds() {
-    const bool is_automatic = WeaponsManager::automatic[WeaponsManager::id_arma_selected] == 1;
+    const bool is_automatic = weapons_manager().automatic[weapons_manager().id_arma_selected] == 1;
     if (!rifle_animation->has_clip("shoot")) return;
     if (!is_automatic) rifle_animation->set_all_speeds(0.5f);
     hand_animator->set_speed("shoot_dragunov", is_automatic ? 4 : 1);

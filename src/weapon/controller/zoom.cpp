@@ -22,7 +22,7 @@ constexpr float settling_seconds = 0.15f;
 }  // namespace
 
 bool AutoFireCS::can_change_zoom() const {
-    return !is_scroll_zooming && !is_reloading && Cinderwake::status_game == GameStatus::playing;
+    return !is_scroll_zooming && !is_reloading && cinderwake().status_game == GameStatus::playing;
 }
 
 Routine AutoFireCS::cambiazoom() {
@@ -32,7 +32,7 @@ Routine AutoFireCS::cambiazoom() {
     is_scroll_zooming = true;
     play_effect(cambia_zoom_sound);
 
-    const bool zooms_in = !Cinderwake::iszoom;
+    const bool zooms_in = !cinderwake().iszoom;
     if (zooms_in) {
         if (allow_radar) enable_button(PowerUp::radar, false);
         weapon_zoomINOUT->play("weaponZoomIN");
@@ -43,8 +43,8 @@ Routine AutoFireCS::cambiazoom() {
 
     if (!zoom_after_recarga) activaButtonZoom();
     // The end of the mission has put the view back, and it must stay so.
-    if (zooms_in && Cinderwake::status_game != GameStatus::over) show_zoomed_view();
-    if (WeaponsManager::selected_actual_automatic == 0) co_await wait(settling_seconds);
+    if (zooms_in && cinderwake().status_game != GameStatus::over) show_zoomed_view();
+    if (weapons_manager().selected_actual_automatic == 0) co_await wait(settling_seconds);
 
     if (!zooms_in) enable_button(PowerUp::radar, true);
     is_scroll_zooming = false;
@@ -54,12 +54,12 @@ Routine AutoFireCS::cambiazoom() {
 }
 
 void AutoFireCS::show_zoomed_view() {
-    const int weapon = WeaponsManager::id_arma_selected;
-    Cinderwake::iszoom = true;
+    const int weapon = weapons_manager().id_arma_selected;
+    cinderwake().iszoom = true;
     for (const Ref<Object>& button : {btn_move_left, btn_move_right, btn_cambiarweapon})
         button->set_active(false);
 
-    if (WeaponsManager::has_mirilla_zoom[weapon] == 1) {
+    if (weapons_manager().has_mirilla_zoom[weapon] == 1) {
         gui_zoom_mirilla->set_active(true);
         gui_mirilla->set_enabled(false);
         weapon_models->set_active(false);
@@ -67,8 +67,8 @@ void AutoFireCS::show_zoomed_view() {
     } else {
         gui_mirilla->size = tight_crosshair;
     }
-    camaraplayer->field_of_view = correctorZoomSpawnPlayer * WeaponsManager::zoom_min[weapon] *
-                                  Cinderwake::multiplier_cam_size_aditional_forzoom;
+    camaraplayer->field_of_view = correctorZoomSpawnPlayer * weapons_manager().zoom_min[weapon] *
+                                  cinderwake().multiplier_cam_size_aditional_forzoom;
     scroll_zoom();
     is_scroll_zooming = false;
 }
@@ -76,11 +76,11 @@ void AutoFireCS::show_zoomed_view() {
 void AutoFireCS::scroll_zoom() {
     if (!zoom_panel->is_active_self()) return;
     is_scroll_zooming = true;
-    const float weakest = WeaponsManager::zoom_min[WeaponsManager::id_arma_selected] + 2;
-    const float zoom = blend(WeaponsManager::selected_actual_zoom, weakest, scrollzoombar->value());
+    const float weakest = weapons_manager().zoom_min[weapons_manager().id_arma_selected] + 2;
+    const float zoom = blend(weapons_manager().selected_actual_zoom, weakest, scrollzoombar->value());
     camaraplayer->field_of_view = correctorZoomSpawnPlayer *
-                                  Cinderwake::multiplier_cam_size_aditional_forzoom * multiplicador_cam_rect *
-                                  Cinderwake::multiplier_cam_size_aditional * zoom;
+                                  cinderwake().multiplier_cam_size_aditional_forzoom *
+                                  multiplicador_cam_rect * cinderwake().multiplier_cam_size_aditional * zoom;
     scroolzoomtext->set_text(format("{:.1f}{}", zoom_score(zoom), zoom_unit()));
 }
 
@@ -90,9 +90,9 @@ void AutoFireCS::quitarzoomya() {
 }
 
 void AutoFireCS::show_normal_view() {
-    Cinderwake::iszoom = false;
+    cinderwake().iszoom = false;
     camaraplayer->field_of_view =
-        Cinderwake::multiplier_cam_size_aditional * correctorZoomSpawnPlayer * Cinderwake::default_cam_size;
+        cinderwake().multiplier_cam_size_aditional * correctorZoomSpawnPlayer * cinderwake().default_cam_size;
     gui_zoom_mirilla->set_active(false);
     zoom_panel->set_active(false);
     gui_mirilla->set_enabled(true);

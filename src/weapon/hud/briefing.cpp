@@ -24,15 +24,15 @@ struct Orders {
 };
 
 std::string kill_order() {
-    const int zombies = LoadMission::mission_zombies_objetive;
+    const int zombies = load_mission().mission_zombies_objetive;
     if (zombies == 1)
         return format("{} {}", LoadLanguage::gettext("KILL"), LoadLanguage::gettext("ONE ZOMBIE"));
     return format("{} {} {}", LoadLanguage::gettext("KILL"), zombies, LoadLanguage::gettext("ZOMBIESS"));
 }
 
 std::string special_title() {
-    switch (LoadMission::tipo3_mision_secundaria(LoadMission::mission_map, MissionType::special,
-                                                 LoadMission::number_mission)) {
+    switch (load_mission().tipo3_mision_secundaria(load_mission().mission_map, MissionType::special,
+                                                   load_mission().number_mission)) {
         case SpecialMissionKind::helicopter: return LoadLanguage::gettext("HELICOPTER");
         case SpecialMissionKind::horde: return LoadLanguage::gettext("PARTY ZOMBIE");
         case SpecialMissionKind::single_target: return LoadLanguage::gettext("SPEEDY ZOMBIE");
@@ -47,21 +47,21 @@ std::string in_capitals(std::string_view text) {
 }
 
 Orders orders() {
-    const int superzombie = LoadMission::mission_id_superzombie;
-    switch (LoadMission::mission_type) {
+    const int superzombie = load_mission().mission_id_superzombie;
+    switch (load_mission().mission_type) {
         case MissionType::campaign:
-            return {
-                format("{} {}", LoadLanguage::gettext("DAY"), LoadMission::number_mission),
-                LoadMission::human_died_permitted > 1 ? LoadLanguage::gettext("misiontext2") : kill_order()};
+            return {format("{} {}", LoadLanguage::gettext("DAY"), load_mission().number_mission),
+                    load_mission().human_died_permitted > 1 ? LoadLanguage::gettext("misiontext2")
+                                                            : kill_order()};
         case MissionType::superzombie:
             return {format("{}: {}", LoadLanguage::gettext("SUPERZOMBIE'S DAY"),
                            ZombiesNames::NombreDelZombie(superzombie)),
                     superzombie != 0 ? LoadLanguage::gettext("misiontext1") : ""};
         case MissionType::special: return {special_title(), kill_order()};
         case MissionType::daily:
-            WeaponsManager::load_if_needed();
+            weapons_manager().load_if_needed();
             return {LoadLanguage::gettext("DAILY MISSION"),
-                    WeaponsManager::shown_name(LoadMission::temporal_arma_cedida_id)};
+                    weapons_manager().shown_name(load_mission().temporal_arma_cedida_id)};
         default: return {};
     }
 }
@@ -83,10 +83,10 @@ void UIGameInitialControl::describe(Schema& schema) {
 }
 
 void UIGameInitialControl::on_create() {
-    if (LoadMission::mission_type != MissionType::special) return;
+    if (load_mission().mission_type != MissionType::special) return;
     cameraZombie->set_active(false);
     // Where finding the zombies is the task the picture is lost, but the helicopter can be seen.
-    (LoadMission::helicopter > 0 ? helicopter_view : BrokenScreen)->set_active(true);
+    (load_mission().helicopter > 0 ? helicopter_view : BrokenScreen)->set_active(true);
 }
 
 void UIGameInitialControl::on_start() {
@@ -102,25 +102,25 @@ void UIGameInitialControl::on_start() {
     button_start->set_active(false);
     after(reading_seconds, "show_start", [this] {
         button_start->set_active(true);
-        if (Cinderwake::GetTryCounter() != 0) return;
+        if (cinderwake().GetTryCounter() != 0) return;
         if (const Ref<Object> second = object().find_descendant("Button_StartWithMultiplierContainer"))
             second->set_active(false);
     });
 }
 
 void UIGameInitialControl::show_weather() {
-    const std::string& weather = LoadMission::weather;
+    const std::string& weather = load_mission().weather;
     const bool is_known = weather == Weather::sunny || weather == Weather::night || weather == Weather::rain;
-    weather_sprite->set_enabled(is_known && LoadMission::mission_type == MissionType::campaign);
+    weather_sprite->set_enabled(is_known && load_mission().mission_type == MissionType::campaign);
     if (is_known) weather_sprite->set_image("icon/weather_" + weather);
 }
 
 void UIGameInitialControl::show_reward() {
     const auto& level = ServerMaps::local_map_selected;
-    const bool is_players_level = Cinderwake::MODE_TEST_LOCALMISSION && level;
+    const bool is_players_level = cinderwake().MODE_TEST_LOCALMISSION && level;
     title_region->set_text(is_players_level ? in_capitals(level->description)
-                                            : LoadLanguage::gettext(LoadMission::actual_map_title));
-    reward_mission_text->set_number(is_players_level ? level->difficult : LoadMission::mission_reward);
+                                            : LoadLanguage::gettext(load_mission().actual_map_title));
+    reward_mission_text->set_number(is_players_level ? level->difficult : load_mission().mission_reward);
     reward_obj->set_active(!is_players_level || !(level->istestedOK || level->iscreatedbyuser));
 }
 

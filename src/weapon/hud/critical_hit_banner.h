@@ -22,7 +22,7 @@ public:
 private:
     void on_start() override {
         hide();
-        if (checkOnStart && Cinderwake::CriticalHit) show();
+        if (checkOnStart && cinderwake().CriticalHit) show();
     }
 
     Ref<Object> ui;

@@ -35,9 +35,9 @@ void ControlPause::describe(Schema& schema) {
 void ControlPause::on_start() {
     myautofire = find_component<AutoFireCS>();
     myhelicopter = find_component<HelicopterController>();
-    if (const Ref<Object> band = find_object("music"); band && Cinderwake::music_volumen > 0)
+    if (const Ref<Object> band = find_object("music"); band && cinderwake().music_volumen > 0)
         music = band->component<AudioSource>();
-    oldstatus = std::exchange(Cinderwake::status_game, GameStatus::suspended);
+    oldstatus = std::exchange(cinderwake().status_game, GameStatus::suspended);
     hold_mission(true);
 
     const int left = myautofire->zombies_left();
@@ -45,7 +45,7 @@ void ControlPause::on_start() {
         format("{} {}", left,
                left == 1 ? LoadLanguage::gettext("zombie left") : LoadLanguage::gettext("zombies left")));
     mission_description->set_text(
-        goal_text(LoadMission::mission_zombies_objetive, LoadMission::human_died_permitted));
+        goal_text(load_mission().mission_zombies_objetive, load_mission().human_died_permitted));
 
     stop_tweens(*myautofire->zombies_uipanel_obj);
     myautofire->zombies_uipanel_obj->set_local_scale(Vec3(1));
@@ -59,7 +59,7 @@ void ControlPause::start2() {
 }
 
 void ControlPause::hold_mission(bool held) {
-    Cinderwake::is_ui_window_opened = held;
+    cinderwake().is_ui_window_opened = held;
     myautofire->camaraUI->set_enabled(!held);
     if (music) held ? music->pause() : music->play();
     if (myhelicopter) held ? myhelicopter->pause_audio() : myhelicopter->start_audio();
@@ -68,23 +68,23 @@ void ControlPause::hold_mission(bool held) {
 void ControlPause::reanudar() {
     cancel("start2");
     hold_mission(false);
-    set_time_scale(Cinderwake::TimeScaleGame);
+    set_time_scale(cinderwake().TimeScaleGame);
     // A bite may have ended the mission in the moment before time stood still.
-    if (Cinderwake::status_game == GameStatus::suspended) Cinderwake::status_game = oldstatus;
+    if (cinderwake().status_game == GameStatus::suspended) cinderwake().status_game = oldstatus;
     object().destroy();
 }
 
 void ControlPause::menuprincipal() {
     cancel("start2");
     set_time_scale(1);
-    Cinderwake::status_game = GameStatus::setting_up;
-    Cinderwake::is_ui_window_opened = Cinderwake::MODE_BONUS = Cinderwake::MODE_CUTSCENE = false;
+    cinderwake().status_game = GameStatus::setting_up;
+    cinderwake().is_ui_window_opened = cinderwake().MODE_BONUS = cinderwake().MODE_CUTSCENE = false;
 
-    if (std::exchange(Cinderwake::MODE_TEST_LOCALMISSION, false)) {
+    if (std::exchange(cinderwake().MODE_TEST_LOCALMISSION, false)) {
         load_scene("ServerMaps");
-    } else if (std::exchange(Cinderwake::MODE_LEVEL_TEST, false)) {
-        Cinderwake::MODE_LEVEL_EDITOR = true;
-        load_scene(LoadMission::scenename);
+    } else if (std::exchange(cinderwake().MODE_LEVEL_TEST, false)) {
+        cinderwake().MODE_LEVEL_EDITOR = true;
+        load_scene(load_mission().scenename);
     } else {
         load_scene("main");
         record_abandoned_mission();

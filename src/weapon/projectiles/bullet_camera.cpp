@@ -47,7 +47,7 @@ void BulletFlight::disparo() {
     object().look_at(targetpoint);
     tween_move_to(object(), targetpoint, {.time = lifeTime, .delay = hesitation, .ease = Ease::linear});
     if (!soundfx) return;
-    soundfx->volume = Cinderwake::effects_volumen;
+    soundfx->volume = cinderwake().effects_volumen;
     soundfx->play_delayed(std::max(lifeTime + 0.2f, 0.1f));
 }
 

@@ -30,8 +30,8 @@ void MisilTrigger::describe(Schema& schema) {
 
 void MisilTrigger::on_start() {
     myautofire = find_component<AutoFireCS>();
-    radio_onda = static_cast<float>(WeaponsManager::selected_actual_capacity) * range_per_capacity;
-    const int level = std::max(WeaponsManager::selected_status_upgrade_capacity, 1);
+    radio_onda = static_cast<float>(weapons_manager().selected_actual_capacity) * range_per_capacity;
+    const int level = std::max(weapons_manager().selected_status_upgrade_capacity, 1);
     for (const Ref<Particles>& wave : ondasystem) wave->size *= static_cast<float>(level);
     every(0.01f, 0.025f, "grow", &MisilTrigger::grow);
 }
@@ -58,18 +58,18 @@ void MisilTrigger::on_trigger_enter(Collider& other) {
 }
 
 void MisilTrigger::push(PersonControl2& person, Vec3 place) {
-    const int weapon = WeaponsManager::id_arma_selected;
-    if (weapon >= std::ssize(WeaponsManager::forceShoot)) return;
+    const int weapon = weapons_manager().id_arma_selected;
+    if (weapon >= std::ssize(weapons_manager().forceShoot)) return;
     const Vec3 centre = object().position();
     const Vec3 force =
-        normalized(place - centre + axis::up * lift) * (WeaponsManager::forceShoot[weapon] * 1.5f);
-    person.activaBody(WeaponsManager::selected_actual_power, damage_multiplier, force, person.pecho, centre,
+        normalized(place - centre + axis::up * lift) * (weapons_manager().forceShoot[weapon] * 1.5f);
+    person.activaBody(weapons_manager().selected_actual_power, damage_multiplier, force, person.pecho, centre,
                       BodyZone::chest);
 }
 
 void MisilTrigger::check_resultado() {
     if (humanos_alcanzados > 0) {
-        Cinderwake::has_disparado_humano = true;
+        cinderwake().has_disparado_humano = true;
         myautofire->final(false);
         myautofire->endgame = true;
         return;
@@ -77,7 +77,8 @@ void MisilTrigger::check_resultado() {
     if (zombies_control.empty()) return;
 
     count_kills();
-    if (Cinderwake::zombies_objetivo < LoadMission::mission_zombies_objetive || myautofire->endgame) return;
+    if (cinderwake().zombies_objetivo < load_mission().mission_zombies_objetive || myautofire->endgame)
+        return;
     myautofire->endgame = true;
     myautofire->cancel("disparar");
     myautofire->final(true);
@@ -86,9 +87,9 @@ void MisilTrigger::check_resultado() {
 // Unlike a shot, a blast counts every zombie, and leaves turned humans out of the goal.
 void MisilTrigger::count_kills() {
     const int zombies_alcanzados = static_cast<int>(zombies_control.size());
-    Cinderwake::zombies_objetivo =
-        std::min(Cinderwake::zombies_objetivo + zombies_alcanzados, LoadMission::mission_zombies_objetive);
-    Cinderwake::zombies_died += zombies_alcanzados;
+    cinderwake().zombies_objetivo =
+        std::min(cinderwake().zombies_objetivo + zombies_alcanzados, load_mission().mission_zombies_objetive);
+    cinderwake().zombies_died += zombies_alcanzados;
     SaveLoadData::saveIntIncremental(save_key::missile_kills);
     SaveLoadData::saveIntIncremental(save_key::zombies_killed);
     SaveLoadData::saveIntIncremental(save_key::zombies_killed);

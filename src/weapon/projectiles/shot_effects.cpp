@@ -16,8 +16,9 @@ void EffectSound::describe(Schema& schema) {
 }
 
 void EffectSound::on_start() {
-    if (Cinderwake::effects_volumen <= 0) return;
-    object().component<AudioSource>()->play_once(random_element(clips), volume * Cinderwake::effects_volumen);
+    if (cinderwake().effects_volumen <= 0) return;
+    object().component<AudioSource>()->play_once(random_element(clips),
+                                                 volume * cinderwake().effects_volumen);
 }
 
 void cuttermove::describe(Schema& schema) {

@@ -24,12 +24,12 @@ constexpr float house_video_delay = 0.1f;
 void ui_resultado::leave_for(const std::string& scene) {
     settle();
     // A box that was opened since the button was pressed goes with the scene.
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     load_scene(scene);
 }
 
 void ui_resultado::load_game_scene() {
-    leave_for(LoadMission::scenename.empty() ? "room" : LoadMission::scenename);
+    leave_for(load_mission().scenename.empty() ? "room" : load_mission().scenename);
 }
 
 void ui_resultado::reiniciar() {
@@ -50,12 +50,12 @@ void ui_resultado::reiniciar() {
 
 void ui_resultado::go_to_main_menu() {
     settle();
-    if (Cinderwake::MODE_TEST_LOCALMISSION) {
-        Cinderwake::MODE_TEST_LOCALMISSION = false;
+    if (cinderwake().MODE_TEST_LOCALMISSION) {
+        cinderwake().MODE_TEST_LOCALMISSION = false;
         leave_for("ServerMaps");
-    } else if (Cinderwake::MODE_LEVEL_TEST) {
-        Cinderwake::MODE_LEVEL_EDITOR = true;
-        Cinderwake::MODE_LEVEL_TEST = false;
+    } else if (cinderwake().MODE_LEVEL_TEST) {
+        cinderwake().MODE_LEVEL_EDITOR = true;
+        cinderwake().MODE_LEVEL_TEST = false;
         load_game_scene();
     } else {
         after(leaving_delay, "go_to_main_menu2", &ui_resultado::go_to_main_menu2);
@@ -64,7 +64,7 @@ void ui_resultado::go_to_main_menu() {
 
 void ui_resultado::go_to_weapon_shop() {
     settle();
-    Cinderwake::shop_show_id_weapon = id_weapon;
+    cinderwake().shop_show_id_weapon = id_weapon;
     after(leaving_delay, "go_to_weapon_shop2", &ui_resultado::go_to_weapon_shop2);
 }
 
@@ -101,14 +101,14 @@ void ui_resultado::BonusMultiplier() {
     btn_multiplierBonus->set_active(false);
     ad_reward_obj->set_active(true);
     ad_reward_txt->set_text(format("+{}", bonus));
-    total_text->set_number(totalmoney + bonus + Cinderwake::secretbox_dinero_conseguido);
+    total_text->set_number(totalmoney + bonus + cinderwake().secretbox_dinero_conseguido);
     ui_dinerolocal_txt->set_number(totalmoney + bonus);
     Metricas::played_monedas_ganadas = totalmoney + bonus;
     Metricas::add_datos_to_file();
 }
 
 void ui_resultado::go_video_reward() {
-    if (Cinderwake::is_ui_window_opened) return;
+    if (cinderwake().is_ui_window_opened) return;
     if (extra_premio_title_text) extra_premio_title_text->set_text(LoadLanguage::gettext("LOADING VIDEO..."));
     pressRequestVideo = true;
     desactivar_boton_siguiente();

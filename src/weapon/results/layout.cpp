@@ -27,8 +27,8 @@ constexpr float perfect_factor = 1.2f;
 constexpr std::array paid_difficulties{50, 100, 150, 200};
 
 int outcome() {
-    if (Cinderwake::iscompleted) return MissionOutcome::completed;
-    return Cinderwake::has_disparado_humano ? MissionOutcome::shot_a_human : MissionOutcome::failed;
+    if (cinderwake().iscompleted) return MissionOutcome::completed;
+    return cinderwake().has_disparado_humano ? MissionOutcome::shot_a_human : MissionOutcome::failed;
 }
 
 std::string outcome_title() {
@@ -63,30 +63,30 @@ void ui_resultado::Start01() {
 void ui_resultado::Start02() {
     if (std::exchange(unavez, true)) return;
     uiFINAL->set_active(true);
-    if (Cinderwake::iscompleted) Cinderwake::MODE_CUTSCENE = false;
+    if (cinderwake().iscompleted) cinderwake().MODE_CUTSCENE = false;
     final_text->set_text(outcome_title());
-    ui_resultado_normal->set_active(!Cinderwake::MODE_TEST_LOCALMISSION);
-    ui_resultado_localmission->set_active(Cinderwake::MODE_TEST_LOCALMISSION);
-    Cinderwake::MODE_TEST_LOCALMISSION ? lay_out_player_level() : lay_out_mission();
+    ui_resultado_normal->set_active(!cinderwake().MODE_TEST_LOCALMISSION);
+    ui_resultado_localmission->set_active(cinderwake().MODE_TEST_LOCALMISSION);
+    cinderwake().MODE_TEST_LOCALMISSION ? lay_out_player_level() : lay_out_mission();
 
     // A video multiplies the pay, so it is not offered for none.
-    btn_multiplierBonus->set_active(Cinderwake::iscompleted && totalmoney > 0);
+    btn_multiplierBonus->set_active(cinderwake().iscompleted && totalmoney > 0);
     if (money_is_due) after(pay_delay, "contarmoney", &ui_resultado::contarmoney);
 }
 
 void ui_resultado::lay_out_player_level() {
     const ServerMaps::mapainfo level = ServerMaps::local_map_selected.value_or(ServerMaps::mapainfo{});
-    const bool won = Cinderwake::iscompleted;
-    Cinderwake::money_objetivo = 0;
-    ui_levelname_txt->set_text(LoadMission::mission_description);
+    const bool won = cinderwake().iscompleted;
+    cinderwake().money_objetivo = 0;
+    ui_levelname_txt->set_text(load_mission().mission_description);
     ui_zombies_txt->set_text(
-        format("{}/{}", Cinderwake::zombies_died, LoadMission::mission_zombies_objetive));
+        format("{}/{}", cinderwake().zombies_died, load_mission().mission_zombies_objetive));
     btn_comparte_fb->set_active(won && !level.iscreatedbyuser);
     stamp(won ? ui_result_icon_ok : ui_result_icon_nook);
     activar_boton_siguiente();
     won ? desactivar_boton_reiniciar() : activar_boton_reiniciar();
-    if (won && !LoadMission::localfilename.empty())
-        preferences().set_int(LoadMission::localfilename + "_tested", 1);
+    if (won && !load_mission().localfilename.empty())
+        preferences().set_int(load_mission().localfilename + "_tested", 1);
 
     money_is_due = won && !level.istestedOK && !level.iscreatedbyuser;
     if (money_is_due && std::ranges::count(paid_difficulties, level.difficult) > 0)
@@ -99,7 +99,7 @@ void ui_resultado::lay_out_mission() {
     myrankcontrol = find_component<rankcontrol>();
     heartscontrol = find_component<HeartsControl>();
     SaveLoadData::saveIntIncremental("partidasjugadas");
-    SaveLoadData::saveIntIncremental(save_key::missions_finished(LoadMission::mission_map));
+    SaveLoadData::saveIntIncremental(save_key::missions_finished(load_mission().mission_map));
     show_outcome();
     add_up_pay();
     after(line_delay, "paso1", &ui_resultado::paso1);
@@ -110,47 +110,48 @@ void ui_resultado::lay_out_mission() {
 }
 
 void ui_resultado::show_outcome() {
-    const bool won = Cinderwake::iscompleted;
+    const bool won = cinderwake().iscompleted;
     desactivar_boton_siguiente();
     desactivar_boton_reiniciar();
-    activara_btn_reiniciar = !won && !Cinderwake::es_arma_cedida;
+    activara_btn_reiniciar = !won && !cinderwake().es_arma_cedida;
     stamp(won ? ui_result_main_icon_ok : ui_result_main_icon_nook);
-    LoadMission::last_mission_completado_played = outcome();
+    load_mission().last_mission_completado_played = outcome();
 
-    Cinderwake::money_objetivo = won ? LoadMission::mission_reward : 0;
-    description_mission_text->set_text(LoadLanguage::gettext(LoadMission::mission_description));
-    objetivo_text->set_number(Cinderwake::money_objetivo);
+    cinderwake().money_objetivo = won ? load_mission().mission_reward : 0;
+    description_mission_text->set_text(LoadLanguage::gettext(load_mission().mission_description));
+    objetivo_text->set_number(cinderwake().money_objetivo);
     for (const Ref<Text>& line : {zombiesdied_text, headshots_text, safehumans_text, total_text})
         line->set_text("");
 }
 
 void ui_resultado::add_up_pay() {
-    totalmoney = Cinderwake::multiplier_coins *
-                 (Cinderwake::money_objetivo + Cinderwake::zombies_died * Cinderwake::money_for_each_extra +
-                  Cinderwake::headshots * Cinderwake::money_for_headshot);
+    totalmoney =
+        cinderwake().multiplier_coins *
+        (cinderwake().money_objetivo + cinderwake().zombies_died * cinderwake().money_for_each_extra +
+         cinderwake().headshots * cinderwake().money_for_headshot);
     money_is_due = true;
-    rank_is_due = Cinderwake::iscompleted && myrankcontrol;
+    rank_is_due = cinderwake().iscompleted && myrankcontrol;
 
-    bPerfet = Cinderwake::iscompleted && Cinderwake::disparos <= LoadMission::mission_zombies_objetive;
+    bPerfet = cinderwake().iscompleted && cinderwake().disparos <= load_mission().mission_zombies_objetive;
     if (bPerfet) {
         totalmoney = static_cast<int>(static_cast<float>(totalmoney) * perfect_factor);
         ui_resultado_perfect->set_active(true);
-        ui_resultado_perfect_zombies->set_text(format("{} {} {} {}!", LoadMission::mission_zombies_objetive,
-                                                      LoadLanguage::gettext("zombies"), Cinderwake::disparos,
+        ui_resultado_perfect_zombies->set_text(format("{} {} {} {}!", load_mission().mission_zombies_objetive,
+                                                      LoadLanguage::gettext("zombies"), cinderwake().disparos,
                                                       LoadLanguage::gettext("shots")));
         ui_resultado_perfect_total->set_number(totalmoney);
     }
     // Shown only: the box paid when it was opened.
-    if (Cinderwake::secretbox_dinero_conseguido != 0 && secretbox_obj) {
+    if (cinderwake().secretbox_dinero_conseguido != 0 && secretbox_obj) {
         secretbox_obj->set_active(true);
-        secretbox_text->set_number(Cinderwake::secretbox_dinero_conseguido);
+        secretbox_text->set_number(cinderwake().secretbox_dinero_conseguido);
     }
 }
 
 void ui_resultado::offer_lent_weapon() {
     offertoshow = OffersManager::load_and_pick();
-    if (!Cinderwake::es_arma_cedida) return;
-    id_weapon = LoadMission::temporal_arma_cedida_id;
+    if (!cinderwake().es_arma_cedida) return;
+    id_weapon = load_mission().temporal_arma_cedida_id;
     const AshfallOffer* offer = OffersManager::GetOfferToShow();
     if (offer && offer->WeaponID == id_weapon) {
         instantiate("Prefabs/ui_ontimeoffer");
@@ -167,11 +168,11 @@ void ui_resultado::report_mission() {
     if (heartscontrol) heartscontrol->check_energy_flurry();
     Metricas::sendMissionToFlurry();
     Metricas::add_datos_to_file();
-    if (Cinderwake::iscompleted) {
-        if (LoadMission::unblock_next_type == UnlockCode::extreme_mode)
+    if (cinderwake().iscompleted) {
+        if (load_mission().unblock_next_type == UnlockCode::extreme_mode)
             Metricas::flurry_logScene("ModoExtreme");
-        if (LoadMission::unblock_next_map != 0)
-            Metricas::flurry_logRegionCompletada(std::to_string(LoadMission::mission_map));
+        if (load_mission().unblock_next_map != 0)
+            Metricas::flurry_logRegionCompletada(std::to_string(load_mission().mission_map));
     }
     ScreenCapture::logger_add_line(
         format("{}{}", outcome_for_log(),

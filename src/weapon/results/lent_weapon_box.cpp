@@ -18,11 +18,11 @@ void ui_box_arma::describe(Schema& schema) {
 }
 
 void ui_box_arma::on_create() {
-    Cinderwake::is_ui_window_opened = true;
-    id_arma_cedida = LoadMission::temporal_arma_cedida_id;
+    cinderwake().is_ui_window_opened = true;
+    id_arma_cedida = load_mission().temporal_arma_cedida_id;
     show_on_stand(id_arma_cedida, arma_ref_pos);
-    arma_name->set_text(WeaponsManager::shown_name(id_arma_cedida));
-    weapon_description->set_text(LoadLanguage::gettext(WeaponsManager::weapon_description[id_arma_cedida]));
+    arma_name->set_text(weapons_manager().shown_name(id_arma_cedida));
+    weapon_description->set_text(LoadLanguage::gettext(weapons_manager().weapon_description[id_arma_cedida]));
 }
 
 void ui_box_arma::go_to_weapon_shop() {
@@ -30,7 +30,7 @@ void ui_box_arma::go_to_weapon_shop() {
 }
 
 void ui_box_arma::go_to_main_menu() {
-    Cinderwake::is_ui_window_opened = false;
+    cinderwake().is_ui_window_opened = false;
     object().set_active(false);
 }
 

@@ -83,23 +83,23 @@ void ui_resultado::on_background(bool in_background) {
 
 void ui_resultado::paso1() {
     credit_rank();
-    zombiesdied_text->set_number(Cinderwake::zombies_died * Cinderwake::money_for_each_extra);
+    zombiesdied_text->set_number(cinderwake().zombies_died * cinderwake().money_for_each_extra);
     after(line_delay, "paso2", &ui_resultado::paso2);
 }
 
 void ui_resultado::paso2() {
-    headshots_text->set_number(Cinderwake::headshots * Cinderwake::money_for_headshot);
+    headshots_text->set_number(cinderwake().headshots * cinderwake().money_for_headshot);
     after(line_delay, "paso4", &ui_resultado::paso4);
 }
 
 // Humans kept safe are not paid for, so no step leads here.
 void ui_resultado::paso3() {
-    safehumans_text->set_number(Cinderwake::safehumans * Cinderwake::money_for_each_extra);
+    safehumans_text->set_number(cinderwake().safehumans * cinderwake().money_for_each_extra);
 }
 
 void ui_resultado::paso4() {
-    total_text->set_number(totalmoney + Cinderwake::secretbox_dinero_conseguido);
-    ui_doble_coins->set_active(Cinderwake::multiplier_coins > 1);
+    total_text->set_number(totalmoney + cinderwake().secretbox_dinero_conseguido);
+    ui_doble_coins->set_active(cinderwake().multiplier_coins > 1);
     preferences().set_int(missions_played_key, preferences().get_int(missions_played_key) + 1);
     if (activara_btn_reiniciar) activar_boton_reiniciar();
     after(line_delay, "paso5", &ui_resultado::paso5);
@@ -120,7 +120,7 @@ void ui_resultado::contarmoney() {
 }
 
 void ui_resultado::credit_rank() {
-    if (std::exchange(rank_is_due, false)) myrankcontrol->suma(LoadMission::aumento_rank, rank_up_delay);
+    if (std::exchange(rank_is_due, false)) myrankcontrol->suma(load_mission().aumento_rank, rank_up_delay);
 }
 
 void ui_resultado::settle() {
