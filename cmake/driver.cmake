@@ -18,34 +18,20 @@ endforeach()
 
 # The same scripts check every screen that they reach, in every language and at 4:3, 16:9 and 21:9: its
 # layout, and that its words come from the language's table; a monkey checks after each of its actions.
-# Left out: the career, which answers the boxes that it meets by their English captions, the scripts that
-# start on a test's own scene, the first launch, which reads the English privacy policy, and the bonus round
-# away from 16:9: its box draws a prize by chance, and the aim takes as many frames as the screen has
-# pixels, so only there is the prize money.
+# The driver plays a script at each size in turn; a script's flags line says where it is not checked, and why.
 set(checked_languages en es fr it de ru)
-set(checked_sizes 1024x768 1280x720 2560x1080)
+set(checked_sizes "")
 # Under the sanitizers one turn tries the checks' own code; the others would only repeat the game's.
 if(ASHFALL_SANITIZE)
     set(checked_languages en)
-    set(checked_sizes 1280x720)
+    set(checked_sizes --check-sizes 1280x720)
 endif()
 foreach(script ${play_scripts})
     string(REGEX REPLACE "\\.[a-z]+$" "" name ${script})
-    if(name MATCHES "^career_start$|^driver_plays_the_toolkit$|^house_ad$|^energy_for_a_video$")
-        continue()
-    endif()
     foreach(language ${checked_languages})
-        if(name STREQUAL "first_launch" AND NOT language STREQUAL "en")
-            continue()
-        endif()
-        foreach(size ${checked_sizes})
-            if(name STREQUAL "bonus_round" AND NOT size STREQUAL "1280x720")
-                continue()
-            endif()
-            add_test(NAME Screens.${name}.${language}.${size}
-                     COMMAND drive --check layout,language --language ${language} --size ${size}
-                             ${CMAKE_SOURCE_DIR}/tests/play/${script})
-        endforeach()
+        add_test(NAME Screens.${name}.${language}
+                 COMMAND drive --check layout,language --check-languages ${language} ${checked_sizes}
+                         ${CMAKE_SOURCE_DIR}/tests/play/${script})
     endforeach()
 endforeach()
 

@@ -203,7 +203,7 @@ TEST_F(CampaignContent, ASensibleBuyerCanAffordWhatEachDayRecommends) {
         return base + (best - base) * level / 4.0f;
     };
     const auto step_price = [](int id, int stat, int level) {
-        const std::array<std::array<CheckedList<int>*, 4>, 4> steps{{
+        const std::array<std::array<CheckedList<int> Weapons::*, 4>, 4> steps{{
             {&Weapons::mejora_power_1, &Weapons::mejora_power_2, &Weapons::mejora_power_3,
              &Weapons::mejora_power_4},
             {&Weapons::mejora_stability_1, &Weapons::mejora_stability_2, &Weapons::mejora_stability_3,
@@ -213,7 +213,8 @@ TEST_F(CampaignContent, ASensibleBuyerCanAffordWhatEachDayRecommends) {
             {&Weapons::mejora_capacity_1, &Weapons::mejora_capacity_2, &Weapons::mejora_capacity_3,
              &Weapons::mejora_capacity_4},
         }};
-        return (*steps.at(static_cast<std::size_t>(stat)).at(static_cast<std::size_t>(level)))[id];
+        return (weapons_manager().*
+                steps.at(static_cast<std::size_t>(stat)).at(static_cast<std::size_t>(level)))[id];
     };
     /// The lowest level of each stat at which the weapon meets the loaded mission's recommendations.
     const auto levels_needed = [&](int id) -> std::optional<std::array<int, 4>> {

@@ -3,6 +3,7 @@
 // initialisers matters.
 #include <gtest/gtest.h>
 
+#include "core/state/game_state.h"
 #include "platform/base/process_state.h"
 #include "platform/math/random.h"
 #include "platform/render/render_system.h"
@@ -15,6 +16,7 @@ constexpr std::uint64_t early_seed = 99;
 const bool written = [] {
     set_bones_per_point(1);
     game_random() = Random(early_seed);
+    cinderwake().partidasjugadas = 5;
     return true;
 }();
 
@@ -23,8 +25,10 @@ struct SeenAtTheStart : testing::Environment {
     void SetUp() override {
         bones = bones_per_point();
         number = game_random().next();
+        played = cinderwake().partidasjugadas;
     }
     static inline int bones = 0;
+    static inline int played = 0;
     static inline std::uint64_t number = 0;
 };
 
@@ -34,9 +38,11 @@ TEST(ProcessState, WhatAStaticInitialiserWritesIsKept) {
     EXPECT_TRUE(written);
     EXPECT_EQ(SeenAtTheStart::bones, 1);
     EXPECT_EQ(SeenAtTheStart::number, Random(early_seed).next());
+    EXPECT_EQ(SeenAtTheStart::played, 5);
 
     reset_process_state();
     EXPECT_EQ(bones_per_point(), 2) << "the reset still covers it";
+    EXPECT_EQ(cinderwake().partidasjugadas, 0);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ void register_frontend_components() {
                         ui_box_aceptarmision>();
     register_components<notes, NoteSlot, ZombieScene, ModeTutorial, TutorialPointer>();
     register_components<tk2dTextEffects, tk2dButtonEffects, tk2dButtonParpadeo, tk2dRadar>();
-    register_components<AdjustPos, AdjustScreen, progressbarfollow, ProgressBar, ProgressBarSelected>();
+    register_components<AdjustPos, AdjustScreen, SpreadRow, progressbarfollow, ProgressBar,
+                        ProgressBarSelected>();
     register_components<SetLanguageText, infoversion, textoffsetinfunction, Untranslated>();
     register_components<ShowHideResolution, ShowOnHideOn, SocialNetworksBanner, hideAction>();
     register_components<ui_loading_scene, tips, Notice>();

@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 #include <set>
 
@@ -34,26 +35,36 @@ std::string take_literals(std::string_view& code) {
     return text;
 }
 
-/// The keys of the calls whose whole argument is literal.
-std::vector<std::string> keys_asked_for(std::string_view code) {
-    constexpr std::string_view call = "gettext(";
+/// The keys of the calls whose whole first argument is literal.
+std::vector<std::string> keys_asked_for(std::string_view code, std::string_view call = "gettext(") {
     std::vector<std::string> keys;
     for (auto at = code.find(call); at != std::string_view::npos; at = code.find(call)) {
         code.remove_prefix(at + call.size());
         const std::string key = take_literals(code);
-        if (!key.empty() && code.starts_with(')')) keys.push_back(key);
+        if (!key.empty() && (code.starts_with(')') || code.starts_with(','))) keys.push_back(key);
     }
     return keys;
 }
 
-/// Each key that the game needs, with one place that needs it.
-std::map<std::string, std::string> needed_keys() {
+/// Each key that the sources ask for in these calls, with one place that asks for it.
+std::map<std::string, std::string> keys_in_sources(std::initializer_list<std::string_view> calls) {
     std::map<std::string, std::string> keys;
     for (const auto& file : std::filesystem::recursive_directory_iterator(source_folder() / "src")) {
         if (!file.is_regular_file()) continue;
-        for (const std::string& key : keys_asked_for(*read_file(file.path())))
-            keys.emplace(key, file.path().filename());
+        const std::string code = *read_file(file.path());
+        for (const std::string_view call : calls) {
+            for (const std::string& key : keys_asked_for(code, call))
+                keys.emplace(key, file.path().filename());
+        }
     }
+    return keys;
+}
+
+const std::initializer_list<std::string_view> counting_calls{"::counted(", "gettext_counted("};
+
+/// Each key that the game needs, with one place that needs it.
+std::map<std::string, std::string> needed_keys() {
+    std::map<std::string, std::string> keys = keys_in_sources({"gettext(", "::counted(", "gettext_counted("});
     weapons_manager().Load_armas();
     for (const std::string& key : weapons_manager().weapon_description) keys.emplace(key, "the weapon table");
     for (const std::string& key : weapons_manager().arma_name) keys.emplace(key, "the weapon table");
@@ -85,6 +96,68 @@ TEST(KeyScanner, FindsWholeLiteralKeysOnly) {
     const char* code =
         R"code(gettext("a (b)") + gettext( "say \"hi\" " "twice") + gettext("tip" + n) + gettext(key))code";
     EXPECT_THAT(keys_asked_for(code), testing::ElementsAre("a (b)", "say \"hi\" twice"));
+    EXPECT_THAT(keys_asked_for(R"code(counted("days", n) + counted(key, n))code", "counted("),
+                testing::ElementsAre("days"));
+}
+
+// What the tables count: whatever the code counts, and every text that gives forms.
+std::set<std::string> counted_keys() {
+    std::set<std::string> keys;
+    for (const auto& [key, asked_by] : keys_in_sources(counting_calls)) keys.insert(key);
+    for (const std::string_view code : LoadLanguage::codes) {
+        LoadLanguage::load_language(code);
+        for (const auto& [key, text] : LoadLanguage::languageText) {
+            if (text.find('|') != std::string::npos) keys.insert(key);
+        }
+    }
+    return keys;
+}
+
+TEST_F(TextContent, EveryCountedTextHasTheFormsOfItsLanguage) {
+    constexpr std::array counts{0, 1, 2, 5, 11, 21, 101};
+    struct Language {
+        std::string_view code;
+        std::size_t forms;
+        std::array<std::size_t, counts.size()> form;  ///< The form that each count takes.
+    };
+    // One and other; French counts 0 as one; Russian has one, few and many.
+    const std::vector<Language> languages{{"en", 2, {1, 0, 1, 1, 1, 1, 1}}, {"de", 2, {1, 0, 1, 1, 1, 1, 1}},
+                                          {"es", 2, {1, 0, 1, 1, 1, 1, 1}}, {"it", 2, {1, 0, 1, 1, 1, 1, 1}},
+                                          {"fr", 2, {0, 0, 1, 1, 1, 1, 1}}, {"ru", 3, {2, 0, 1, 2, 2, 0, 0}}};
+    const std::set<std::string> keys = counted_keys();
+    ASSERT_GE(keys.size(), 5);
+    for (const Language& language : languages) {
+        LoadLanguage::change_language_to(language.code);
+        for (const std::string& key : keys) {
+            const std::vector<std::string> forms = split(LoadLanguage::gettext(key), '|');
+            EXPECT_EQ(forms.size(), language.forms) << "language_" << language.code << ": " << key;
+            if (forms.size() != language.forms) continue;
+            for (std::size_t i = 0; i < counts.size(); ++i) {
+                const std::string number = std::to_string(counts.at(i));
+                const std::string& form = forms.at(language.form.at(i));
+                EXPECT_EQ(LoadLanguage::counted(key, counts.at(i)), form.find('#') == std::string::npos
+                                                                        ? number + " " + form
+                                                                        : replace_all(form, "#", number))
+                    << language.code << " " << key;
+            }
+        }
+    }
+
+    struct Case {
+        std::string_view code, key;
+        int count;
+        std::string shown;
+    };
+    for (const Case& row :
+         {Case{"en", "zombies", 1, "1 zombie"}, Case{"en", "shots", 1, "1 shot"},
+          Case{"en", "Days until you get", 1, "1 day until you get"},
+          Case{"de", "Days until you get", 1, "1 Tag bis zur Waffe"},
+          Case{"ru", "Days until you get", 1, "1 день до получения"},
+          Case{"ru", "Days until you get", 3, "3 дня до получения"}, Case{"ru", "shots", 21, "21 выстрел"},
+          Case{"de", "BUY # ITEMS", 3, "3 STÜCK KAUFEN"}}) {
+        LoadLanguage::change_language_to(row.code);
+        EXPECT_EQ(LoadLanguage::counted(row.key, row.count), row.shown) << row.code;
+    }
 }
 
 TEST_F(TextContent, EveryLanguageHasEveryKey) {

@@ -46,13 +46,28 @@ TEST_F(Armoury, BeingShortSpendsNothingAndKeepsTheShopStill) {
     EXPECT_TRUE(cinderwake().is_ui_window_opened);
 }
 
-// Supplies, regions and units come from data files and code, and all of them go through the language tables.
+TEST_F(Armoury, OnlyWhatIsForSaleShowsAPrice) {
+    struct Case {
+        int weapon;
+        bool priced;
+    };
+    for (const Case& row : {Case{0, false}, Case{rattler, false}, Case{WeaponId::missile_launcher, true},
+                            Case{WeaponId::slow_motion, true}}) {
+        open_shop_on(row.weapon);
+        step(3);
+        EXPECT_EQ(is_shown("price"), row.priced) << row.weapon;
+        EXPECT_EQ(is_shown("money_icon") || is_shown("gold_icon"), row.priced) << row.weapon;
+    }
+}
+
+// Supplies, regions, units and decimal commas come from data files and code, and all of them go through the
+// language tables.
 TEST_F(Armoury, TheShopSpeaksRussianDownToItsUnits) {
     LoadLanguage::load_language("ru");
     open_shop_on(rattler);
     step(3);
     EXPECT_EQ(label_of("region_name"), "1-ДЖЭКСОНВИЛЛ");
-    EXPECT_EQ(label_of("figures/zoom/maximum"), "4.5×");
+    EXPECT_EQ(label_of("figures/zoom/maximum"), "4,5×");
     EXPECT_EQ(label_of("figures/infrared/value"), "0с");
     EXPECT_EQ(label_of("figures/reload/unit"), "с");
 
@@ -61,7 +76,7 @@ TEST_F(Armoury, TheShopSpeaksRussianDownToItsUnits) {
     EXPECT_EQ(label_of("weapon_name"), "Адреналин");
     EXPECT_FALSE(is_shown("region"));
     tap("btn_buy");
-    EXPECT_EQ(label_of("question"), "Купить 3 шт. Адреналин?");
+    EXPECT_EQ(label_of("question"), "Купить 3 штуки: Адреналин?");
 }
 
 TEST_F(Armoury, AVideoPaysTheWeaponThatItWasAskedFor) {

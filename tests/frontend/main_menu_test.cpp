@@ -131,6 +131,24 @@ TEST_F(MainMenu, ThePictureSwitchesStartOffTakeEffectAtOnceAndHoldAfterARestart)
     EXPECT_EQ(spent_on(), std::pair(true, false));
 }
 
+TEST_F(MainMenu, TheOptionsBottomRowLeavesNoGapAndMakesRoomToApplyALanguage) {
+    visit();
+    tap("btn_options");
+    const auto row = [] {
+        std::vector<float> places;
+        for (const char* button : {"btn_layout", "btn_credits", "btn_reset", "btn_apply"}) {
+            if (const Ref<Object> shown = find_object(button); shown && shown->is_active())
+                places.push_back(shown->local_position().x);
+        }
+        return places;
+    };
+    step(1);
+    EXPECT_THAT(row(), testing::ElementsAre(-87, 0, 87));
+    tap("language/less");
+    step(1);
+    EXPECT_THAT(row(), testing::ElementsAre(-87, -29, 29, 87));
+}
+
 TEST_F(MainMenu, ARatingIsAskedForAfterTenMinutesUntilItIsGiven) {
     visit();
     EXPECT_FALSE(is_shown("btn_rate"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "core/state/constants.h"
 #include "core/text/language.h"
@@ -48,17 +49,37 @@ std::u32string comparable(std::string_view text) {
     return characters;
 }
 
-/// Blanks out each whole-word appearance of a piece, the longest pieces first.
-void remove_pieces(std::u32string& text, const std::vector<std::u32string>& pieces) {
-    for (const std::u32string& piece : pieces) {
-        for (auto at = text.find(piece); at != std::u32string::npos; at = text.find(piece, at + 1)) {
-            const bool starts_word = at == 0 || !is_letter(text[at - 1]) || !is_letter(piece.front());
-            const std::size_t end = at + piece.size();
-            const bool ends_word = end == text.size() || !is_letter(text[end]) || !is_letter(piece.back());
-            if (starts_word && ends_word)
-                std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(at), piece.size(), U' ');
-        }
+/// Blanks out each whole-word appearance of the piece.
+void remove_piece(std::u32string& text, const std::u32string& piece) {
+    for (auto at = text.find(piece); at != std::u32string::npos; at = text.find(piece, at + 1)) {
+        const bool starts_word = at == 0 || !is_letter(text[at - 1]) || !is_letter(piece.front());
+        const std::size_t end = at + piece.size();
+        const bool ends_word = end == text.size() || !is_letter(text[end]) || !is_letter(piece.back());
+        if (starts_word && ends_word)
+            std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(at), piece.size(), U' ');
     }
+}
+
+/// Takes out the pieces of both lists, each sorted longest first, the longest pieces first.
+void remove_pieces(std::u32string& text, const std::vector<std::u32string>& some,
+                   const std::vector<std::u32string>& others) {
+    auto one = some.begin();
+    auto other = others.begin();
+    while (one != some.end() || other != others.end()) {
+        const bool takes_one = other == others.end() || (one != some.end() && one->size() >= other->size());
+        remove_piece(text, takes_one ? *one++ : *other++);
+    }
+}
+
+/// Comparable forms of the texts, without blank ones, the longest first.
+std::vector<std::u32string> pieces_of(const std::vector<std::string>& texts) {
+    std::vector<std::u32string> pieces;
+    for (const std::string& text : texts) pieces.push_back(comparable(text));
+    std::erase_if(pieces, [](const std::u32string& piece) {
+        return std::ranges::all_of(piece, [](char32_t character) { return character == ' '; });
+    });
+    std::ranges::sort(pieces, [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return pieces;
 }
 
 /// The names that every language shows as they are.
@@ -110,49 +131,85 @@ bool is_untranslated_on_purpose(const Object& object) {
     return false;
 }
 
-std::vector<std::u32string> translations_and_names() {
-    std::vector<std::u32string> pieces;
+/// Every form of every text of the current language's table.
+std::vector<std::string> table_texts() {
+    std::vector<std::string> texts;
     for (const auto& [key, value] : LoadLanguage::languageText) {
-        for (const std::string& form : split(value, '|')) pieces.push_back(comparable(form));
+        // A "#" in a counted form stands for its number.
+        for (const std::string& form : split(value, '|')) {
+            for (const std::string& words : split(form, '#')) texts.push_back(words);
+        }
     }
-    for (const std::string& name : lasting_names()) pieces.push_back(comparable(name));
-    std::erase_if(pieces, [](const std::u32string& piece) {
-        return std::ranges::all_of(piece, [](char32_t character) { return character == ' '; });
-    });
-    std::ranges::sort(pieces, [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return pieces;
+    return texts;
+}
+
+/// What is left of a text that is not a translation, a name or part of a document: words, but no
+/// numbers or codes such as "2C", which hold a digit.
+std::string leftover_words(const std::u32string& rest) {
+    std::vector<std::string> words;
+    for (const std::string& token : split(to_utf8(rest), ' ')) {
+        const std::u32string characters = from_utf8(token);
+        std::u32string letters;
+        std::ranges::copy_if(characters, std::back_inserter(letters), is_letter);
+        const bool has_digit =
+            std::ranges::any_of(characters, [](char32_t c) { return c >= '0' && c <= '9'; });
+        if (!letters.empty() && !has_digit) words.push_back(to_utf8(letters));
+    }
+    return join(words, " ");
 }
 
 }  // namespace
 
-std::vector<std::string> layout_problems() {
-    return layout_faults(survey_interface());
+/// What the language check knows of one language.
+struct ScreenChecks::Language {
+    std::vector<std::u32string> table;      ///< The texts of its table, the longest first.
+    std::vector<std::u32string> documents;  ///< What it has beside the table.
+    /// The names that every language shows as they are, as they stood when last looked at, and their
+    /// comparable forms.
+    std::vector<std::string> names;
+    std::vector<std::u32string> name_pieces;
+    /// What is left of each text once the pieces are taken out, for those names.
+    std::unordered_map<std::string, std::string> leftovers;
+};
+
+ScreenChecks::ScreenChecks(std::vector<Check> checks) : checks_(std::move(checks)) {}
+
+ScreenChecks::~ScreenChecks() = default;
+
+ScreenChecks::Language& ScreenChecks::current_language() {
+    // The table is read after the consent screen has been checked in the device's language.
+    const std::string key = format("{} {} {}", LoadLanguage::language, host().device().language,
+                                   LoadLanguage::languageText.size());
+    std::unique_ptr<Language>& known = languages_[key];
+    if (!known)
+        known = std::make_unique<Language>(Language{pieces_of(table_texts()), documents(), {}, {}, {}});
+    std::vector<std::string> names = lasting_names();
+    if (names != known->names) {
+        known->name_pieces = pieces_of(names);
+        known->names = std::move(names);
+        known->leftovers.clear();
+    }
+    return *known;
 }
 
-std::vector<std::string> untranslated_texts() {
-    const std::vector<std::u32string> pieces = translations_and_names();
-    const std::vector<std::u32string> texts = documents();
+std::vector<std::string> ScreenChecks::untranslated_texts(const InterfaceSurvey& survey) {
+    Language& language = current_language();
     std::vector<std::string> problems;
-    for (const SeenText& seen : survey_interface().texts) {
+    for (const SeenText& seen : survey.texts) {
         if (is_untranslated_on_purpose(seen.text->object())) continue;
-        std::u32string rest = comparable(seen.text->text());
-        if (std::ranges::any_of(
-                texts, [&](const std::u32string& text) { return text.find(rest) != std::u32string::npos; }))
-            continue;
-        remove_pieces(rest, pieces);
-        // What is left, but for numbers and codes such as "2C", which hold a digit.
-        std::vector<std::string> words;
-        for (const std::string& token : split(to_utf8(rest), ' ')) {
-            const std::u32string characters = from_utf8(token);
-            std::u32string letters;
-            std::ranges::copy_if(characters, std::back_inserter(letters), is_letter);
-            const bool has_digit =
-                std::ranges::any_of(characters, [](char32_t c) { return c >= '0' && c <= '9'; });
-            if (!letters.empty() && !has_digit) words.push_back(to_utf8(letters));
+        const std::string& text = seen.text->text();
+        auto found = language.leftovers.find(text);
+        if (found == language.leftovers.end()) {
+            std::u32string rest = comparable(text);
+            const bool in_a_document = std::ranges::any_of(
+                language.documents,
+                [&](const std::u32string& document) { return document.find(rest) != std::u32string::npos; });
+            if (!in_a_document) remove_pieces(rest, language.table, language.name_pieces);
+            found = language.leftovers.emplace(text, in_a_document ? "" : leftover_words(rest)).first;
         }
-        if (const std::string left = join(words, " "); !left.empty()) {
-            problems.push_back(format("\"{}\" ({}) is not from the \"{}\" table: \"{}\"", seen.text->text(),
-                                      seen.text->object().path(), LoadLanguage::language, left));
+        if (!found->second.empty()) {
+            problems.push_back(format("\"{}\" ({}) is not from the \"{}\" table: \"{}\"", text,
+                                      seen.text->object().path(), LoadLanguage::language, found->second));
         }
     }
     return problems;
@@ -168,19 +225,20 @@ void read_check(std::string_view word, Check& check) {
     }
 }
 
-std::vector<std::string> screen_problems(const std::vector<Check>& checks) {
-    std::vector<std::string> problems;
+std::vector<std::string> ScreenChecks::problems(const std::vector<Check>& checks) {
+    const InterfaceSurvey survey = survey_interface();
+    std::vector<std::string> found;
     for (const Check check : checks) {
-        const std::vector<std::string> found =
-            check == Check::layout ? layout_problems() : untranslated_texts();
-        problems.insert(problems.end(), found.begin(), found.end());
+        const std::vector<std::string> more =
+            check == Check::layout ? layout_faults(survey) : untranslated_texts(survey);
+        found.insert(found.end(), more.begin(), more.end());
     }
-    return problems;
+    return found;
 }
 
 void ScreenChecks::after_line(std::size_t line) {
     if (checks_.empty() || !shows_the_games_own_scene()) return;
-    for (std::string& problem : screen_problems(checks_)) {
+    for (std::string& problem : problems(checks_)) {
         if (std::ranges::find(found_, problem, &std::pair<std::size_t, std::string>::second) == found_.end())
             found_.emplace_back(line, std::move(problem));
     }

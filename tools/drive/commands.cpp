@@ -135,10 +135,10 @@ void print(Session&, Words& words) {
     print_object(words.take_text());
 }
 
-void check(Session&, Words& words) {
+void check(Session& session, Words& words) {
     std::vector<Check> checks;
     while (!words.is_empty()) read_check(words.take_text(), checks.emplace_back());
-    if (const std::vector<std::string> problems = screen_problems(checks); !problems.empty())
+    if (const std::vector<std::string> problems = session.checks.problems(checks); !problems.empty())
         throw std::runtime_error(join(problems, "\n  "));
 }
 

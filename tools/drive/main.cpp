@@ -9,6 +9,7 @@
 
 #include "drive/commands.h"
 #include "platform/base/text.h"
+#include "platform/host/host_options.h"
 #include "platform/host/process.h"
 #include "platform/host/scratch_folder.h"
 #include "platform/sdk/ad_service.h"
@@ -96,6 +97,35 @@ bool play_all(const Script& script, DriverOptions options) {
     return passed;
 }
 
+/// Plays the script once in each language and at each size that the checks cover, and says which
+/// turn a problem belongs to. `--language` and `--size` pick one of each.
+bool play_for_the_checks(const Script& script, DriverOptions options, const CLI::App& command_line) {
+    if (options.unchecked) {
+        fmt::print("{}: the screen checks pass it by\n", script.name);
+        return true;
+    }
+    std::vector<std::string> languages = options.check_languages;
+    if (command_line.count("--language") > 0)
+        std::erase_if(languages, [&](const auto& one) { return one != options.host.language; });
+    std::vector<std::string> sizes = options.check_sizes;
+    if (command_line.count("--size") > 0) {
+        std::erase_if(sizes, [&](const auto& one) { return parse_screen_size(one) != options.host.size; });
+    }
+    if (languages.empty() || sizes.empty())
+        fmt::print("{}: the screen checks pass it by here\n", script.name);
+    bool passed = true;
+    for (const std::string& language : languages) {
+        for (const std::string& size : sizes) {
+            fmt::print("{} in {} at {}\n", script.name, language, size);
+            std::fflush(stdout);
+            options.host.language = language;
+            options.host.size = parse_screen_size(size);
+            passed = play_all(script, options) && passed;
+        }
+    }
+    return passed;
+}
+
 int drive(int argc, char** argv) {
     DriverOptions options;
     std::string file;
@@ -115,7 +145,9 @@ int drive(int argc, char** argv) {
     command_line.parse(argc, argv);
 
     prepare_process(false);
-    return play_all(script, options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool passed = options.checks.empty() ? play_all(script, options)
+                                               : play_for_the_checks(script, options, command_line);
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -43,6 +43,31 @@ void DriverOptions::add_flags_to(CLI::App& command_line) {
             },
             "After every command, fail on what these find on the screen: layout, language")
         ->type_name("CHECK,...");
+    check_languages.assign(LoadLanguage::codes.begin(), LoadLanguage::codes.end());
+    const auto narrow = [](std::vector<std::string>& kept, const std::vector<std::string>& wanted) {
+        std::erase_if(kept,
+                      [&](const std::string& one) { return std::ranges::find(wanted, one) == wanted.end(); });
+    };
+    command_line
+        .add_option_function<std::vector<std::string>>(
+            "--check-languages", [this, narrow](const auto& codes) { narrow(check_languages, codes); },
+            "The checks play in each of these languages, of those left by a flags line (all six)")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->type_name("CODE,...");
+    command_line
+        .add_option_function<std::vector<std::string>>(
+            "--check-sizes",
+            [this, narrow](const auto& sizes) {
+                for (const std::string& size : sizes) parse_screen_size(size);
+                narrow(check_sizes, sizes);
+            },
+            "And at each of these sizes (1024x768,1280x720,2560x1080)")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->type_name("WxH,...");
+    command_line.add_flag("--unchecked", unchecked,
+                          "The checks pass this script by; its flags line says why");
 }
 
 Session::Session(const DriverOptions& options, double clock)

@@ -24,6 +24,12 @@ struct DriverOptions {
     bool log = false;
     /// Run after every command that leaves one of the game's own screens.
     std::vector<Check> checks;
+    /// Where the checks play the script: in each of these languages at each of these sizes. A script's
+    /// flags line narrows them, and so does the command line.
+    std::vector<std::string> check_languages;
+    std::vector<std::string> check_sizes{"1024x768", "1280x720", "2560x1080"};
+    /// The script says why the checks pass it by.
+    bool unchecked = false;
 
     void add_flags_to(CLI::App& command_line);
 };

@@ -6,16 +6,20 @@
 namespace ashfall {
 namespace {
 
-std::string counted(int count, std::string_view one, std::string_view several) {
-    return count == 1 ? LoadLanguage::gettext(one)
-                      : format("{} {}", count, LoadLanguage::gettext_counted(several, count));
+// One of each is said in words.
+std::string zombies_to_kill(int count) {
+    return count == 1 ? LoadLanguage::gettext("one zombie") : LoadLanguage::counted("zombies", count);
+}
+
+std::string humans_to_lose(int count) {
+    return count == 1 ? LoadLanguage::gettext("a human dies") : LoadLanguage::counted("humans die", count);
 }
 
 }  // namespace
 
 std::string goal_text(int zombies, int humans) {
-    return format("{} {} {} {}", LoadLanguage::gettext("Kill"), counted(zombies, "one zombie", "zombies"),
-                  LoadLanguage::gettext("before"), counted(humans, "a human dies", "humans die"));
+    return format("{} {} {} {}", LoadLanguage::gettext("Kill"), zombies_to_kill(zombies),
+                  LoadLanguage::gettext("before"), humans_to_lose(humans));
 }
 
 }  // namespace ashfall

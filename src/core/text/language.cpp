@@ -1,6 +1,7 @@
 #include "core/text/language.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/save/save_keys.h"
 #include "core/text/fields.h"
@@ -45,13 +46,17 @@ std::string LoadLanguage::gettext(std::string_view key) {
 
 std::string LoadLanguage::gettext_counted(std::string_view key, int count) {
     const std::vector<std::string> forms = split(gettext(key), '|');
-    const int tens = count % 100;
-    const int units = count % 10;
-    std::size_t form = count == 1 ? 0 : 1;
-    if (language == "fr") form = count <= 1 ? 0 : 1;
-    if (language == "ru")
-        form = units == 1 && tens != 11 ? 0 : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? 1 : 2;
-    return forms[std::min(form, forms.size() - 1)];
+    const std::vector<Plural> kinds = plural_categories(language);
+    const auto kind = std::ranges::find(kinds, plural_category(language, count));
+    const auto form = static_cast<std::size_t>(kind - kinds.begin());
+    return forms.at(std::min(form, forms.size() - 1));
+}
+
+std::string LoadLanguage::counted(std::string_view key, int count) {
+    const std::string form = gettext_counted(key, count);
+    const std::string number = std::to_string(count);
+    return form.find('#') == std::string::npos ? format("{} {}", number, form)
+                                               : replace_all(form, "#", number);
 }
 
 void LoadLanguage::check_language() {
@@ -109,6 +114,32 @@ int LoadLanguage::CountLinesInFile(std::string_view f) {
 
 void LoadLanguage::notifyLanguageChange() {
     OnLanguageChange.emit();
+}
+
+// The rules are those of the Unicode common locale data, for whole numbers. French, Spanish and Italian also
+// have a kind for whole millions, which differs from the plural only by a "de" or "di" before the noun; the
+// game counts nothing that reaches a million, so their texts give the other two forms alone.
+std::vector<Plural> plural_categories(std::string_view language) {
+    if (language == "ru") return {Plural::one, Plural::few, Plural::many};
+    return {Plural::one, Plural::other};
+}
+
+Plural plural_category(std::string_view language, int count) {
+    const int units = std::abs(count) % 10;
+    const int tens = std::abs(count) % 100;
+    if (language == "ru") {
+        if (units == 1 && tens != 11) return Plural::one;
+        if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return Plural::few;
+        return Plural::many;
+    }
+    if (language == "fr") return count == 0 || count == 1 ? Plural::one : Plural::other;
+    return count == 1 ? Plural::one : Plural::other;
+}
+
+std::string with_decimal_mark(std::string_view number) {
+    const auto mark = LoadLanguage::languageText.find("decimal_mark");
+    return mark == LoadLanguage::languageText.end() ? std::string(number)
+                                                    : replace_all(number, ".", mark->second);
 }
 
 std::string seconds_unit() {

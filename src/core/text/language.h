@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/process_state.h"
 #include "platform/base/signal.h"
@@ -17,9 +18,12 @@ struct LoadLanguage {
 
     /// The current language's text for a key, or the key itself when it has none.
     static std::string gettext(std::string_view key);
-    /// The form of a counted word that goes with the count. Its text gives the forms split by "|": for
-    /// one and for more, and in Russian for one, for a few and for many.
+    /// The form of a counted text that goes with the count: its text gives one form for each of the
+    /// language's `plural_categories`, in their order, split by "|".
     static std::string gettext_counted(std::string_view key, int count);
+    /// The count with its words: "1 day", "3 дня". A form with a "#" puts the count there instead of in
+    /// front, for a language that says "3 STÜCK KAUFEN" where English says "BUY 3 ITEMS".
+    static std::string counted(std::string_view key, int count);
 
     /// Loads a table if none is loaded yet: the stored language's, else the automatic choice.
     static void check_language();
@@ -50,6 +54,18 @@ struct LoadLanguage {
     static inline auto& language = values.language;
     static inline auto& language_lines = values.language_lines;
 };
+
+/// The kinds of number that a language gives a counted word a form for, by its plural rules.
+enum class Plural { one, few, many, other };
+
+/// A language's kinds in the order in which a counted text gives their forms.
+std::vector<Plural> plural_categories(std::string_view language);
+/// The kind of a whole number in a language.
+Plural plural_category(std::string_view language, int count);
+
+/// A number that a player reads, with the current language's decimal mark: "4.5" is "4,5" in German.
+/// What is saved keeps its ".".
+std::string with_decimal_mark(std::string_view number);
 
 // Units are texts too, which follow a number: "2.5s" is "2.5с" in Russian, and a zoom's "4.0x" is "4.0×".
 std::string seconds_unit();

@@ -18,46 +18,43 @@ constexpr int first_optional_position = 89;
 /// Calls `visit(position, list)` for each column, from left to right. The positions between hold labels.
 template <class Visit>
 void for_each_column(Visit visit) {
+    WeaponsManager& table = weapons_manager();
     const auto run = [&visit](int position, auto&... lists) { (visit(position++, lists), ...); };
-    run(0, weapons_manager().id_arma);
-    run(2, weapons_manager().is_primary, weapons_manager().arma_name, weapons_manager().arma_prefab_name);
-    run(6, weapons_manager().stability_amplitude);
-    run(10, weapons_manager().stability_amplitude_max);
-    run(14, weapons_manager().pulso);
-    run(16, weapons_manager().zoom_max);
-    run(18, weapons_manager().zoom_min);
-    run(20, weapons_manager().bullets_max);
-    run(22, weapons_manager().bullets_max_max);
-    run(24, weapons_manager().time_next_fire);
-    run(26, weapons_manager().time_next_recarga);
-    run(28, weapons_manager().forceShoot);
-    run(30, weapons_manager().damageShoot);
-    run(32, weapons_manager().damageShoot_max);
-    run(34, weapons_manager().time_infrared_min);
-    run(36, weapons_manager().time_infrared_max);
-    run(38, weapons_manager().has_mirilla_zoom);
-    run(40, weapons_manager().zoom_text);
-    run(42, weapons_manager().mejora_power_1, weapons_manager().mejora_power_2,
-        weapons_manager().mejora_power_3, weapons_manager().mejora_power_4);
-    run(47, weapons_manager().mejora_stability_1, weapons_manager().mejora_stability_2,
-        weapons_manager().mejora_stability_3, weapons_manager().mejora_stability_4);
-    run(52, weapons_manager().mejora_zoom_1, weapons_manager().mejora_zoom_2, weapons_manager().mejora_zoom_3,
-        weapons_manager().mejora_zoom_4);
-    run(57, weapons_manager().mejora_capacity_1, weapons_manager().mejora_capacity_2,
-        weapons_manager().mejora_capacity_3, weapons_manager().mejora_capacity_4);
-    run(62, weapons_manager().price);
-    run(64, weapons_manager().weapon_description);
-    run(66, weapons_manager().muzzle_offset);
-    run(68, weapons_manager().automatic);
-    run(70, weapons_manager().tipo_recarga);
-    run(72, weapons_manager().upgrade_times_1, weapons_manager().upgrade_times_2,
-        weapons_manager().upgrade_times_3, weapons_manager().upgrade_times_4);
-    run(77, weapons_manager().upgrade_gold_1, weapons_manager().upgrade_gold_2,
-        weapons_manager().upgrade_gold_3, weapons_manager().upgrade_gold_4);
-    run(82, weapons_manager().orden_listado_arma);
-    run(84, weapons_manager().ismoneyorgold);
-    run(86, weapons_manager().region_asociada);
-    run(88, weapons_manager().criticalhit_rate);
+    run(0, table.id_arma);
+    run(2, table.is_primary, table.arma_name, table.arma_prefab_name);
+    run(6, table.stability_amplitude);
+    run(10, table.stability_amplitude_max);
+    run(14, table.pulso);
+    run(16, table.zoom_max);
+    run(18, table.zoom_min);
+    run(20, table.bullets_max);
+    run(22, table.bullets_max_max);
+    run(24, table.time_next_fire);
+    run(26, table.time_next_recarga);
+    run(28, table.forceShoot);
+    run(30, table.damageShoot);
+    run(32, table.damageShoot_max);
+    run(34, table.time_infrared_min);
+    run(36, table.time_infrared_max);
+    run(38, table.has_mirilla_zoom);
+    run(40, table.zoom_text);
+    run(42, table.mejora_power_1, table.mejora_power_2, table.mejora_power_3, table.mejora_power_4);
+    run(47, table.mejora_stability_1, table.mejora_stability_2, table.mejora_stability_3,
+        table.mejora_stability_4);
+    run(52, table.mejora_zoom_1, table.mejora_zoom_2, table.mejora_zoom_3, table.mejora_zoom_4);
+    run(57, table.mejora_capacity_1, table.mejora_capacity_2, table.mejora_capacity_3,
+        table.mejora_capacity_4);
+    run(62, table.price);
+    run(64, table.weapon_description);
+    run(66, table.muzzle_offset);
+    run(68, table.automatic);
+    run(70, table.tipo_recarga);
+    run(72, table.upgrade_times_1, table.upgrade_times_2, table.upgrade_times_3, table.upgrade_times_4);
+    run(77, table.upgrade_gold_1, table.upgrade_gold_2, table.upgrade_gold_3, table.upgrade_gold_4);
+    run(82, table.orden_listado_arma);
+    run(84, table.ismoneyorgold);
+    run(86, table.region_asociada);
+    run(88, table.criticalhit_rate);
 }
 
 void append(const Fields& row, int position, CheckedList<int>& list) {

@@ -189,8 +189,8 @@ void ExploradorScript::update_main() {
 
 void ExploradorScript::show_wait_for_next(int seconds) {
     if (seconds > 0) {
-        return show_state(format("{} {} {}", LoadLanguage::gettext("Proximo explorador en"), seconds,
-                                 LoadLanguage::gettext("segundos")),
+        return show_state(format("{} {}", LoadLanguage::gettext("Proximo explorador en"),
+                                 LoadLanguage::counted("segundos", seconds)),
                           nullptr);
     }
     reset_datos_explorador();

@@ -92,6 +92,7 @@ void ticketsdaily::describe(Schema& schema) {
     schema.field("weaponname_text", &ticketsdaily::weaponname_text);
     schema.field("weaponname_text_days", &ticketsdaily::weaponname_text_days);
     schema.field("weaponname2_text", &ticketsdaily::weaponname2_text);
+    schema.field("daysleft_words", &ticketsdaily::daysleft_words);
     schema.field("waittext_obj", &ticketsdaily::waittext_obj);
     schema.field("rewardtext_obj", &ticketsdaily::rewardtext_obj);
     schema.field("template_diasmarcados", &ticketsdaily::template_diasmarcados);
@@ -154,6 +155,7 @@ void ticketsdaily::show_weapon_goal() {
     rewardtext_obj->set_active(is_won);
     if (is_won) return give_weapon(weapon);
     daysleft_text->set_number(goal - dayslogged);
+    daysleft_words->set_text(LoadLanguage::gettext_counted("Days until you get", goal - dayslogged));
     show_day_boxes(goal);
 }
 

@@ -64,6 +64,7 @@ private:
 
     Ref<Object> arma_ref_pos;
     Ref<Text> weaponname_text, weaponname_text_days, weaponname2_text;
+    Ref<Text> daysleft_words;  ///< Beside the number of days, in the form that goes with it.
     Ref<Object> waittext_obj, rewardtext_obj;
     Ref<Object> template_diasmarcados;
     Ref<Object> daysobj;  ///< The row of prizes.

@@ -77,9 +77,8 @@ void WeaponShopControl::show_buttons(bool is_locked) {
     buy_button->set_active(!owned && !is_locked);
     locked_sign->set_active(is_locked);
 
-    const std::string buy = LoadLanguage::gettext("COMPRAR");
-    buy_text->set_text(is_consumable() ? format("{} {} {}", buy, pack_size(), LoadLanguage::gettext("ITEMS"))
-                                       : buy);
+    buy_text->set_text(is_consumable() ? LoadLanguage::counted("BUY # ITEMS", pack_size())
+                                       : LoadLanguage::gettext("COMPRAR"));
 }
 
 void WeaponShopControl::show_offer() {
@@ -97,13 +96,16 @@ void WeaponShopControl::show_offer() {
 }
 
 void WeaponShopControl::show_price() {
+    // A weapon that the player owns is not for sale, so it shows no price.
+    const bool for_sale = is_consumable() || !is_owned();
     const Price asked = price();
     const bool in_money = asked.currency == Currency::money;
     const bool in_gold = asked.currency == Currency::gold;
+    price_text->object().set_active(for_sale);
     price_text->set_number(asked.amount);
     price_text->gradient = in_money ? money_gradient : in_gold ? gold_gradient : plain_gradient;
-    money_icon->set_active(in_money);
-    gold_icon->set_active(in_gold);
+    money_icon->set_active(for_sale && in_money);
+    gold_icon->set_active(for_sale && in_gold);
 }
 
 void WeaponShopControl::show_region(bool is_locked) {

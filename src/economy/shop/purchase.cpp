@@ -43,10 +43,9 @@ void WeaponShopControl::purchase_weapon() {
     cinderwake().is_ui_window_opened = true;
     ui_confirmar_compra->set_active(true);
     const std::string& name = weapons_manager().arma_name[ID_WEAPON];
-    const std::string opening = is_consumable()
-                                    ? format("{}{} {}", LoadLanguage::gettext("Do you want to buy "),
-                                             pack_size(), LoadLanguage::gettext("items of"))
-                                    : LoadLanguage::gettext("Do you want to buy the weapon ");
+    const std::string opening = is_consumable() ? format("{}{}", LoadLanguage::gettext("Do you want to buy "),
+                                                         LoadLanguage::counted("items of", pack_size()))
+                                                : LoadLanguage::gettext("Do you want to buy the weapon ");
     question_text->set_text(format("{} {}?", opening, weapons_manager().shown_name(ID_WEAPON)));
     ScreenCapture::logger_add_line(format("QUIERES COMPRAR EL ARMA {}?", name));
 }

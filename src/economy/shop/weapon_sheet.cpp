@@ -55,7 +55,9 @@ float best_of_kind(int kind, WeaponStat stat) {
 
 void fill_row(WeaponSheetRow& row, int id, WeaponStat stat, bool has_current) {
     const Figures figures = figures_of(id, stat);
-    const auto text_of = [&](float value) { return format("{:g}{}", value, figures.unit); };
+    const auto text_of = [&](float value) {
+        return with_decimal_mark(format("{:g}{}", value, figures.unit));
+    };
     row.current->set_text(has_current ? text_of(figures.current) : "-");
     row.minimum->set_text(text_of(figures.minimum));
     row.maximum->set_text(text_of(figures.maximum));
@@ -96,11 +98,13 @@ void WeaponSheet::show(int weapon, bool has_current) {
     const int loads = weapons_manager().tipo_recarga[weapon] == ReloadType::bullet_by_bullet
                           ? weapons_manager().shop_actual_capacity
                           : 1;
-    infrared->set_text(format("{:g}{}", weapons_manager().time_infrared_min[weapon], seconds_unit()));
-    infrared_maximum->set_text(format("{:g}{}", weapons_manager().time_infrared_max[weapon], seconds_unit()));
-    reload_time->set_text(
-        format("{:g}", weapons_manager().time_next_recarga[weapon] * static_cast<float>(loads)));
-    fire_interval->set_text(format("{:g}", weapons_manager().time_next_fire[weapon]));
+    infrared->set_text(
+        with_decimal_mark(format("{:g}{}", weapons_manager().time_infrared_min[weapon], seconds_unit())));
+    infrared_maximum->set_text(
+        with_decimal_mark(format("{:g}{}", weapons_manager().time_infrared_max[weapon], seconds_unit())));
+    reload_time->set_text(with_decimal_mark(
+        format("{:g}", weapons_manager().time_next_recarga[weapon] * static_cast<float>(loads))));
+    fire_interval->set_text(with_decimal_mark(format("{:g}", weapons_manager().time_next_fire[weapon])));
     critical_rate->set_number(ceil_to_int(weapons_manager().criticalhit_rate[weapon] * 100));
 }
 

@@ -51,8 +51,9 @@ int MejoraArmaMenuControl::level_of(WeaponStat stat) {
 }
 
 int MejoraArmaMenuControl::cost_of(WeaponStat stat) {
-    return for_stat(stat, &Table::mejora_power_selected, &Table::mejora_stability_selected,
-                    &Table::mejora_zoom_selected, &Table::mejora_capacity_selected)(level_of(stat));
+    const auto price = for_stat(stat, &Table::mejora_power_selected, &Table::mejora_stability_selected,
+                                &Table::mejora_zoom_selected, &Table::mejora_capacity_selected);
+    return (weapons_manager().*price)(level_of(stat));
 }
 
 void MejoraArmaMenuControl::upgrade(WeaponStat stat) {

@@ -200,10 +200,13 @@ void MejoraArmaMenuControl::updateWeaponTexts() {
     weapons_manager().update_parameters_selected();
     texto_change->UpdateText();
 
-    const auto zoom_text = [](float zoom) { return format("{:.1f}{}", zoom_score(zoom), zoom_unit()); };
+    const auto zoom_text = [](float zoom) {
+        return with_decimal_mark(format("{:.1f}{}", zoom_score(zoom), zoom_unit()));
+    };
     const auto sway_text = [](float sway) { return format("{}%", stability_score(sway)); };
-    show_stat(WeaponStat::power, format("{:g}", weapons_manager().selected_actual_power),
-              format("{:g}", weapons_manager().damageShoot_max[id]), weapons_manager().status_power_needed());
+    show_stat(WeaponStat::power, with_decimal_mark(format("{:g}", weapons_manager().selected_actual_power)),
+              with_decimal_mark(format("{:g}", weapons_manager().damageShoot_max[id])),
+              weapons_manager().status_power_needed());
     show_stat(WeaponStat::stability, sway_text(weapons_manager().selected_actual_stability),
               sway_text(weapons_manager().stability_amplitude_max[id].x),
               weapons_manager().status_stability_needed());

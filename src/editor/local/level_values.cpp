@@ -30,7 +30,7 @@ constexpr int long_step = 10, short_step = 5;
 constexpr float first_spawn_distance = 40;  // The first spawn stands at the map's south edge.
 
 std::string tenths(float value) {
-    return format("{}", std::round(value * 10) / 10);
+    return with_decimal_mark(format("{}", std::round(value * 10) / 10));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/state/game_state.h"
+#include "core/text/language.h"
 #include "platform/base/text.h"
 #include "platform/host/host.h"
 #include "platform/render/camera.h"
@@ -94,7 +95,7 @@ bool rises(int kind) {
 }
 
 std::string decimal(float value) {
-    return format("{}", std::round(value * 100) / 100);
+    return with_decimal_mark(format("{}", std::round(value * 100) / 100));
 }
 
 void fit_viewport(Camera& camera, const Widget& frame) {

@@ -78,14 +78,14 @@ void MenuControl::updateWeaponTexts() {
     if (texto_change) texto_change->UpdateText();
     const int weapon = weapons_manager().id_arma_selected;
     ui_weapon_name->set_text(weapons_manager().shown_name(weapon));
-    ui_power_value->set_text(format("{:g}", weapons_manager().selected_actual_power));
-    ui_maxzoom_value->set_text(
-        format("{:.1f}{}", zoom_score(weapons_manager().selected_actual_zoom), zoom_unit()));
+    ui_power_value->set_text(with_decimal_mark(format("{:g}", weapons_manager().selected_actual_power)));
+    ui_maxzoom_value->set_text(with_decimal_mark(
+        format("{:.1f}{}", zoom_score(weapons_manager().selected_actual_zoom), zoom_unit())));
     ui_stability_value->set_text(format("{}%", stability_score(weapons_manager().selected_actual_stability)));
     ui_capacity_value->set_number(weapons_manager().selected_actual_capacity);
     if (ui_infrared_value)
         ui_infrared_value->set_text(
-            format("{:g}{}", weapons_manager().time_infrared_max[weapon], seconds_unit()));
+            with_decimal_mark(format("{:g}{}", weapons_manager().time_infrared_max[weapon], seconds_unit())));
     for (const Ref<ProgressBarSelected>& bar : object().components_in_children<ProgressBarSelected>())
         bar->updateValues();
 }

@@ -207,9 +207,9 @@ void MissionControl::check_editor_button() {
     editor_button->set_enabled(is_open || cinderwake().MODE_DEVELOPER);
     if (is_open) return;
     // The first superzombie day is reached without killing one.
-    editor_counter->set_text(format("{} {} {}", LoadLanguage::gettext("UNLOCK"),
-                                    std::min(missing, superzombies_for_the_editor - 1),
-                                    LoadLanguage::gettext("SUPERZOMBIES")));
+    editor_counter->set_text(format(
+        "{} {}", LoadLanguage::gettext("UNLOCK"),
+        LoadLanguage::counted("superzombies to beat", std::min(missing, superzombies_for_the_editor - 1))));
 }
 
 }  // namespace ashfall

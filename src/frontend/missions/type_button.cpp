@@ -74,8 +74,8 @@ void btn_missionbox::update_daily() {
     }
     if (couldplay) return contador_tiempo->set_text(LoadLanguage::gettext("Available Now"));
     button_selected = false;
-    contador_tiempo->set_text(format("{} {} {}", LoadLanguage::gettext("Available in"), missions_to_go,
-                                     LoadLanguage::gettext_counted("missions", missions_to_go)));
+    contador_tiempo->set_text(format("{} {}", LoadLanguage::gettext("Available in"),
+                                     LoadLanguage::counted("missions", missions_to_go)));
 }
 
 void btn_missionbox::name_special_mission() {

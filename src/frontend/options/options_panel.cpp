@@ -119,7 +119,7 @@ void options::draw_sensitivity(float value) {
     sensi = stepped_sensitivity(value, 0);
     for (int bar = 0; bar < sensibilidad_container->child_count(); ++bar)
         sensibilidad_container->child(bar).set_active(static_cast<float>(bar) <= sensi);
-    sensitivity_text->set_text(format("{:.1f}", sensi));
+    sensitivity_text->set_text(with_decimal_mark(format("{:.1f}", sensi)));
     SaveLoadData::saveFloat(save_key::aim_sensitivity, sensi);
     log_debug("sensi:{}", sensi);
 }

@@ -45,7 +45,7 @@ float highest_sensitivity() {
 }
 
 void load_or(const FlagSetting& setting, bool absent) {
-    *setting.flag = absent;
+    setting.flag() = absent;
     setting.load();
 }
 
@@ -80,22 +80,30 @@ void choose_frame_rate() {
 
 }  // namespace
 
+bool& FlagSetting::flag() const {
+    return cinderwake().*field;
+}
+
 void FlagSetting::load() const {
-    *flag = preferences().get_int(key, *flag ? 1 : 0) > 0;
+    flag() = preferences().get_int(key, flag() ? 1 : 0) > 0;
 }
 
 void FlagSetting::set(bool on) const {
-    *flag = on;
+    flag() = on;
     preferences().set_int(key, on ? 1 : 0);
 }
 
+float& VolumeSetting::volume() const {
+    return cinderwake().*field;
+}
+
 void VolumeSetting::load() const {
-    *volume = preferences().get_float(key, *volume);
+    volume() = preferences().get_float(key, volume());
 }
 
 void VolumeSetting::toggle() const {
-    *volume = *volume > 0 ? 0 : level;
-    preferences().set_float(key, *volume);
+    volume() = volume() > 0 ? 0 : level;
+    preferences().set_float(key, volume());
 }
 
 void fit_settings_to_device() {
@@ -107,7 +115,7 @@ void fit_settings_to_device() {
 void load_menu_settings() {
     cinderwake().ejes = preferences().get_int(preference_key::aim_direction, cinderwake().ejes);
     for (const VolumeSetting& sound : {player_setting::music, player_setting::effects})
-        *sound.volume = preferences().get_float(sound.key, sound.level);
+        sound.volume() = preferences().get_float(sound.key, sound.level);
     load_or(player_setting::notifications, true);
 }
 

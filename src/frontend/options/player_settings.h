@@ -4,14 +4,17 @@
 
 namespace ashfall {
 
+struct Cinderwake;
+
 /// A setting that is on or off: its flag in the game state, and the preference that keeps it as 1 or 0.
 struct FlagSetting {
     /// Leaves the flag alone when nothing is stored.
     void load() const;
     void set(bool on) const;
+    bool& flag() const;
 
     std::string_view key;
-    bool* flag;
+    bool Cinderwake::*field;
 };
 
 /// A volume that is either off or at one level.
@@ -19,9 +22,10 @@ struct VolumeSetting {
     /// Leaves the volume alone when nothing is stored.
     void load() const;
     void toggle() const;
+    float& volume() const;
 
     std::string_view key;
-    float* volume;
+    float Cinderwake::*field;
     float level;
 };
 

@@ -56,7 +56,7 @@ void button_onoff::change_value() {
         preferences().set_int(preference_key::aim_direction, valor);
     }
     for (const VolumeSetting& setting : volumes()) setting.toggle();
-    for (const FlagSetting& setting : flags()) setting.set(!*setting.flag);
+    for (const FlagSetting& setting : flags()) setting.set(!setting.flag());
     if (music) {
         for (const Ref<MusicVolume>& band : find_components<MusicVolume>()) band->updateVolume();
     }
@@ -67,8 +67,8 @@ void button_onoff::change_value() {
 
 void button_onoff::draw_marks() {
     bool is_on = valor != 1;
-    for (const VolumeSetting& setting : volumes()) is_on = *setting.volume > 0;
-    for (const FlagSetting& setting : flags()) is_on = *setting.flag;
+    for (const VolumeSetting& setting : volumes()) is_on = setting.volume() > 0;
+    for (const FlagSetting& setting : flags()) is_on = setting.flag();
     ui_ok->set_active(is_on);
     ui_nook->set_active(!is_on);
 }

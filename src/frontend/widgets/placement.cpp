@@ -1,5 +1,8 @@
 #include "frontend/widgets/placement.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/save/save_store.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
@@ -118,6 +121,18 @@ void AdjustScreen::on_late_update() {
         return CameraUI->viewport_to_world({x, y, distancefromCam});
     };
     object().set_local_scale({distance(corner(0, 0), corner(1, 0)), distance(corner(0, 0), corner(0, 1)), 1});
+}
+
+// Every frame, because a screen shows and hides its buttons as it pleases.
+void SpreadRow::on_late_update() {
+    std::vector<Ref<Object>> shown = object().children();
+    std::erase_if(shown, [](const Ref<Object>& child) { return !child->is_active_self(); });
+    const float step = shown.size() > 1 ? span / static_cast<float>(shown.size() - 1) : 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        Vec3 place = shown[i]->local_position();
+        place.x = shown.size() > 1 ? static_cast<float>(i) * step - span / 2 : 0;
+        shown[i]->set_local_position(place);
+    }
 }
 
 void progressbarfollow::on_update() {

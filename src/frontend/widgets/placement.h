@@ -70,6 +70,19 @@ private:
     float distancefromCam = 0;
 };
 
+/// Spaces the shown children of its object evenly along x, the first and the last `span` apart, so that a
+/// row of buttons keeps its ends and leaves no gap where one is hidden.
+class SpreadRow : public Component {
+public:
+    static void describe(Schema& schema) { schema.field("span", &SpreadRow::span); }
+
+    float span = 0;
+
+private:
+    void on_start() override { on_late_update(); }
+    void on_late_update() override;
+};
+
 /// Keeps the distance to another object that it had at its start.
 class progressbarfollow : public Component {
 public:

@@ -61,7 +61,7 @@ void PulseEffect::updateGlow(Color color) {
 void PulseEffect::HideON() {
     alphacolor -= fade_step;
     widget().set_alpha(alphacolor);
-    if (alphacolor <= 0) cancel("HideON");
+    if (alphacolor > 0) after(fade_tick, "HideON", &PulseEffect::HideON);
 }
 
 void RandomPulseEffect::describe(Schema& schema) {
@@ -77,9 +77,6 @@ void RandomPulseEffect::on_enable() {
     if (!effect_hide) return;
     alphacolor = widget().color.a;
     HideON();
-    // A repeating timer keeps to its ticks, where one that set itself again would wait a frame each time,
-    // and the fade would take as long again as it should.
-    if (alphacolor > 0) every(fade_tick, fade_tick, "HideON", [this] { HideON(); });
 }
 
 void tk2dTextEffects::describe(Schema& schema) {

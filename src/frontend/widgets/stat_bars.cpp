@@ -39,14 +39,15 @@ void ProgressBarSelected::describe(Schema& schema) {
 void ProgressBarSelected::updateValues() {
     if (show_power)
         show(weapons_manager().selected_status_upgrade_power,
-             format("{}", weapons_manager().selected_actual_power));
+             with_decimal_mark(format("{}", weapons_manager().selected_actual_power)));
     if (show_stability) {
         show(weapons_manager().selected_status_upgrade_stability,
              format("{}%", stability_score(weapons_manager().selected_actual_stability)));
     }
     if (show_zoom)
         show(weapons_manager().selected_status_upgrade_zoom,
-             format("{}{}", zoom_score(weapons_manager().selected_actual_zoom), zoom_unit()));
+             with_decimal_mark(
+                 format("{}{}", zoom_score(weapons_manager().selected_actual_zoom), zoom_unit())));
     if (show_capacity)
         show(weapons_manager().selected_status_upgrade_capacity,
              format("{}", weapons_manager().selected_actual_capacity));

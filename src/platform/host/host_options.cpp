@@ -10,7 +10,9 @@ namespace {
 constexpr int smallest_side = 120;
 constexpr int largest_side = 8192;
 
-ScreenSize parse_size(const std::string& text) {
+}  // namespace
+
+ScreenSize parse_screen_size(const std::string& text) {
     const std::vector<std::string> sides = split(text, 'x');
     const auto side = [&](std::size_t index) {
         const int pixels = sides.size() == 2 ? parse_int(sides[index]).value_or(0) : 0;
@@ -23,8 +25,6 @@ ScreenSize parse_size(const std::string& text) {
     return {side(0), side(1)};
 }
 
-}  // namespace
-
 void HostOptions::add_flags_to(CLI::App& command_line) {
     command_line.set_version_flag("--version", format("Ashfall {}", application_version()));
     command_line.failure_message([](const CLI::App* app, const CLI::Error& error) {
@@ -34,7 +34,7 @@ void HostOptions::add_flags_to(CLI::App& command_line) {
         ->type_name("DIR");
     command_line
         .add_option_function<std::string>(
-            "--size", [this](const std::string& text) { size = parse_size(text); },
+            "--size", [this](const std::string& text) { size = parse_screen_size(text); },
             "The screen's size (1280x720)")
         ->type_name("WxH");
     command_line.add_option("--language", language, "The device's language: en, es, fr, it, de, ru...")

@@ -21,4 +21,7 @@ struct HostOptions {
     void add_flags_to(CLI::App& command_line);
 };
 
+/// "1280x720"; throws a command-line error for anything else.
+ScreenSize parse_screen_size(const std::string& text);
+
 }  // namespace ashfall

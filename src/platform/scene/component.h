@@ -39,7 +39,8 @@ public:
     /// Calls the handler of that name, if there is one.
     bool receive(std::string_view message, const MessageArgument& argument = {});
 
-    // Timers count game time. Those of one name stack, and run while the object is hidden.
+    // Timers count game time. Those of one name stack, and run while the object is hidden. One set while a
+    // timer fires counts from when that timer was due, so a timer that sets itself again keeps to its ticks.
 
     void after(float delay, std::string_view name, std::function<void()> action);
     void every(float first_delay, float interval, std::string_view name, std::function<void()> action);

@@ -9,7 +9,13 @@ namespace ashfall {
 
 std::shared_ptr<Timer> Scheduler::add_timer(float delay, Timer timer) {
     auto shared = std::make_shared<Timer>(std::move(timer));
-    incoming_.push_back({clock_.game + (delay > 0 ? delay : 0), next_order_++, shared});
+    if (firing_due_ && delay > 0) {
+        // Set by a timer as it fires, so it counts from when that one was due, as a routine's wait counts
+        // on from the one before it, and fires in this pass if that time has come already.
+        enqueue({*firing_due_ + delay, next_order_++, shared});
+    } else {
+        incoming_.push_back({clock_.game + (delay > 0 ? delay : 0), next_order_++, shared});
+    }
     return shared;
 }
 
@@ -43,7 +49,9 @@ void Scheduler::fire_timers() {
         Timer& timer = *entry.timer;
         if (timer.is_over) continue;
         timer.is_over = timer.interval == Timer::once;
+        firing_due_ = entry.due;
         guarded(timer.name, timer.action);
+        firing_due_.reset();
         if (timer.is_over) continue;
 
         entry.due += timer.interval;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ private:
     std::vector<Entry> queue_;     // A heap, the earliest on top.
     std::vector<Entry> incoming_;  // Held back until the next pass, however short their delay.
     std::uint64_t next_order_ = 0;
+    std::optional<double> firing_due_;  // While a timer fires: when it was due.
     std::vector<RoutineHandle> routines_;
 };
 

@@ -224,7 +224,7 @@ InterfaceSurvey survey_interface() {
 
     // What is still on its way in is judged once it rests.
     for (const Ref<Text>& text : find_components<Text>()) {
-        if (!is_shown(*text) || text->text().empty() || is_settling(text->object())) continue;
+        if (!shows_words(*text) || is_settling(text->object())) continue;
         const std::optional<Placement> placed = surveyor.place(text->object(), text->ink_rect());
         if (!placed || hidden(placed->place)) continue;
         SeenText seen{text, placed->place, {}};
@@ -244,6 +244,10 @@ InterfaceSurvey survey_interface() {
             survey.buttons.push_back({button, placed->place, *area});
     }
     return survey;
+}
+
+bool shows_words(const Text& text) {
+    return !text.text().empty() && is_shown(text);
 }
 
 std::vector<std::string> layout_faults(const InterfaceSurvey& survey) {

@@ -56,6 +56,10 @@ struct InterfaceSurvey {
 
 InterfaceSurvey survey_interface();
 
+/// Whether a text shows the player any words: it is live and says something, and neither it nor what
+/// holds it has faded away. The survey sees texts by this, and so do the play driver's eyes.
+bool shows_words(const Text& text);
+
 /// A line for each text that runs out of its box or off the screen, had a word split or lacks a
 /// character, lies over another text, or lies over a button that it is not part of.
 std::vector<std::string> layout_faults(const InterfaceSurvey& survey);

@@ -81,7 +81,7 @@ void AutoFireCS::scroll_zoom() {
     camaraplayer->field_of_view = correctorZoomSpawnPlayer *
                                   cinderwake().multiplier_cam_size_aditional_forzoom *
                                   multiplicador_cam_rect * cinderwake().multiplier_cam_size_aditional * zoom;
-    scroolzoomtext->set_text(format("{:.1f}{}", zoom_score(zoom), zoom_unit()));
+    scroolzoomtext->set_text(with_decimal_mark(format("{:.1f}{}", zoom_score(zoom), zoom_unit())));
 }
 
 void AutoFireCS::quitarzoomya() {

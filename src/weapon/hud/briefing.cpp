@@ -27,7 +27,7 @@ std::string kill_order() {
     const int zombies = load_mission().mission_zombies_objetive;
     if (zombies == 1)
         return format("{} {}", LoadLanguage::gettext("KILL"), LoadLanguage::gettext("ONE ZOMBIE"));
-    return format("{} {} {}", LoadLanguage::gettext("KILL"), zombies, LoadLanguage::gettext("ZOMBIESS"));
+    return format("{} {}", LoadLanguage::gettext("KILL"), LoadLanguage::counted("ZOMBIESS", zombies));
 }
 
 std::string special_title() {

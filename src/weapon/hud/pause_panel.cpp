@@ -41,9 +41,7 @@ void ControlPause::on_start() {
     hold_mission(true);
 
     const int left = myautofire->zombies_left();
-    zombieslefttext->set_text(
-        format("{} {}", left,
-               left == 1 ? LoadLanguage::gettext("zombie left") : LoadLanguage::gettext("zombies left")));
+    zombieslefttext->set_text(LoadLanguage::counted("zombies left", left));
     mission_description->set_text(
         goal_text(load_mission().mission_zombies_objetive, load_mission().human_died_permitted));
 

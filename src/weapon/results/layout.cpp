@@ -136,9 +136,9 @@ void ui_resultado::add_up_pay() {
     if (bPerfet) {
         totalmoney = static_cast<int>(static_cast<float>(totalmoney) * perfect_factor);
         ui_resultado_perfect->set_active(true);
-        ui_resultado_perfect_zombies->set_text(format("{} {} {} {}!", load_mission().mission_zombies_objetive,
-                                                      LoadLanguage::gettext("zombies"), cinderwake().disparos,
-                                                      LoadLanguage::gettext("shots")));
+        ui_resultado_perfect_zombies->set_text(
+            format("{} {}!", LoadLanguage::counted("zombies", load_mission().mission_zombies_objetive),
+                   LoadLanguage::counted("shots", cinderwake().disparos)));
         ui_resultado_perfect_total->set_number(totalmoney);
     }
     // Shown only: the box paid when it was opened.

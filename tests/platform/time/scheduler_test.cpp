@@ -67,6 +67,15 @@ protected:
         throw std::runtime_error("late");
     }
 
+    /// Sets itself again `count` times, and notes the game time of its last tick.
+    void tick_again(int count, float seconds) {
+        if (count == 0) {
+            ended_at = game_time();
+            return;
+        }
+        owner.after(seconds, "tick", [=, this] { tick_again(count - 1, seconds); });
+    }
+
     Component& owner = create_object("owner")->add<Component>();
     float ended_at = -1;
     std::vector<float> times;
@@ -126,8 +135,8 @@ TEST_F(Time, ARoutineRunsAtOnceWaitsInGameTimeAndHandsOnItsResult) {
     EXPECT_EQ(handle.last_yield(), 12);
 }
 
-// Each loop takes what its waits add up to, give or take a frame, at either frame rate, in slow motion
-// and with waits shorter than a frame.
+// Each loop takes what its steps add up to, give or take a frame, at either frame rate, in slow motion
+// and with steps shorter than a frame: a routine's waits, and a timer that sets itself again, alike.
 TEST_F(Time, ALoopOfShortWaitsTakesWhatItsWaitsAddUpTo) {
     struct Case {
         int frame_rate;
@@ -135,20 +144,27 @@ TEST_F(Time, ALoopOfShortWaitsTakesWhatItsWaitsAddUpTo) {
         int count;
         float seconds;
     };
-    for (const Case& c : {Case{30, 1, 50, 0.05f}, Case{60, 1, 50, 0.05f}, Case{30, 1, 20, 0.02f},
-                          Case{60, 0.4f, 40, 0.025f}, Case{30, 1, 3, 0.71f}}) {
-        SCOPED_TRACE(testing::Message() << c.count << " x " << c.seconds << " s at " << c.frame_rate);
-        set_frame_rate(c.frame_rate);
-        set_time_scale(c.scale);
-        step();
-        ended_at = -1;
-        const float started_at = game_time();
-        const float total = float(c.count) * c.seconds;
-        owner.run(short_waits(c.count, c.seconds));
-        run((total + 1) / c.scale);
-        ASSERT_GE(ended_at, 0);
-        EXPECT_GE(ended_at - started_at, total - 1e-4f);
-        EXPECT_LT(ended_at - started_at, total + c.scale / float(c.frame_rate));
+    for (const bool timers : {false, true}) {
+        for (const Case& c : {Case{30, 1, 50, 0.05f}, Case{60, 1, 50, 0.05f}, Case{30, 1, 20, 0.02f},
+                              Case{60, 1, 50, 0.04f}, Case{60, 0.4f, 40, 0.025f}, Case{30, 1, 3, 0.71f}}) {
+            SCOPED_TRACE(testing::Message() << (timers ? "timer " : "routine ") << c.count << " x "
+                                            << c.seconds << " s at " << c.frame_rate);
+            set_frame_rate(c.frame_rate);
+            set_time_scale(c.scale);
+            step();
+            ended_at = -1;
+            const float started_at = game_time();
+            const float total = float(c.count) * c.seconds;
+            if (timers) {
+                tick_again(c.count, c.seconds);
+            } else {
+                owner.run(short_waits(c.count, c.seconds));
+            }
+            run((total + 1) / c.scale);
+            ASSERT_GE(ended_at, 0);
+            EXPECT_GE(ended_at - started_at, total - 1e-4f);
+            EXPECT_LT(ended_at - started_at, total + c.scale / float(c.frame_rate));
+        }
     }
 }
 
