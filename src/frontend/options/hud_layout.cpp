@@ -91,13 +91,14 @@ Vec2 UIDragPosition::allowed(Vec2 move) const {
     move = {within(move.x, -from.min.x, 1 - from.max.x), within(move.y, -from.min.y, 1 - from.max.y)};
     const Ref<UICONFIGURATOR> panel = object().component_in_parents<UICONFIGURATOR>();
     if (!panel) return move;
-    const std::vector<Rect> obstacles = panel->obstacles_for(*this, *CameraUI);
+    std::vector<Rect> obstacles = panel->obstacles_for(*this, *CameraUI);
+    // It may leave what it stands on already, as a preset may leave it, but go onto nothing else.
+    std::erase_if(obstacles, [&](const Rect& other) { return meets(from, other); });
     const auto is_free = [&](Vec2 offset) {
         return std::ranges::none_of(obstacles,
                                     [&](const Rect& other) { return meets(from.moved(offset), other); });
     };
-    // A control that stands on another already, as a preset may leave it, goes where it is taken.
-    if (!is_free({}) || is_free(move)) return move;
+    if (is_free(move)) return move;
 
     // As far along the way as it is free, and then along each side of what stopped it.
     const auto furthest = [&](Vec2 start, Vec2 step) {
