@@ -1,9 +1,14 @@
+# The readers that the fuzzers feed, which the tests reach as well.
+add_library(ashfall_fuzzed_readers STATIC fuzz/readers.cpp)
+target_link_libraries(ashfall_fuzzed_readers PUBLIC ashfall_game)
+target_include_directories(ashfall_fuzzed_readers PUBLIC ${CMAKE_SOURCE_DIR})
+
 # The fuzzers of the readers of outside text, built only with clang: PRESET=fuzz scripts/fuzz.
 if(ASHFALL_FUZZ)
     add_library(ashfall_fuzz_harness STATIC fuzz/harness.cpp)
-    target_link_libraries(ashfall_fuzz_harness PUBLIC ashfall_game)
+    target_link_libraries(ashfall_fuzz_harness PUBLIC ashfall_fuzzed_readers)
     file(GLOB fuzz_sources CONFIGURE_DEPENDS fuzz/*.cpp)
-    list(REMOVE_ITEM fuzz_sources ${CMAKE_SOURCE_DIR}/fuzz/harness.cpp)
+    list(REMOVE_ITEM fuzz_sources ${CMAKE_SOURCE_DIR}/fuzz/harness.cpp ${CMAKE_SOURCE_DIR}/fuzz/readers.cpp)
     foreach(source ${fuzz_sources})
         get_filename_component(name ${source} NAME_WE)
         add_executable(fuzz_${name} ${source})

@@ -4,7 +4,7 @@ include(GoogleTest)
 ashfall_sources(test_sources tests)
 add_executable(ashfall_tests ${test_sources})
 target_include_directories(ashfall_tests PRIVATE tests)
-target_link_libraries(ashfall_tests PRIVATE ashfall_driver ashfall_campaign ashfall_libraries GTest::gmock GTest::gtest_main)
+target_link_libraries(ashfall_tests PRIVATE ashfall_driver ashfall_campaign ashfall_fuzzed_readers ashfall_libraries GTest::gmock GTest::gtest_main)
 add_dependencies(ashfall_tests ashfall drive)
 target_precompile_headers(ashfall_tests PRIVATE ${ASHFALL_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 # Tests spend their time in the game's code, not their own, and compile twice as fast this way.

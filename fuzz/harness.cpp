@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "app/game.h"
 #include "platform/base/log.h"
@@ -28,14 +27,6 @@ FuzzWorld::FuzzWorld() {
     fs::create_directories(host_.folder);
     register_all_components();
     engine_ = std::make_unique<Engine>(host_);
-}
-
-fs::path FuzzWorld::write(const std::string& relative_path, std::string_view content) const {
-    const fs::path file = host_.folder / relative_path;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(content.data(), static_cast<std::streamsize>(content.size()));
-    return file;
 }
 
 }  // namespace ashfall

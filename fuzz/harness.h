@@ -2,9 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "platform/host/scratch_folder.h"
@@ -18,10 +16,6 @@ namespace ashfall {
 class FuzzWorld {
 public:
     static FuzzWorld& get();
-
-    /// Writes an input where the game will look for it, and returns its path.
-    std::filesystem::path write(const std::string& relative_path, std::string_view content) const;
-    const std::filesystem::path& data_folder() const { return host_.folder; }
 
 private:
     FuzzWorld();

@@ -1,16 +1,11 @@
 // The one-time offers' text.
-#include "economy/offers/offers.h"
-
 #include "harness.h"
+#include "readers.h"
 
 using namespace ashfall;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzWorld::get();
-    try {
-        OffersManager::LoadOffers(as_text(data, size));
-    } catch (const ParsingOfferException&) {
-        // The loader rolls back to the built-in text.
-    }
+    fuzzed_reader("offers").read(as_text(data, size));
     return 0;
 }

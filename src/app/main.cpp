@@ -23,5 +23,6 @@ int main(int argc, char** argv) try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "ashfall: {}\n", error.what());
+    ashfall::show_error_box(error.what());
     return EXIT_FAILURE;
 }

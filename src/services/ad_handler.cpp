@@ -81,7 +81,7 @@ void ironSourceAdsHandler::on_create() {
 
 void ironSourceAdsHandler::on_start() {
     const int api_level = host().device().api_level;
-    log_error("Versión Android SDK: {}", api_level);
+    log_debug("Versión Android SDK: {}", api_level);
     if (api_level <= last_api_level_without_ads) return;
 
     for (const auto& [key, value] : mediation_metadata) ad_service().set_metadata(key, value);

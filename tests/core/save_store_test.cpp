@@ -15,7 +15,7 @@ namespace {
 using SaveStore = EngineTest;
 
 TEST_F(SaveStore, KeepsValuesAsTextAcrossARestart) {
-    SaveLoadData::saveInt(save_key::money, -150);
+    SaveLoadData::saveInt("offset", -150);
     SaveLoadData::saveFloat(save_key::rank, 12.3456f);
     SaveLoadData::SaveLong("ticks", 639'000'000'000'000'001);
     SaveLoadData::saveIntIncremental("kills", 5);
@@ -24,11 +24,27 @@ TEST_F(SaveStore, KeepsValuesAsTextAcrossARestart) {
     restart();
 
     EXPECT_EQ(preferences().get_text("rank"), "12.346");
-    EXPECT_EQ(SaveLoadData::loadInt(save_key::money), -150);
+    EXPECT_EQ(SaveLoadData::loadInt("offset"), -150);
     EXPECT_FLOAT_EQ(SaveLoadData::loadFloat(save_key::rank), 12.346f);
     EXPECT_EQ(SaveLoadData::LoadLong("ticks"), 639'000'000'000'000'001);
     EXPECT_EQ(SaveLoadData::loadInt("kills"), 1);
     EXPECT_EQ(SaveLoadData::loadInt("gone", 7), 7);
+}
+
+TEST_F(SaveStore, NoCurrencyOrCountIsReadBelowZero) {
+    for (const std::string_view key :
+         {save_key::money, save_key::gold, save_key::radar_cells, save_key::headshots})
+        SaveLoadData::saveInt(key, -40);
+    SaveLoadData::saveInt(save_key::tutorial_status, -1);
+    preferences().set_int(preference_key::hearts, -3);
+    preferences().set_int("intversion", -3);
+
+    for (const std::string_view key :
+         {save_key::money, save_key::gold, save_key::radar_cells, save_key::headshots})
+        EXPECT_EQ(SaveLoadData::loadInt(key), 0) << key;
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(preference_key::hearts), 0);
+    EXPECT_EQ(SaveLoadData::loadInt(save_key::tutorial_status), -1);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("intversion"), -3);
 }
 
 TEST_F(SaveStore, ATextThatIsNoNumberLoadsAsZeroRatherThanTheDefault) {

@@ -260,6 +260,22 @@ TEST_F(PlayersEditor, SavingClearsTheLevelsMarksButNeverTheGamesOwnValues) {
     EXPECT_TRUE(run_until([] { return scene_name() == "ServerMaps"; }));
 }
 
+// The panel shows a fraction in the player's language; the level file keeps the point that it is read with.
+TEST_F(PlayersEditor, AFractionIsShownWithTheLanguagesMarkAndSavedWithAPoint) {
+    LoadLanguage::load_language("de");
+    open_new("decimals");
+    editor().new_zombie_line();
+    for (const int spawn : {west, middle}) editor().tap_spawn(spawn);
+    step(1);
+    EXPECT_EQ(label_of("UI/character/panel/speed/value"), "0,5");
+    editor().save_character_line();
+    add(false, {corner});
+    editor().create_mission_file();
+    ASSERT_TRUE(ServerMaps::carga_local_mision_inLoadMission("decimals"));
+    EXPECT_FLOAT_EQ(load_mission().initial_speed.at(0), 0.5f);
+    EXPECT_FLOAT_EQ(load_mission().start_to_walk.at(0), 0.1f);
+}
+
 /// A disk on which no file can be written.
 class FullDisk : public FileOperations {
     void write(const std::string& /*path*/, std::string_view /*content*/) override {

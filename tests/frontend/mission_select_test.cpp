@@ -13,6 +13,7 @@ protected:
     struct Wants {
         int power = 40;
         int stability = 0;
+        float zoom = 0;
         int capacity = 0;
         int mandatory = 0;
     };
@@ -27,12 +28,13 @@ protected:
     }
 
     void write_mission(int region, int type, const Wants& wants) {
-        write_asset(format("text/scenes/{0}/{1}/mission_{0}_{1}_1.txt", region, type),
-                    format("id;{};type;{};1;d;reward;45;p;{};s;{};z;0;c;{};i;0;rank;0.5;o;{}\n"
-                           "z;1;h;1;u;0;m;0;scenename;room;weather;sunny;helicopter;0;helicopterTime;0\n"
-                           "posOffset;0;rotation;12;0;0;posplayerid;0\n"
-                           "i;26;o;0;w;0;0;0;r;90;t;2;o;1;a;0;body;30;s;0;u;0;w;0;w;0;0;0\n",
-                           region, type, wants.power, wants.stability, wants.capacity, wants.mandatory));
+        write_asset(
+            format("text/scenes/{0}/{1}/mission_{0}_{1}_1.txt", region, type),
+            format("id;{};type;{};1;d;reward;45;p;{};s;{};z;{};c;{};i;0;rank;0.5;o;{}\n"
+                   "z;1;h;1;u;0;m;0;scenename;room;weather;sunny;helicopter;0;helicopterTime;0\n"
+                   "posOffset;0;rotation;12;0;0;posplayerid;0\n"
+                   "i;26;o;0;w;0;0;0;r;90;t;2;o;1;a;0;body;30;s;0;u;0;w;0;w;0;0;0\n",
+                   region, type, wants.power, wants.stability, wants.zoom, wants.capacity, wants.mandatory));
     }
 
     static void set(std::string_view key, int value) { SaveLoadData::saveInt(key, value); }
@@ -98,6 +100,13 @@ TEST_F(MissionSelect, GoingOnWithAWeakWeaponKeepsItsPenalty) {
     ASSERT_TRUE(run_until([] { return scene_name() == "room"; }, 3));
     EXPECT_EQ(hearts(), 2);
     EXPECT_EQ(cinderwake().not_recomended_requeriments_weapon, 1);
+}
+
+TEST_F(MissionSelect, TheAdviceShowsAFractionWithTheLanguagesDecimalMark) {
+    LoadLanguage::load_language("de");
+    write_mission(1, MissionType::campaign, {.zoom = 19});
+    enter();
+    EXPECT_EQ(label_of("ui_rec_zoom/ui_value"), "2,5x");
 }
 
 TEST_F(MissionSelect, PagesThroughTheRegionsToTheExtremeModeAndBack) {

@@ -85,6 +85,19 @@ TEST_F(Ads, AnInterstitialCountsOnceItIsOnScreenAndNeverShowsTwice) {
     EXPECT_EQ(shown_objects("stand_in_ad").size(), 1u);
 }
 
+TEST_F(Ads, StartingThemIsNoError) {
+    std::vector<std::string> errors;
+    LogSink previous;
+    previous = set_log_sink([&](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::error) errors.emplace_back(line);
+        previous(level, line);
+    });
+    launch();
+    set_log_sink(previous);
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_TRUE(was_logged("Versión Android SDK: 34"));
+}
+
 TEST_F(Ads, AnOldDeviceHasNeitherAdsNorAConsentForm) {
     test_host.facts.api_level = 28;
     launch();

@@ -1,7 +1,9 @@
 #include "core/save/mirrored_preferences.h"
 
 #include "core/save/backup.h"
+#include "core/save/save_keys.h"
 #include "core/state/game_state.h"
+#include "platform/base/log.h"
 #include "platform/storage/preferences.h"
 
 namespace ashfall {
@@ -22,7 +24,13 @@ void EncryptedPlayerPrefs::SetString(std::string_view key, std::string_view valu
 }
 
 int EncryptedPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    return preferences().get_int(key, defaultValue);
+    return at_least_zero_if_amount(key, preferences().get_int(key, defaultValue));
+}
+
+int at_least_zero_if_amount(std::string_view key, int value) {
+    if (value >= 0 || !is_amount(key)) return value;
+    log_debug("{} is stored as {}, and read as 0", key, value);
+    return 0;
 }
 
 float EncryptedPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {

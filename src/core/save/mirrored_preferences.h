@@ -23,4 +23,7 @@ struct EncryptedPlayerPrefs {
     static void SaveVersion();
 };
 
+/// Zero for a currency or a count stored below zero; any other value as it is.
+int at_least_zero_if_amount(std::string_view key, int value);
+
 }  // namespace ashfall

@@ -1,5 +1,6 @@
 #include "core/save/save_keys.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/base/text.h"
@@ -69,3 +70,24 @@ std::string special_laps(int region) {
 }
 
 }  // namespace ashfall::preference_key
+
+namespace ashfall {
+
+bool is_amount(std::string_view key) {
+    constexpr std::array amounts{save_key::money,
+                                 save_key::gold,
+                                 save_key::slow_motion,
+                                 save_key::hollow_bullets,
+                                 save_key::radar_cells,
+                                 save_key::missiles,
+                                 save_key::dogs,
+                                 save_key::zombies_killed,
+                                 save_key::missile_kills,
+                                 save_key::headshots,
+                                 save_key::secret_boxes_opened,
+                                 preference_key::hearts,
+                                 preference_key::gift_hearts};
+    return std::find(amounts.begin(), amounts.end(), key) != amounts.end();
+}
+
+}  // namespace ashfall

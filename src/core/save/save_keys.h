@@ -83,3 +83,11 @@ std::string explorer_available(int explorer);
 std::string special_laps(int region);
 
 }  // namespace ashfall::preference_key
+
+namespace ashfall {
+
+/// A currency or a count, of either kind of key: a stored amount below zero, which only a damaged or
+/// edited save holds, is read as zero.
+bool is_amount(std::string_view key);
+
+}  // namespace ashfall

@@ -20,7 +20,7 @@ int SaveLoadData::loadInt(std::string_view key, int defaultvalue) {
     if (!exist(key)) return defaultvalue;
     const std::optional<int> value = parse_int(loadString(key));
     if (!value) log_unreadable(key);
-    return value.value_or(0);
+    return at_least_zero_if_amount(key, value.value_or(0));
 }
 
 void SaveLoadData::saveInt(std::string_view key, int value, bool /*savingtofile*/) {

@@ -67,7 +67,7 @@ Plural plural_category(std::string_view language, int count);
 /// What is saved keeps its ".".
 std::string with_decimal_mark(std::string_view number);
 
-// Units are texts too, which follow a number: "2.5s" is "2.5с" in Russian, and a zoom's "4.0x" is "4.0×".
+// Units are texts too, which follow a number: "2.5s" is "2,5с" in Russian, and a zoom's "4.0x" is "4,0×".
 std::string seconds_unit();
 std::string zoom_unit();
 

@@ -90,7 +90,8 @@ void ExploradorScript::show_state(const std::string& title, const Ref<Object>& b
 void ExploradorScript::update_life() {
     life_bar->size = {std::max(energia_explorador * life_bar_width / full_life, 1), life_bar_height};
     life_bar->color = energia_explorador > 0 ? alive_color : dead_color;
-    life_text->set_text(format("{}/{}", energia_explorador, full_life));
+    // The last blow may take him below 0, but a dead explorer reads 0.
+    life_text->set_text(format("{}/{}", std::max(energia_explorador, 0), full_life));
     body->fade = clamp01(1 - static_cast<float>(energia_explorador) / full_life);
 }
 
@@ -137,9 +138,9 @@ void ExploradorScript::update_lockedOrNot() {
     if (is_open) return;
     show_state(title_text->text(), nullptr);
     days_text->set_text(
-        format("{}:{}", LoadLanguage::gettext("Dias consecutivos jugados"), cinderwake().dayslogged + 1));
+        format("{}: {}", LoadLanguage::gettext("Dias consecutivos jugados"), cinderwake().dayslogged + 1));
     objective_text->set_text(
-        format("{}:{}",
+        format("{}: {}",
                LoadLanguage::gettext("Dias consecutivos jugados necesarios para desbloquear este explorador"),
                ExplorerID == 2 ? diaslogueadosobjetive1 : diaslogueadosobjetive2));
 }

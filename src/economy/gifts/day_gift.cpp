@@ -197,7 +197,7 @@ void ticketsdaily::grant_prize() const {
 
 void ticketsdailyExplorer::on_start() {
     const int streak = cinderwake().dayslogged;
-    daysleft_text->set_text(format("{}:{}", LoadLanguage::gettext("Dias consecutivos jugados"), streak + 1));
+    daysleft_text->set_text(format("{}: {}", LoadLanguage::gettext("Dias consecutivos jugados"), streak + 1));
     log_debug("TICKETDAILY:{}", streak);
     if (preferences().get_int(best_streak_key) < streak)
         preferences().set_int(best_streak_key, dia_premiado = streak);

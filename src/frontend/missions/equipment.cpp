@@ -102,7 +102,7 @@ void MissionControl::create_recomended_tag(float offset, const Recommendation& r
         text.color = is_met ? met_color : unmet_color;
     };
     write("ui_text", LoadLanguage::gettext(recommendation.title));
-    write("ui_value", format("{}{}", recommendation.wanted, recommendation.suffix));
+    write("ui_value", with_decimal_mark(format("{}{}", recommendation.wanted, recommendation.suffix)));
     tag->find(is_met ? "ui_ok" : "ui_no")->set_active(true);
 
     ui_recomended.push_back(tag);

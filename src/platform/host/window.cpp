@@ -1,6 +1,7 @@
 #include "platform/host/window.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <stdexcept>
 
@@ -77,6 +78,24 @@ ScreenSize fit_window(ScreenSize asked, ScreenSize room) {
     // Rounding down keeps both sides within the room, and the shape within a pixel.
     return {std::max(1, static_cast<int>(asked.width * scale)),
             std::max(1, static_cast<int>(asked.height * scale))};
+}
+
+void show_error_box(const std::string& message) {
+    // The box breaks no lines of its own, and a long path would push it off the screen.
+    constexpr std::size_t longest_line = 64;
+    std::string text;
+    std::size_t line_start = 0;
+    for (const std::string& word : split(message, ' ')) {
+        if (!text.empty()) {
+            const bool fits = text.size() - line_start + 1 + word.size() <= longest_line;
+            text += fits ? ' ' : '\n';
+            if (!fits) line_start = text.size();
+        }
+        text += word;
+    }
+    // Standard error has it in the form of a program's message, which a box starts with a capital.
+    if (!text.empty()) text.front() = static_cast<char>(std::toupper(text.front()));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ashfall cannot start", text.c_str(), nullptr);
 }
 
 Window::Window(ScreenSize size) : asked_(size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/host/host.h"
@@ -21,6 +22,10 @@ struct WindowEvents {
 /// The largest size of the shape asked for that fits in `room`, and never larger than asked: a window
 /// that reaches below a taskbar, or that a title bar pushes down, loses the buttons along its bottom.
 ScreenSize fit_window(ScreenSize asked, ScreenSize room);
+
+/// Tells a player who started the game from the desktop, and so sees no standard error, why it stopped:
+/// a box of the system's own, which waits for them. Where there is no display, it shows nothing.
+void show_error_box(const std::string& message);
 
 /// The game's window on a desktop, with a current OpenGL ES 3 context. Alt+Enter fills the screen.
 class Window {

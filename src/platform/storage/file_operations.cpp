@@ -31,9 +31,19 @@ bool FileOperations::exists(const std::string& path) {
     return found;
 }
 
+bool FileOperations::is_folder(const std::string& path) {
+    std::error_code error;
+    const bool folder = std::filesystem::is_directory(path, error);
+    if (error && error != std::errc::no_such_file_or_directory) check(error, "look at", path);
+    return folder;
+}
+
 std::optional<std::string> FileOperations::read(const std::string& path) {
     if (!exists(path)) return std::nullopt;
-    return OpenFile(path, O_RDONLY).read_all();
+    // A pipe that nobody writes to would hold a plain open for ever.
+    OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    file.set_blocking();
+    return file.read_all(largest_file);
 }
 
 std::vector<std::string> FileOperations::list(const std::string& folder) {
@@ -63,7 +73,7 @@ void FileOperations::append(const std::string& path, std::string_view content) {
 void FileOperations::rename(const std::string& from, const std::string& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
-    check(error, "rename", from);
+    check(error, "rename", format("{} to {}", from, to));
 }
 
 void FileOperations::remove(const std::string& path) {

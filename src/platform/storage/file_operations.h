@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,15 +15,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A file longer than anything the game writes, such as a link to an endless device or pipe.
+class FileTooLarge : public FileError {
+public:
+    using FileError::FileError;
+};
+
 /// The single steps that everything we store is made of. This class performs them on the disk; a test
 /// derives from it to make one fail. Every failure is a FileError. Saves call it from their own thread.
 class FileOperations {
 public:
+    /// Far beyond the longest file that the game writes or a player can make.
+    static constexpr std::size_t largest_file = std::size_t{64} << 20U;
+
     virtual ~FileOperations() = default;
 
     /// Whether there is a file or a folder at `path`.
     virtual bool exists(const std::string& path);
-    /// The whole file, or nothing when there is none.
+    virtual bool is_folder(const std::string& path);
+    /// The whole file, or nothing when there is none. A file longer than `largest_file` is FileTooLarge.
     virtual std::optional<std::string> read(const std::string& path);
     /// The names of a folder's files in alphabetical order. A missing folder has none.
     virtual std::vector<std::string> list(const std::string& folder);

@@ -32,6 +32,10 @@ bool file_exists(const std::string& path) {
     return file_operations().exists(path);
 }
 
+bool is_folder(const std::string& path) {
+    return file_operations().is_folder(path);
+}
+
 std::optional<std::string> read_file(const std::string& path) {
     return file_operations().read(path);
 }
@@ -42,16 +46,28 @@ std::vector<std::string> list_files(const std::string& folder, std::string_view 
     return names;
 }
 
-void write_file(const std::string& path, std::string_view content, const std::string& previous_copy) {
+void write_file(const std::string& path, std::string_view content) {
+    write_file_keeping_previous(path, content, {});
+}
+
+std::optional<std::string> write_file_keeping_previous(const std::string& path, std::string_view content,
+                                                       const std::string& previous_copy) {
     FileOperations& files = file_operations();
     const std::string folder = folder_of(path);
     const std::string temporary = path + ".new";
 
     files.create_folder(folder);
     write_or_remove(temporary, content);
-    if (!previous_copy.empty() && files.exists(path)) files.rename(path, previous_copy);
+    std::optional<std::string> trouble;
+    try {
+        if (!previous_copy.empty() && files.exists(path)) files.rename(path, previous_copy);
+    } catch (const FileError& error) {
+        // The new content is whole and on the disk, and the rename below replaces the old in one step.
+        trouble = error.what();
+    }
     files.rename(temporary, path);
     files.sync_folder(folder);
+    return trouble;
 }
 
 void append_file(const std::string& path, std::string_view content) {

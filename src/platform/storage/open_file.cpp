@@ -28,7 +28,7 @@ OpenFile::~OpenFile() {
     ::close(descriptor_);
 }
 
-std::string OpenFile::read_all() {
+std::string OpenFile::read_all(std::size_t limit) {
     std::string content;
     std::array<char, read_chunk> chunk{};
     while (true) {
@@ -36,6 +36,9 @@ std::string OpenFile::read_all() {
         if (count == 0) return content;
         if (count > 0) {
             content.append(chunk.data(), static_cast<std::size_t>(count));
+            if (content.size() > limit)
+                throw FileTooLarge(
+                    format("{} goes on past {} MB, longer than any file of the game", path_, limit >> 20U));
         } else if (errno != EINTR) {
             fail("read");
         }
@@ -56,6 +59,11 @@ void OpenFile::write_all(std::string_view content) {
 void OpenFile::sync() {
     // EINVAL comes from file systems that have nothing to sync.
     if (::fsync(descriptor_) != 0 && errno != EINVAL) fail("write");
+}
+
+void OpenFile::set_blocking() {
+    const int flags = ::fcntl(descriptor_, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) != 0) fail("open");
 }
 
 bool OpenFile::try_lock() {

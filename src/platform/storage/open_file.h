@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,12 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    std::string read_all();
+    /// Up to the end, which must come within `limit` bytes or the read throws FileTooLarge.
+    std::string read_all(std::size_t limit);
     void write_all(std::string_view content);
     void sync();
+    /// Takes back O_NONBLOCK.
+    void set_blocking();
     /// Takes the file for this descriptor alone; false when another holds it. The system lets go when
     /// the process ends, however it ends, so a crash leaves no stale lock.
     bool try_lock();

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 
+#include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
@@ -29,27 +30,56 @@ Json to_json(const Preferences::Value& value) {
     return Json(std::isfinite(number) ? static_cast<double>(number) : 0.0);
 }
 
-Preferences::Value from_json(const Json& value) {
+/// Nothing for a value of a kind that the game never stores.
+std::optional<Preferences::Value> from_json(const Json& value) {
     if (value.is_text()) return value.text();
-    if (value.is_integer()) return value.integer();
-    if (std::abs(value.number()) > std::numeric_limits<float>::max())
-        throw JsonError("number is out of range");
-    return static_cast<float>(value.number());
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.number();
+    if (value.is_integer()) {
+        const bool fits =
+            number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+        return fits ? std::optional<Preferences::Value>(value.integer()) : std::nullopt;
+    }
+    if (std::abs(number) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(number);
 }
 
-/// Nothing when the file cannot be read or is not what we write.
+/// For the log.
+std::string in_short(const Json& value) {
+    constexpr std::size_t longest = 40;
+    std::string text;
+    for (const char letter : value.to_text()) {
+        const bool is_space = letter == '\n' || letter == ' ';
+        if (!is_space || (!text.empty() && text.back() != ' ')) text += is_space ? ' ' : letter;
+    }
+    if (!text.empty() && text.back() == ' ') text.pop_back();
+    if (text.size() > longest) text.replace(longest, std::string::npos, "...");
+    return text;
+}
+
+/// Nothing when the file is not what we write. A file that cannot be read at all is a FileError.
 std::optional<Preferences::Entries> read_entries(const std::string& path) {
+    std::optional<Json> document;
     try {
-        const std::optional<Json> document = Json::parse(read_file(path).value_or(""));
-        if (!document) return std::nullopt;
-        Preferences::Entries entries;
-        for (const auto& [key, value] : document->members()) entries.emplace(key, from_json(value));
-        return entries;
-    } catch (const JsonError&) {
-        return std::nullopt;
-    } catch (const FileError&) {
+        document = Json::parse(read_file(path).value_or(""));
+    } catch (const FileTooLarge& error) {
+        log_warning("{}", error.what());
         return std::nullopt;
     }
+    if (!document || !document->is_object()) return std::nullopt;
+
+    // One key that an editor or a bad disk has spoilt costs the player that key alone.
+    Preferences::Entries entries;
+    for (const auto& [key, value] : document->members()) {
+        if (std::optional<Preferences::Value> entry = from_json(value)) {
+            entries.emplace(key, std::move(*entry));
+        } else {
+            log_warning(
+                "\"{}\" in {} holds {}, a kind of value that the game never saves: it is read as missing",
+                key, path, in_short(value));
+        }
+    }
+    return entries;
 }
 
 }  // namespace
@@ -82,11 +112,12 @@ Preferences PreferenceFile::load() {
     return entries ? Preferences(std::move(*entries)) : Preferences();
 }
 
-void PreferenceFile::save(const Preferences::Entries& entries) const {
+std::optional<std::string> PreferenceFile::save(const Preferences::Entries& entries) const {
     Json::Members members;
     members.reserve(entries.size());
     for (const auto& [key, value] : entries) members.emplace_back(key, to_json(value));
-    write_file(path(current_copy), Json(std::move(members)).to_text(), path(previous_copy));
+    return write_file_keeping_previous(path(current_copy), Json(std::move(members)).to_text(),
+                                       path(previous_copy));
 }
 
 std::string PreferenceFile::path(std::string_view name) const {
@@ -96,7 +127,18 @@ std::string PreferenceFile::path(std::string_view name) const {
 std::optional<Preferences::Entries> PreferenceFile::load_copy(std::string_view name) {
     const std::string file = path(name);
     if (!file_exists(file)) return std::nullopt;
-    std::optional<Preferences::Entries> entries = read_entries(file);
+    if (is_folder(file)) {
+        set_aside(file);  // Else no save could take its place.
+        return std::nullopt;
+    }
+    std::optional<Preferences::Entries> entries;
+    try {
+        entries = read_entries(file);
+    } catch (const FileError& error) {
+        // Setting it aside would not make it readable, and a new game would soon be saved over it.
+        throw FileError(format("the saved game in {} cannot be read, so the game will not start: {}", folder_,
+                               error.what()));
+    }
     if (!entries) set_aside(file);
     return entries;
 }

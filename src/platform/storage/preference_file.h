@@ -24,14 +24,16 @@ public:
     /// Throws FolderInUse, or another FileError when the folder cannot be written.
     explicit PreferenceFile(std::string folder);
 
-    /// The newest sound copy; empty in a new folder. A damaged copy is set aside, never deleted.
+    /// The newest sound copy; empty in a new folder. A damaged copy is set aside, never deleted; a value of a
+    /// kind that is never saved is left out. A copy that cannot be read at all is a FileError.
     Preferences load();
     /// What the player should be told about the last load, as `PreferenceKeeper::trouble` tells it; empty
     /// when nothing was damaged.
     const std::string& damage_report() const { return damage_report_; }
 
     /// After a FileError, or a crash at any point, a load finds the entries of the last save or these.
-    void save(const Preferences::Entries& entries) const;
+    /// Returns why the previous copy could not be kept, when it could not; the save is sound all the same.
+    std::optional<std::string> save(const Preferences::Entries& entries) const;
 
 private:
     std::string path(std::string_view name) const;

@@ -67,6 +67,11 @@ void PreferenceKeeper::note_outcome() {
     const std::optional<PreferenceWriter::Outcome> outcome = writer_.take_outcome();
     if (!outcome) return;
     const bool was_failing = std::exchange(failing_, !outcome->saved);
+    if (outcome->without_previous_copy && !std::exchange(told_of_previous_copy_, true)) {
+        // Whatever stands in its way will stand there at every save.
+        tell_player(format("The game is saved, but its spare copy cannot be kept. Your progress is safe.\n{}",
+                           *outcome->without_previous_copy));
+    }
     if (outcome->saved) return;
 
     saved_revision_.reset();

@@ -47,6 +47,7 @@ private:
     std::optional<std::uint64_t> saved_revision_;  ///< Nothing while the file is behind for another reason.
     double next_save_time_ = 0;
     bool failing_ = false;
+    bool told_of_previous_copy_ = false;
     std::vector<std::string> untold_;
 };
 

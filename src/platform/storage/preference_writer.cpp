@@ -54,10 +54,9 @@ void PreferenceWriter::run() {
 
 PreferenceWriter::Outcome PreferenceWriter::save(const Preferences::Entries& snapshot) const {
     try {
-        file_.save(snapshot);
-        return {.saved = true, .reason = {}};
+        return {.saved = true, .reason = {}, .without_previous_copy = file_.save(snapshot)};
     } catch (const std::exception& error) {
-        return {.saved = false, .reason = error.what()};
+        return {.saved = false, .reason = error.what(), .without_previous_copy = {}};
     }
 }
 

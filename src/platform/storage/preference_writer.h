@@ -16,7 +16,8 @@ public:
     /// How a save ended.
     struct Outcome {
         bool saved = false;
-        std::string reason;  ///< Why not.
+        std::string reason;                                ///< Why not.
+        std::optional<std::string> without_previous_copy;  ///< Why a sound save kept no previous copy.
     };
 
     explicit PreferenceWriter(const PreferenceFile& file);

@@ -4,6 +4,8 @@
 #include <future>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "platform/base/text.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_keeper.h"
@@ -15,6 +17,7 @@ namespace {
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using Entries = Preferences::Entries;
 
 /// Fails one of the operations that change the disk, or, like a crash or a full disk, all from that one on.
@@ -173,13 +176,15 @@ TEST_F(SavedPreferences, WhicheverOperationFailsTheOldOrTheNewStateIsFound) {
             FailingDisk disk(failing, for_good);
             try {
                 const ReplacedFileOperations replaced(disk);
-                file.save(new_state);
-                EXPECT_FALSE(disk.has_failed()) << "a failure was swallowed";
-                break;
+                const std::optional<std::string> without_previous_copy = file.save(new_state);
+                if (!disk.has_failed()) break;
+                // Only the previous copy may be missed, and that is said.
+                EXPECT_TRUE(without_previous_copy) << "a failure was swallowed";
             } catch (const FileError&) {
-                EXPECT_THAT(file.load().entries(), AnyOf(old_state, new_state));
-                EXPECT_EQ(file.damage_report(), "");
+                // Whichever state the file holds is checked below.
             }
+            EXPECT_THAT(file.load().entries(), AnyOf(old_state, new_state));
+            EXPECT_EQ(file.damage_report(), "");
             file.save(new_state);
             EXPECT_EQ(file.load().entries(), new_state);
         }
@@ -209,12 +214,7 @@ TEST_F(SavedPreferences, AFullDiskIsReportedOnceAndSavingResumesByItself) {
 }
 
 TEST_F(SavedPreferences, ADamagedFileIsSetAsideAndThePreviousCopyLoaded) {
-    const std::vector<std::string> damages{"",
-                                           "{\"money\": 2",
-                                           std::string(64, '\0'),
-                                           "[2]",
-                                           "{\"money\": {}}",
-                                           "{\"money\": 99999999999}",
+    const std::vector<std::string> damages{"", "{\"money\": 2", std::string(64, '\0'), "[2]",
                                            std::string(100'000, '[') + std::string(100'000, ']')};
     int set_aside = 0;
     for (const std::string& damage : damages) {
@@ -229,6 +229,125 @@ TEST_F(SavedPreferences, ADamagedFileIsSetAsideAndThePreviousCopyLoaded) {
         EXPECT_EQ(preferences().get_int("money"), 1);
         EXPECT_THAT(told, ElementsAre(HasSubstr("previous save was loaded")));
         EXPECT_EQ(read_file(data_path(format("preferences.damaged-{}.json", ++set_aside))), damage);
+    }
+}
+
+TEST_F(SavedPreferences, AValueOfAKindNeverSavedCostsThatKeyAlone) {
+    const std::vector<std::pair<std::string, std::string>> spoilt{{"money", "null"},
+                                                                  {"money", "true"},
+                                                                  {"money", "[1]"},
+                                                                  {"money", "{}"},
+                                                                  {"actual_hearts", "99999999999"},
+                                                                  {"rank", "1e300"},
+                                                                  {"rank", "-1e39"}};
+    for (const auto& [key, value] : spoilt) {
+        SCOPED_TRACE(key + " " + value);
+        restart();
+        save_two_generations();
+        write_file(data_path("preferences.json"),
+                   format(R"({{"gold": "7", "{}": {}, "zombies": 3}})", key, value));
+
+        told.clear();
+        listen();
+        step();
+        EXPECT_FALSE(preferences().has(key));
+        EXPECT_EQ(preferences().get_text("gold"), "7");
+        EXPECT_EQ(preferences().get_int("zombies"), 3);
+        EXPECT_TRUE(was_logged(format("\"{}\" in {}", key, data_path("preferences.json"))));
+        EXPECT_THAT(told, IsEmpty());
+        EXPECT_FALSE(file_exists(data_path("preferences.damaged-1.json")));
+    }
+}
+
+TEST_F(SavedPreferences, AnEndlessFileIsReadOnlyAsFarAsABoundAndSetAside) {
+    const std::string current = data_path("preferences.json");
+    const std::vector<std::function<void()>> endless{
+        [&] { std::filesystem::create_symlink("/dev/zero", current); },
+        [&] { ASSERT_EQ(mkfifo(current.c_str(), 0600), 0); }};  // Nobody writes to it, ever.
+    int set_aside = 0;
+    for (const auto& make_endless : endless) {
+        restart();
+        save_two_generations();
+        remove_file(current);
+        make_endless();
+
+        told.clear();
+        listen();
+        step();
+        EXPECT_EQ(preferences().get_int("money"), 1);
+        EXPECT_THAT(told, ElementsAre(HasSubstr("previous save was loaded")));
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(data_path(format("preferences.damaged-{}.json", ++set_aside)))));
+    }
+}
+
+TEST_F(SavedPreferences, AFolderInThePlaceOfThePreviousCopyLetsTheGameSaveAndIsToldOnce) {
+    listen();
+    preferences().set_int("money", 1);
+    step();
+    keeper().finish_saving();
+    create_folder(data_path("preferences.previous.json/kept"));
+    for (int money = 2; money <= 4; ++money) {
+        preferences().set_int("money", money);
+        run(1);
+        keeper().finish_saving();
+    }
+    EXPECT_THAT(told, ElementsAre(HasSubstr("spare copy cannot be kept")));
+    EXPECT_TRUE(file_exists(data_path("preferences.previous.json/kept")));
+    restart();
+    EXPECT_EQ(preferences().get_int("money"), 4);
+
+    // With no other copy, the folder is moved out of the way, as a damaged copy is.
+    remove_file(data_path("preferences.json"));
+    restart();
+    told.clear();
+    listen();
+    step();
+    EXPECT_THAT(told, ElementsAre(HasSubstr("new game")));
+    EXPECT_TRUE(file_exists(data_path("preferences.damaged-1.json/kept")));
+}
+
+/// Refuses to read the files whose names end in `unreadable`, as a disk does those that the player may not
+/// read.
+class UnreadableDisk : public FileOperations {
+public:
+    explicit UnreadableDisk(std::vector<std::string> unreadable) : unreadable_(std::move(unreadable)) {}
+
+    std::optional<std::string> read(const std::string& path) override {
+        for (const std::string& name : unreadable_) {
+            if (path.ends_with("/" + name))
+                throw FileError(format("cannot open {}: Permission denied", path));
+        }
+        return FileOperations::read(path);
+    }
+
+private:
+    std::vector<std::string> unreadable_;
+};
+
+TEST_F(SavedPreferences, ACopyThatCannotBeReadStopsTheGameAndIsLeftAsItWas) {
+    struct Case {
+        bool has_current;
+        std::vector<std::string> unreadable;
+    };
+    for (const Case& row : {Case{true, {"preferences.json", "preferences.previous.json"}},
+                            Case{true, {"preferences.json"}}, Case{false, {"preferences.previous.json"}}}) {
+        restart();
+        save_two_generations();
+        if (!row.has_current) remove_file(data_path("preferences.json"));
+        const std::vector<std::string> before = list_files(data_path());
+
+        UnreadableDisk disk(row.unreadable);
+        const ReplacedFileOperations replaced(disk);
+        try {
+            preferences();
+            ADD_FAILURE() << "a save that cannot be read was taken for " << row.unreadable.front();
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(),
+                        HasSubstr("the saved game in " + test_host.folder.string() + " cannot be read"));
+            EXPECT_THAT(error.what(), HasSubstr(data_path(row.unreadable.front()) + ": Permission denied"));
+        }
+        EXPECT_EQ(list_files(data_path()), before);
     }
 }
 
