@@ -42,7 +42,7 @@ void require_within(int value, int first, int last, std::string_view what) {
 }
 
 LevelFile read_level(std::string_view name) {
-    const std::string text = read_text_file(ServerMaps::file_of(name)).value_or("");
+    const std::string text = read_text_file(server_maps().file_of(name)).value_or("");
     if (text.size() > largest_level_bytes)
         throw TooLarge(format("it has {} bytes, more than the editor writes", text.size()));
     const std::vector<std::string> lines = split_lines(text);
@@ -94,12 +94,12 @@ void assign_tag(mapainfo& info) {
     if (info.id_user == ServerMaps::example_author) info.tagtype = LevelTag::example;
     if (!info.isdownloaded) return;
     info.tagtype = LevelTag::downloaded;
-    const auto known = std::ranges::find(FBParameters::userListIDs, info.id_fb);
-    if (info.id_fb == "0" || known == FBParameters::userListIDs.end()) return;
-    const auto place = known - FBParameters::userListIDs.begin();
-    if (place >= std::ssize(FBParameters::userListNames)) return;
+    const auto known = std::ranges::find(fb_parameters().userListIDs, info.id_fb);
+    if (info.id_fb == "0" || known == fb_parameters().userListIDs.end()) return;
+    const auto place = known - fb_parameters().userListIDs.begin();
+    if (place >= std::ssize(fb_parameters().userListNames)) return;
     info.tagtype = LevelTag::friends;
-    info.fb_friendname = FBParameters::userListNames[place];
+    info.fb_friendname = fb_parameters().userListNames[place];
 }
 
 void begin_level(std::string_view name, std::string_view author, std::string_view title, int region,
@@ -171,9 +171,9 @@ std::string ServerMaps::refusal(std::string_view manualfilename) {
     try {
         check_against_map(read_level(manualfilename));
     } catch (const TooLarge&) {
-        return LoadLanguage::gettext("This level holds more than the editor can make.");
+        return load_language().gettext("This level holds more than the editor can make.");
     } catch (const std::runtime_error&) {
-        return LoadLanguage::gettext("This level cannot be read.");
+        return load_language().gettext("This level cannot be read.");
     }
     return "";
 }

@@ -69,13 +69,13 @@ std::string mission_line() {
 /// The file is only ever appended to, so one that cannot be read keeps what it holds.
 void append_line(std::string_view line, bool has_header = false) {
     if (!cinderwake().REGISTRY_METRICAS_LOCALLY) return;
-    Metricas::checkpath();
-    const std::string path = Metricas::filepath + Metricas::myfilename;
+    metricas().checkpath();
+    const std::string path = metricas().filepath + metricas().myfilename;
     try {
         const bool is_new = !file_exists(path);
         if (is_new) log_debug("Archivo inicial no existe");
         append_file(path, format("{}{}\n", is_new && has_header ? header_line() : "", line));
-        log_debug("{}", Metricas::myfilename);
+        log_debug("{}", metricas().myfilename);
     } catch (const FileError& error) {
         log_error("{}", error.what());
     }

@@ -32,13 +32,16 @@ protected:
 
     static bool save(std::string_view name, std::string_view title = "Mine",
                      const MissionPerson& person = runner) {
-        ServerMaps::reset_local_lines();
-        ServerMaps::local_add_line_1(name, ServerMaps::author_id(), title, 2, 100, 1, 2, "night", "bb", 1);
-        ServerMaps::local_add_line_2(1.5f, {20, 15.25f, 0}, 1, 3, 30);
-        ServerMaps::local_add_line_zombie(person);
-        return ServerMaps::save_local_mission(name);
+        server_maps().reset_local_lines();
+        server_maps().local_add_line_1(name, server_maps().author_id(), title, 2, 100, 1, 2, "night", "bb",
+                                       1);
+        server_maps().local_add_line_2(1.5f, {20, 15.25f, 0}, 1, 3, 30);
+        server_maps().local_add_line_zombie(person);
+        return server_maps().save_local_mission(name);
     }
-    static std::string text_of(std::string_view name) { return read_file(ServerMaps::file_of(name)).value(); }
+    static std::string text_of(std::string_view name) {
+        return read_file(server_maps().file_of(name)).value();
+    }
 
     void browse() {
         preferences().set_int(level_key::tutorial_hidden, 1);
@@ -55,29 +58,29 @@ protected:
 
 TEST_F(Levels, WhatIsWrittenIsReadBackWhateverItsTitleHolds) {
     ASSERT_TRUE(save("mine", "a;b\nc"));
-    ASSERT_TRUE(ServerMaps::carga_local_mision_inLoadMission("mine"));
+    ASSERT_TRUE(server_maps().carga_local_mision_inLoadMission("mine"));
     EXPECT_EQ(load_mission().mission_description, "abc");
     EXPECT_EQ(load_mission().scenename, "room2");
     EXPECT_EQ(load_mission().weather, "night");
     EXPECT_EQ(load_mission().initialrotation, Vec3(20, 15.25f, 0));
     EXPECT_EQ(load_mission().helicopterTime, 30);
     EXPECT_EQ(load_mission().person(0), runner);
-    EXPECT_THAT(ServerMaps::get_local_mission_info("mine")->superzombies_included, ElementsAre(21));
+    EXPECT_THAT(server_maps().get_local_mission_info("mine")->superzombies_included, ElementsAre(21));
 }
 
 TEST_F(Levels, TheExamplesAreWrittenOnceAndACopiedFileIsSomebodyElses) {
-    ServerMaps::getFilesfromLocalFolder();
-    EXPECT_THAT(ServerMaps::filesFromPath, ElementsAre("ztemplate3", "ztemplate2", "ztemplate1"));
-    EXPECT_EQ(ServerMaps::local_maps.at(0)->tagtype, LevelTag::example);
-    ServerMaps::delete_local_mission("ztemplate2");
+    server_maps().getFilesfromLocalFolder();
+    EXPECT_THAT(server_maps().filesFromPath, ElementsAre("ztemplate3", "ztemplate2", "ztemplate1"));
+    EXPECT_EQ(server_maps().local_maps.at(0)->tagtype, LevelTag::example);
+    server_maps().delete_local_mission("ztemplate2");
     save("mine");
-    write_file(ServerMaps::file_of("copy"), text_of("mine"));
-    ServerMaps::getFilesfromLocalFolder();
-    EXPECT_THAT(ServerMaps::filesFromPath, ElementsAre("ztemplate3", "ztemplate1", "mine", "copy"));
-    EXPECT_EQ(ServerMaps::local_maps.at(2)->tagtype, LevelTag::own);
-    EXPECT_EQ(ServerMaps::local_maps.at(3)->tagtype, LevelTag::downloaded);
-    FBParameters::sample_friends();
-    EXPECT_EQ(ServerMaps::get_local_mission_info("copy")->fb_friendname, "marek2");
+    write_file(server_maps().file_of("copy"), text_of("mine"));
+    server_maps().getFilesfromLocalFolder();
+    EXPECT_THAT(server_maps().filesFromPath, ElementsAre("ztemplate3", "ztemplate1", "mine", "copy"));
+    EXPECT_EQ(server_maps().local_maps.at(2)->tagtype, LevelTag::own);
+    EXPECT_EQ(server_maps().local_maps.at(3)->tagtype, LevelTag::downloaded);
+    fb_parameters().sample_friends();
+    EXPECT_EQ(server_maps().get_local_mission_info("copy")->fb_friendname, "marek2");
 }
 
 TEST_F(Levels, ABadFileOrNameChangesNothing) {
@@ -95,12 +98,12 @@ TEST_F(Levels, ABadFileOrNameChangesNothing) {
                                                           {"body;21", "body;39"},
                                                           {";wait;1;2;3.5", ""},
                                                           {good.substr(good.find('\n')), ""}}) {
-        write_file(ServerMaps::file_of("bad"), replace_all(good, from, to));
-        EXPECT_FALSE(ServerMaps::carga_local_mision_inLoadMission("bad")) << from;
+        write_file(server_maps().file_of("bad"), replace_all(good, from, to));
+        EXPECT_FALSE(server_maps().carga_local_mision_inLoadMission("bad")) << from;
     }
     write_file(data_path("outside.txt"), good);
     for (const char* name : {"../outside", "", "good\n", "..\\outside"}) {
-        EXPECT_FALSE(ServerMaps::carga_local_mision_inLoadMission(name)) << name;
+        EXPECT_FALSE(server_maps().carga_local_mision_inLoadMission(name)) << name;
         EXPECT_FALSE(save(name)) << name;
     }
     EXPECT_EQ(load_mission().mission_description, "before");
@@ -124,11 +127,11 @@ TEST_F(Levels, AFailedSaveSaysSoAndKeepsTheOldFile) {
 }
 
 TEST_F(Levels, ANewLevelNeverTakesAnOldOnesName) {
-    const std::string author = ServerMaps::author_id();
+    const std::string author = server_maps().author_id();
     save("001" + author);
-    EXPECT_EQ(ServerMaps::next_level_name(), "002" + author);
+    EXPECT_EQ(server_maps().next_level_name(), "002" + author);
     preferences().set_int("localcountermap", 999);
-    EXPECT_EQ(ServerMaps::next_level_name(), "1000" + author);
+    EXPECT_EQ(server_maps().next_level_name(), "1000" + author);
 }
 
 TEST_F(Levels, AnUnreadableLevelCostsNothingAndLocksNothing) {
@@ -144,8 +147,9 @@ TEST_F(Levels, AnUnreadableLevelCostsNothingAndLocksNothing) {
 
 /// The first example's two header lines and its first person, `persons` times.
 std::string crowd(int persons) {
-    ServerMaps::getFilesfromLocalFolder();
-    const std::vector<std::string> lines = split_lines(read_file(ServerMaps::file_of("ztemplate3")).value());
+    server_maps().getFilesfromLocalFolder();
+    const std::vector<std::string> lines =
+        split_lines(read_file(server_maps().file_of("ztemplate3")).value());
     std::string text = lines.at(0) + "\n" + lines.at(1);
     for (int person = 0; person < persons; ++person) text += "\n" + lines.at(2);
     return text;
@@ -153,15 +157,15 @@ std::string crowd(int persons) {
 
 TEST_F(Levels, ALevelThatHoldsMoreThanTheEditorCanMakeIsRefusedForNothing) {
     const auto spawns = static_cast<int>(MapPlan::of(1).spawns.size());
-    write_file(ServerMaps::file_of("full"), crowd(spawns));
-    EXPECT_TRUE(ServerMaps::carga_local_mision_inLoadMission("full"));
+    write_file(server_maps().file_of("full"), crowd(spawns));
+    EXPECT_TRUE(server_maps().carga_local_mision_inLoadMission("full"));
     EXPECT_EQ(load_mission().person_count(), spawns);
     // More persons than the map has spawn points; more than the editor ever writes, too many to read.
-    write_file(ServerMaps::file_of("zcrowd"), crowd(spawns + 1));
-    write_file(ServerMaps::file_of("crowd"), crowd(5000));
-    write_file(ServerMaps::file_of("huge"), crowd(99'998));
+    write_file(server_maps().file_of("zcrowd"), crowd(spawns + 1));
+    write_file(server_maps().file_of("crowd"), crowd(5000));
+    write_file(server_maps().file_of("huge"), crowd(99'998));
     for (const char* name : {"zcrowd", "crowd", "huge"})
-        EXPECT_FALSE(ServerMaps::carga_local_mision_inLoadMission(name)) << name;
+        EXPECT_FALSE(server_maps().carga_local_mision_inLoadMission(name)) << name;
     EXPECT_EQ(load_mission().localfilename, "full");
 
     browse();
@@ -196,7 +200,7 @@ TEST_F(Levels, OpeningByCodeWithNoEnergyLeavesThePopupModalAndTheChoiceAlone) {
 
     find_component<HeartsControl>()->hide_more_energy();
     find_component<ServerMapsRequest>()->edit_local_mission();
-    EXPECT_EQ(ServerMaps::local_map_selected->path, "ztemplate3");
+    EXPECT_EQ(server_maps().local_map_selected->path, "ztemplate3");
     EXPECT_EQ(load_mission().localfilename, "ztemplate3");
 }
 
@@ -210,7 +214,7 @@ TEST_F(Levels, ANewLevelStartsOnTheFirstMapWithATitleThatTheFileCanHold) {
     EXPECT_EQ(load_mission().mission_map, 1);
     EXPECT_EQ(load_mission().scenename, "room");
     EXPECT_EQ(load_mission().mission_description, "ab");
-    EXPECT_EQ(load_mission().localfilename, "001" + ServerMaps::author_id());
+    EXPECT_EQ(load_mission().localfilename, "001" + server_maps().author_id());
 }
 
 TEST_F(Levels, PlayingCostsOneHeartHoweverOftenItIsPressed) {
@@ -251,9 +255,9 @@ TEST_F(Levels, TheFilterAndTheBinRebuildTheCards) {
     tap("level_mine/tag");
     EXPECT_FALSE(is_shown("level_ztemplate1"));
     tap("level_mine/btn_delete");
-    EXPECT_TRUE(file_exists(ServerMaps::file_of("mine")));
+    EXPECT_TRUE(file_exists(server_maps().file_of("mine")));
     tap("level_mine/question/btn_yes");
-    EXPECT_FALSE(file_exists(ServerMaps::file_of("mine")));
+    EXPECT_FALSE(file_exists(server_maps().file_of("mine")));
     tap("filter0");
     EXPECT_TRUE(is_shown("level_ztemplate1"));
     EXPECT_FALSE(is_shown("level_mine"));

@@ -15,7 +15,7 @@ void ServerOffersLoader::describe(Schema& schema) {
 void ServerOffersLoader::on_create() {
     if (!std::exchange(sync, false)) return;
     log_debug("[ServerOffersLoader] Synchronizing offers");
-    OffersManager::Load_Offers();
+    offers_manager().Load_Offers();
 }
 
 bool ServerOffersLoader::IsTimeToCheck() {

@@ -29,7 +29,7 @@ void FPSDisplay::on_late_update() {
     if (elapsed <= updateInterval) return;
 
     fps_text->set_text(format("{:.2f} {} ", static_cast<float>(std::exchange(frames, 0)) / elapsed,
-                              LoadLanguage::gettext("FPS")));
+                              load_language().gettext("FPS")));
     lastInterval = real_time();
     if (lastInterval - first_time > time_showing) object().set_active(false);
 }
