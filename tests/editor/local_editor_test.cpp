@@ -57,7 +57,7 @@ TEST_F(PlayersEditor, AMarkerKeepsEachLabelOnceInItsKindsColour) {
     marker.addtexto("5D", true);
     marker.deletetexto("5D", true);
     marker.deletetexto("9Z", true);
-    EXPECT_EQ(marker.shown(), "^c90093B ^c09094C ");
+    EXPECT_EQ(marker.shown(), "^cf64f3B ^c9f8f4C ");
     EXPECT_EQ(find_object("marker/words")->component<Text>()->text(), marker.shown());
 }
 
@@ -105,6 +105,50 @@ TEST_F(PlayersEditor, ALevelThatCannotBeReadGoesBackToTheBrowser) {
     load_scene("room");
     EXPECT_TRUE(run_until([] { return scene_name() == "ServerMaps"; }));
     EXPECT_TRUE(was_logged("error al cargar la mission"));
+}
+
+TEST_F(PlayersEditor, ANewLevelOpensOverTheMiddleOfTheMapWherePointsAreInSightOnANarrowScreen) {
+    test_host.screen = {1024, 768};
+    open_new();
+    run(1);
+    editor().new_zombie_line();
+    editor().tap_spawn(219);
+    editor().tap_spawn(26);
+    step();
+    EXPECT_TRUE(can_tap("spawn_container/118"));
+    EXPECT_TRUE(can_tap("spawn_container/106"));
+}
+
+// While a path is drawn the character's panel, the hint and the buttons cover much of a narrow screen. The
+// map must still move far enough for any point of any region to come out from under them, in both views.
+TEST_F(PlayersEditor, MovingTheMapBringsEveryPointOutFromUnderThePanelsOnEveryScreen) {
+    for (const ScreenSize screen : {ScreenSize{1024, 768}, ScreenSize{2560, 1080}}) {
+        test_host.screen = screen;
+        for (int region = 1; region <= cinderwake().numero_regiones; ++region) {
+            server_maps().create_empty_local_mision("001abcde", "abcde", "Mine", region, 100, 0);
+            cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
+            load_scene(load_mission().scenename);
+            step();
+            ASSERT_TRUE(run_until([] { return editor_ready(); }));
+            editor().new_zombie_line();
+            editor().tap_spawn(0);
+            editor().tap_spawn(1);
+            ASSERT_TRUE(is_shown("UI/character/panel/wait1"));
+            ASSERT_GT(editor().spawns.size(), 100u);
+            CameraTouchActions& map = *find_component<CameraTouchActions>();
+            map.smoothSpeed = 0;
+            for (const bool tilted : {false, true}) {
+                if (tilted) map.toggle2Dto3D();
+                for (const Ref<Object>& box : editor().spawns) {
+                    map.TeleportTo(box->position());
+                    step();
+                    EXPECT_TRUE(can_tap(format("spawn_container/{}", box->name())))
+                        << "point " << box->name() << " of region " << region << " at " << screen.width << "x"
+                        << screen.height << (tilted ? ", tilted" : "");
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PlayersEditor, APathTakesFivePointsAndRenumbersWhenOneIsTakenAway) {

@@ -2,6 +2,7 @@
 
 #include "core/missions/mission_record.h"
 #include "platform/base/text.h"
+#include "platform/ui/sprite.h"
 #include "support/upper_menu_test.h"
 
 namespace ashfall {
@@ -199,6 +200,16 @@ TEST_F(MissionSelect, TheDailyMissionComesBackAfterSevenOthers) {
     enter();
     tap("btn_daily");
     EXPECT_EQ(load_mission().mission_type, MissionType::daily);
+}
+
+TEST_F(MissionSelect, ASpecialMissionsCardShowsItsKindInWordsAndPicture) {
+    set(save_key::last_unlocked_mission(1, MissionType::special), 1);
+    set(save_key::last_selected_region, 1);
+    enter();
+    // The fixture's missions each have one zombie.
+    EXPECT_EQ(label_of("btn_special/description/caption"), "SPEEDY ZOMBIE");
+    EXPECT_EQ(find_object("btn_special/art")->component<Sprite>()->image(), "missions/btn_missions_1_3_3");
+    EXPECT_EQ(find_object("btn_campaign/art")->component<Sprite>()->image(), "missions/btn_missions_1_1");
 }
 
 TEST_F(MissionSelect, TheFirstRegionsPreviewLoadsItsMap) {

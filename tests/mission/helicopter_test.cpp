@@ -5,6 +5,7 @@
 #include "drive/shortcuts.h"
 #include "platform/host/offscreen_context.h"
 #include "platform/physics/queries.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "support/mission_test.h"
 #include "weapon/controller/shot.h"
@@ -97,6 +98,23 @@ TEST_F(Helicopter, ItsOwnMissionsBriefOverAPictureOfItInPlaceOfALostSignal) {
         const Vec3 to_helicopter =
             find_component<HelicopterController>()->helicopter_obj->position() - drone.position();
         EXPECT_LT(angle_between(drone.forward(), to_helicopter), 1);
+    }
+}
+
+TEST_F(Helicopter, ItsBriefingFliesItInTheUpperHalfClearOfTheTitleAndTheButtonOnEveryScreen) {
+    for (const ScreenSize screen : {ScreenSize{1024, 768}, ScreenSize{2560, 1080}}) {
+        test_host.screen = screen;
+        open_mission(1, MissionType::special, 4);
+        ASSERT_TRUE(run_until([] { return is_shown("helicopter_flight"); }));
+        run(0.5);
+        const Camera& eye = *shown_object("helicopter_flight").component_in_children<Camera>();
+        const Object& helicopter = *find_component<HelicopterController>()->helicopter_obj;
+        // The title's top lies at the middle of the screen, and the bar with the region's name above 0.9.
+        for (int second = 0; second < 14; ++second, run(1)) {
+            const float height = eye.world_to_viewport(helicopter.position()).y;
+            EXPECT_GT(height, 0.6f) << "second " << second << " at " << screen.width << "x" << screen.height;
+            EXPECT_LT(height, 0.8f) << "second " << second << " at " << screen.width << "x" << screen.height;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "editor/level_store.h"
+#include "mission/cameras/kill_cameras.h"
 #include "platform/base/text.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -40,6 +41,26 @@ TEST_F(Shooting, AKillCountsTwoInTheSaveAndACorpseTakesNoCriticalAlong) {
     person(1).damage_objetive = 1000;
     shoot("person1", "limb");
     EXPECT_FALSE(person(1).isdead);
+}
+
+TEST_F(Shooting, AHeadshotsMarkStandsAboveTheHeadAsTheKillCameraSeesIt) {
+    constexpr int has_kill_camera = 178;
+    begin({zombie(west), zombie(has_kill_camera)});
+    const Vec3 crown = person(1).cuello->position() + Vec3(0, 0.35f, 0);
+    shoot("person1", "head");
+    const Ref<Camera> view = find_component<TriggerBulletCam>()->CameraFromSpawn(has_kill_camera);
+    ASSERT_TRUE(view && view->is_enabled());
+    // From the start of its rise to its place, the lower edge of its money line.
+    constexpr float half_line = 0.33f;
+    for (int frame = 0; frame < 20; ++frame, step()) {
+        const float head = view->world_to_viewport(crown).y;
+        for (const char* part : {"headshot/sign/icon", "headshot/sign/value"}) {
+            const float mark =
+                view->world_to_viewport(find_object(part)->position() - axis::up * half_line).y;
+            EXPECT_GT(mark, head + 0.03f) << part << " in frame " << frame;
+            EXPECT_LT(mark, 1) << part << " in frame " << frame;
+        }
+    }
 }
 
 TEST_F(Shooting, APartThatNamesNoZoneTakesTheShotUnharmed) {

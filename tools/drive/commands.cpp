@@ -85,7 +85,9 @@ void release(Session& session, Words& words) {
 }
 
 void drag_by(Session&, Words& words) {
-    const Vec2 pixels = take_pair(words);
+    Vec2 pixels = take_pair(words);
+    // In heights of the screen, the map moves as far at every size.
+    if (words.skip("screens")) pixels *= screen_center().y * 2;
     drag(take_start(words), pixels);
 }
 
@@ -190,7 +192,7 @@ const std::vector<Command> commands{
     {"tap", "TARGET", once_started, [](Session&, Words& words) { tap_at(take_spot(words)); }},
     {"press", "TARGET", once_started, press},
     {"release", "[TARGET]", once_started, release},
-    {"drag", "DX DY [from TARGET]", once_started, drag_by},
+    {"drag", "DX DY [screens] [from TARGET]", once_started, drag_by},
     {"swipe", "left|right|up|down [from TARGET]", once_started, swipe_towards},
     {"pinch", "PIXELS", once_started, [](Session&, Words& words) { pinch(words.take_number()); }},
     {"type", "\"TEXT\"", once_started, [](Session&, Words& words) { type_text(words.take_text()); }},

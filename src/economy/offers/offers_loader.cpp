@@ -13,7 +13,7 @@ void ServerOffersLoader::describe(Schema& schema) {
 }
 
 void ServerOffersLoader::on_create() {
-    if (!std::exchange(sync, false)) return;
+    if (!std::exchange(shared().sync, false)) return;
     log_debug("[ServerOffersLoader] Synchronizing offers");
     offers_manager().Load_Offers();
 }

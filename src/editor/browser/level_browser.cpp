@@ -166,7 +166,7 @@ void ServerMapsRequest::share_local_mission() {
 
 bool ServerMapsRequest::take_up(const ServerMaps::mapainfo& level) {
     if (!server_maps().carga_local_mision_inLoadMission(level.path)) {
-        const std::string why = ServerMaps::refusal(level.path);
+        const std::string why = server_maps().refusal(level.path);
         Notice::show(why.empty() ? load_language().gettext("This level cannot be read.") : why);
         return false;
     }

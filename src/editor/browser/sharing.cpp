@@ -47,7 +47,7 @@ void ui_download_level::play_downloadedlevel() {
     // be taken in says why.
     const std::optional<ServerMaps::mapainfo> level = server_maps().get_local_mission_info(codename);
     if (!level) {
-        if (ServerMaps::is_there(codename)) Notice::show(ServerMaps::refusal(codename));
+        if (server_maps().is_there(codename)) Notice::show(server_maps().refusal(codename));
         return;
     }
     ui_downloading_text->set_text(load_language().gettext("LOADING") + "...");

@@ -27,7 +27,8 @@ constexpr int helicopter_vertices = 50;
 constexpr float helicopter_sample = 0.02f;
 constexpr int long_flight = 40, longest_flight = 140, shortest_flight = 10;
 constexpr int long_step = 10, short_step = 5;
-constexpr float first_spawn_distance = 40;  // The first spawn stands at the map's south edge.
+// The first spawn stands at the map's south edge, looking north: the map's middle lies this far ahead of it.
+constexpr float first_spawn_distance = 40;
 
 std::string tenths(float value) {
     return with_decimal_mark(format("{}", std::round(value * 10) / 10));
@@ -150,7 +151,7 @@ void ModeEditorLocal::updateRotationPlayer() {
 void ModeEditorLocal::moveCamToPlayer() {
     if (!mytouchactions) return;
     Vec3 target = boxPlayerEditor->position();
-    if (PlayerPosId == 0) target.z -= first_spawn_distance;
+    if (PlayerPosId == 0) target.z += first_spawn_distance;
     mytouchactions->FlyTo(target);
 }
 

@@ -107,7 +107,14 @@ float CameraTouchActions::units_per_pixel() const {
 }
 
 void CameraTouchActions::toggle2Dto3D() {
-    if (CameraPitch) CameraPitch->object().set_euler(vista2D ? view_3d : view_2d);
+    if (CameraPitch) {
+        Object& eye = CameraPitch->object();
+        const float reach = length(eye.local_position());
+        eye.set_euler(vista2D ? view_3d : view_2d);
+        // The eye swings round the point under the rig, which stays in the middle of the view in both:
+        // so the limits and a flight to a point keep it in view, and a tilted view never looks past the map.
+        eye.set_local_position(inverse(cachedTransform->rotation()) * -eye.forward() * reach);
+    }
     vista2D = !vista2D;
 }
 

@@ -7,9 +7,11 @@
 namespace ashfall {
 namespace {
 
-// Inline colour codes of the text: a hexadecimal digit for each of red, green, blue and alpha.
-constexpr std::string_view zombie_ink = "^c9009";
-constexpr std::string_view human_ink = "^c0909";
+// Inline colour codes of the text: a hexadecimal digit for each of red, green, blue and alpha. Bright and
+// opaque, as the boxes of a path being drawn are, over the dark outline of the marker's text: dark red and
+// green were lost on asphalt, and only an outline holds on snow and sand as well.
+constexpr std::string_view zombie_ink = "^cf64f";
+constexpr std::string_view human_ink = "^c9f8f";
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "core/state/game_state.h"
 #include "core/text/language.h"
 #include "frontend/gallery/zombie_names.h"
+#include "frontend/widgets/labels.h"
 #include "platform/base/text.h"
 #include "platform/render/model.h"
 #include "platform/scene/object_builder.h"
@@ -58,7 +59,12 @@ void btn_missionbox::update_button() {
         show_progress();
     }
 
-    btn_box_sprite->set_image(format("missions/btn_missions_{}_{}", number_region, type_mission));
+    // A special mission's picture shows its kind, as its caption names it.
+    const bool shows_kind = type_mission == MissionType::special && !button_blocked;
+    btn_box_sprite->set_image(
+        shows_kind
+            ? format("missions/btn_missions_{}_{}_{}", number_region, type_mission, tipo_de_mision_secundaria)
+            : format("missions/btn_missions_{}_{}", number_region, type_mission));
     if (change_sprite_zombie) show_superzombie();
 }
 
@@ -85,6 +91,9 @@ void btn_missionbox::name_special_mission() {
     tipo_de_mision_secundaria =
         load_mission().tipo3_mision_secundaria(number_region, type_mission, number_mission);
     text_description->set_text(load_language().gettext(captions[tipo_de_mision_secundaria]));
+    // The caption's own label would put its word back whenever it is shown again.
+    if (const Ref<SetLanguageText> label = text_description->object().component<SetLanguageText>())
+        label->textKey = captions[tipo_de_mision_secundaria];
 }
 
 void btn_missionbox::show_progress() {

@@ -85,11 +85,13 @@ void main() {
     vec2 uv = gl_FragCoord.xy * texel;
     float outwards = dot(place, place) * 0.5;
 #ifdef RADIAL_BLUR
-    // The blur averages a pixel with three others towards the middle, at least a pixel apart where it
-    // shows: whole texels do, and smoothing the pixel itself would move a quarter of it by little.
-    vec2 step = place * (outwards * radial_blur * 0.02) / texel;
-    vec4 color = at(ivec2(gl_FragCoord.xy));
-    for (int i = 1; i < 4; ++i) color += at(ivec2(gl_FragCoord.xy - step * float(i)));
+    // The blur averages four whole texels on the way to the middle. Where they start is shifted by a
+    // share of their spacing that differs from each pixel to its neighbours, so that between them the
+    // neighbours read the whole way: a smear, where reads at the same places would leave four copies.
+    vec2 step = place * (outwards * radial_blur * 0.015) / texel;
+    float shift = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    vec4 color = vec4(0.0);
+    for (int i = 0; i < 4; ++i) color += at(ivec2(gl_FragCoord.xy - step * (float(i) + shift)));
     color *= 0.25;
 #elif defined(PLAIN)
     vec4 color = at(ivec2(gl_FragCoord.xy));

@@ -22,6 +22,11 @@ namespace {
 
 constexpr float overwhelming_damage = 10'000;
 constexpr float longest_flight = 1.5f;
+/// The headshot's mark: from the neck to the top of the head, and from the ground there when a body has
+/// no neck; how far the mark's middle keeps above the top of the head, a half of its height at scale 1
+/// and its rise from below into place included.
+constexpr float neck_to_crown = 0.35f, crown_height = 1.9f;
+constexpr float mark_clearance = 0.7f, mark_half_height = 0.65f;
 
 /// A critical hit would cut the first lesson short.
 bool is_first_lesson() {
@@ -61,6 +66,10 @@ Routine AutoFireCS::strike_person(Shot& shot) {
             final(true);
         } else if (kills) {
             try_kill_camera(*shot.zombie);
+            // After the kill camera, if one plays: the mark is placed for the camera that shows it, and a
+            // camera near the zombie shows it at half the size, as the winning shot's does.
+            if (shot.zone == BodyZone::head && zombies_left() > 0)
+                show_headshot(*shot.zombie, isbulletcam_active ? 0.5f : 1);
         }
         wound(shot);
     }
@@ -100,11 +109,19 @@ void AutoFireCS::count_kill(const Shot& shot) {
     ++cinderwake().headshots;
     ++(holds_primary() ? metricas().played_headshots_primaria : metricas().played_headshots_secundaria);
     SaveLoadData::saveIntIncremental(save_key::headshots);
-    if (zombies_left() > 0) show_headshot(*shot.zombie, 1);
 }
 
 void AutoFireCS::show_headshot(const PersonControl2& zombie, float scale) {
-    fx_headshot->animar(zombie.object().position() + Vec3(0, 2.5f, 0), player->position(), scale);
+    // Above the head as the camera that shows it sees it, which for a kill camera high over the street is not
+    // straight up: the hit stays in sight.
+    const Vec3 viewer = isbulletcam_active && activeBulletCamera ? activeBulletCamera->object().position()
+                                                                 : player->position();
+    const Vec3 crown = zombie.cuello ? zombie.cuello->position() + Vec3(0, neck_to_crown, 0)
+                                     : zombie.object().position() + Vec3(0, crown_height, 0);
+    const Vec3 sight = crown - viewer;
+    const Vec3 across = cross(axis::up, sight);
+    const Vec3 above = length(across) > 1e-3f ? normalize(cross(sight, across)) : axis::forward;
+    fx_headshot->animar(crown + above * (mark_clearance + mark_half_height * scale), viewer, scale);
 }
 
 float AutoFireCS::start_bullet_camera(Shot& shot) {

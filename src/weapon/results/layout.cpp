@@ -47,6 +47,16 @@ std::string_view outcome_for_log() {
     }
 }
 
+/// The loss icon shows what lost the mission: a human shot, or a zombie's bite.
+const Ref<Object>& outcome_icon(const Ref<Object>& won, const Ref<Object>& lost,
+                                const Ref<Object>& shot_human) {
+    switch (outcome()) {
+        case MissionOutcome::completed: return won;
+        case MissionOutcome::shot_a_human: return shot_human ? shot_human : lost;
+        default: return lost;
+    }
+}
+
 void stamp(const Ref<Object>& icon) {
     if (!icon) return;
     icon->set_active(true);
@@ -82,7 +92,7 @@ void ui_resultado::lay_out_player_level() {
     ui_zombies_txt->set_text(
         format("{}/{}", cinderwake().zombies_died, load_mission().mission_zombies_objetive));
     btn_comparte_fb->set_active(won && !level.iscreatedbyuser);
-    stamp(won ? ui_result_icon_ok : ui_result_icon_nook);
+    stamp(outcome_icon(ui_result_icon_ok, ui_result_icon_nook, level_shot_human_icon));
     activar_boton_siguiente();
     won ? desactivar_boton_reiniciar() : activar_boton_reiniciar();
     if (won && !load_mission().localfilename.empty())
@@ -114,7 +124,7 @@ void ui_resultado::show_outcome() {
     desactivar_boton_siguiente();
     desactivar_boton_reiniciar();
     activara_btn_reiniciar = !won && !cinderwake().es_arma_cedida;
-    stamp(won ? ui_result_main_icon_ok : ui_result_main_icon_nook);
+    stamp(outcome_icon(ui_result_main_icon_ok, ui_result_main_icon_nook, shot_human_icon));
     load_mission().last_mission_completado_played = outcome();
 
     cinderwake().money_objetivo = won ? load_mission().mission_reward : 0;

@@ -27,6 +27,7 @@ void ui_resultado::describe(Schema& schema) {
     schema.field("ui_resultado_normal", &ui_resultado::ui_resultado_normal);
     schema.field("ui_result_main_icon_ok", &ui_resultado::ui_result_main_icon_ok);
     schema.field("ui_result_main_icon_nook", &ui_resultado::ui_result_main_icon_nook);
+    schema.field("shot_human_icon", &ui_resultado::shot_human_icon);
     schema.field("description_mission_text", &ui_resultado::description_mission_text);
     schema.field("objetivo_text", &ui_resultado::objetivo_text);
     schema.field("zombiesdied_text", &ui_resultado::zombiesdied_text);
@@ -42,6 +43,7 @@ void ui_resultado::describe(Schema& schema) {
     schema.field("ui_resultado_localmission", &ui_resultado::ui_resultado_localmission);
     schema.field("ui_result_icon_ok", &ui_resultado::ui_result_icon_ok);
     schema.field("ui_result_icon_nook", &ui_resultado::ui_result_icon_nook);
+    schema.field("level_shot_human_icon", &ui_resultado::level_shot_human_icon);
     schema.field("ui_levelname_txt", &ui_resultado::ui_levelname_txt);
     schema.field("ui_zombies_txt", &ui_resultado::ui_zombies_txt);
     schema.field("ui_dinerolocal_obj", &ui_resultado::ui_dinerolocal_obj);

@@ -84,6 +84,7 @@ private:
     Ref<Object> ui_resultado_normal;
     Ref<Object> ui_result_main_icon_ok;
     Ref<Object> ui_result_main_icon_nook;
+    Ref<Object> shot_human_icon;  ///< Stands for the loss icon when the player shot a human.
     Ref<Text> description_mission_text;
     Ref<Text> objetivo_text;
     Ref<Text> zombiesdied_text;
@@ -100,6 +101,7 @@ private:
     Ref<Object> ui_resultado_localmission;
     Ref<Object> ui_result_icon_ok;
     Ref<Object> ui_result_icon_nook;
+    Ref<Object> level_shot_human_icon;
     Ref<Text> ui_levelname_txt;
     Ref<Text> ui_zombies_txt;
     Ref<Object> ui_dinerolocal_obj;

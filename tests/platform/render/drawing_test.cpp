@@ -192,6 +192,23 @@ TEST_F(Drawing, GlareSpillsPastABrightThingAndRadialBlurSmearsItWhileTheBudgetAl
     EXPECT_GT(seen_at(just_outside, 0.5f).g, 0.05f) << "and the glare comes back at once";
 }
 
+TEST_F(Drawing, RadialBlurSmearsAThinBrightLineAllTheWayRatherThanLeavingCopiesOfIt) {
+    // A line 3 pixels wide, 60 pixels right of the middle, which the blur carries outwards.
+    load(
+        "object eye\n  Camera field_of_view=90 vignette=0 radial_blur=20\n"
+        "object line at=12,0,10 scale=0.3,1,1\n  Model model=card");
+    OffscreenContext::shared(1, 1);
+    const Image image = render_system().capture();
+    const auto band_brightness = [&](int x) {
+        float sum = 0;
+        for (int y = 45; y <= 54; ++y) sum += image.at(x, y)[1] / 255.0f;
+        return sum / 10;
+    };
+    // Copies would leave columns between them with nothing of the line in any row.
+    for (int x = 158; x <= 195; ++x) EXPECT_GT(band_brightness(x), 0.02f) << "column " << x;
+    EXPECT_LT(band_brightness(150), 0.01f) << "nothing spills towards the middle";
+}
+
 TEST_F(Drawing, UnderAnOpeningOnlyItsPartOfThePictureIsDrawnAndGlareStillReachesIt) {
     // The opening covers the screen's middle 20 by 20 pixels, and the bright card begins two pixels to its
     // right, so its glare and its smoothed edge spill into the opening.
