@@ -49,17 +49,10 @@ constexpr std::array ways_out_on_release{"back"};
 
 /// The players' editor's lesson, tap by tap: a human at 106, and a zombie from 219 over 26 to him. Each
 /// step leaves only its own tap within reach, so the last of these that can be tapped is the next.
-constexpr std::array lesson{"intro/btn_start",
-                            "top_left/btn_addhuman",
-                            "spawn_container/106",
-                            "character/btn_savecharacter",
-                            "top_left/btn_addzombie",
-                            "spawn_container/219",
-                            "spawn_container/26",
-                            "spawn_container/106",
-                            "character/btn_savecharacter",
-                            "step8/btn_next",
-                            "step9/btn_next"};
+constexpr std::array lesson{"intro/btn_start",    "btn_addhuman",        "spawn_container/106",
+                            "btn_savecharacter",  "btn_addzombie",       "spawn_container/219",
+                            "spawn_container/26", "spawn_container/106", "btn_savecharacter",
+                            "step8/btn_next",     "step9/btn_next"};
 
 bool is_lesson_under_way() {
     if (!shown_objects("TUTORIAL_EDITOR/top/intro").empty()) return true;
