@@ -51,16 +51,16 @@ Reading taken_unless(bool refused) {
 
 /// The local configuration, which the data folder may hold in place of the built-in one.
 Reading configuration(std::string_view input) {
-    write_input(ServerData::localfilename_fromserver + ".txt", input);
-    ServerData::checkLocalPath();
-    return taken_unless(complains([] { ServerData::getLocalData(); }));
+    write_input(server_data().localfilename_fromserver + ".txt", input);
+    server_data().checkLocalPath();
+    return taken_unless(complains([] { server_data().getLocalData(); }));
 }
 
 /// A player's level file, which may come from anyone.
 Reading level_file(std::string_view input) {
     write_input("myLocalScenes/fuzzed.txt", input);
-    ServerMaps::get_local_mission_info("fuzzed");
-    if (!ServerMaps::carga_local_mision_inLoadMission("fuzzed")) return Reading::refused;
+    server_maps().get_local_mission_info("fuzzed");
+    if (!server_maps().carga_local_mision_inLoadMission("fuzzed")) return Reading::refused;
     // Whatever was read, the person lists must still line up: set-up walks them together.
     for (int i = 0; i < load_mission().person_count(); ++i) load_mission().person(i);
     return Reading::taken;
@@ -87,7 +87,7 @@ Reading news(std::string_view input) {
 /// The one-time offers' text.
 Reading offers(std::string_view input) {
     try {
-        OffersManager::LoadOffers(input);
+        offers_manager().LoadOffers(input);
         return Reading::taken;
     } catch (const ParsingOfferException&) {
         return Reading::refused;  // The loader rolls back to the built-in text.

@@ -36,12 +36,12 @@ TEST(ProcessState, ATestFindsNothingOfWhatTheOneBeforeItLeft) {
          [] { return cinderwake().mission_map_to_show_admob == 5; }},
         {"the weapon table", [](OneTest&) { weapons_manager().load_if_needed(); },
          [] { return !weapons_manager().weapons_loaded && weapons_manager().id_arma.empty(); }},
-        {"the language table", [](OneTest&) { LoadLanguage::change_language_to("es"); },
-         [] { return LoadLanguage::language == "en" && LoadLanguage::languageText.empty(); }},
+        {"the language table", [](OneTest&) { load_language().change_language_to("es"); },
+         [] { return load_language().language == "en" && load_language().languageText.empty(); }},
         {"a listener of the language",
-         [&](OneTest&) { LoadLanguage::OnLanguageChange.connect([&] { ++heard_after_leaving; }); },
+         [&](OneTest&) { load_language().OnLanguageChange.connect([&] { ++heard_after_leaving; }); },
          [&] {
-             LoadLanguage::change_language_to("fr");
+             load_language().change_language_to("fr");
              return heard_after_leaving == 0;
          }},
         {"a listener of the saves",

@@ -138,7 +138,7 @@ void HeartsControl::refill(std::int64_t overdue, int period) {
 }
 
 void HeartsControl::update_popup() {
-    txt_more_energy->set_text(LoadLanguage::gettext(
+    txt_more_energy->set_text(load_language().gettext(
         "Kill zombies require energy! Your energy will refill one unit automatically in"));
     txt_more_energy_counterdown->set_text(counterdown_mesh->text());
     txt_refill_price->set_number(cinderwake().gold_to_refill);
@@ -162,7 +162,7 @@ void HeartsControl::hide_more_energy() {
 void HeartsControl::refill_oneenergy() {
     cinderwake().allow_temp_notifications = false;
     energyvideosprite->set_active(false);
-    ScreenCapture::logger_add_line("QUIERES VER UN VIDEO POR UNA VIDA EXTRA");
+    screen_capture().logger_add_line("QUIERES VER UN VIDEO POR UNA VIDA EXTRA");
     if (!uads) return;
     uads->request_rewarded_video(*this, E_Type_Ads::ENERGY, [this](bool success) {
         if (!success) return log_error("the video for a unit of energy was not watched");
@@ -181,8 +181,8 @@ void HeartsControl::press_btn_refill_now() {
     goldcontrol->restacoins(cinderwake().gold_to_refill);
     update_hearts(maxHearts);
     hide_more_energy();
-    Metricas::flurry_logRefillEnergy();
-    Metricas::add_refill_energy_to_file();
+    metricas().flurry_logRefillEnergy();
+    metricas().add_refill_energy_to_file();
 }
 
 void HeartsControl::show_coins_shop() {

@@ -64,8 +64,8 @@ Ref<CWStoreKit_Base> CWStoreKit_Base::find_or_create() {
 void CWStoreKit_Base::TryToPreLoad(int tipo, const Ref<Object>& obj) {
     show_money_packs = tipo == money_shortage;
     show_gold_packs = !show_money_packs;
-    banner_text->set_text(show_money_packs ? LoadLanguage::gettext("NO ENOUGH MONEY")
-                                           : LoadLanguage::gettext("NO ENOUGH GOLD"));
+    banner_text->set_text(show_money_packs ? load_language().gettext("NO ENOUGH MONEY")
+                                           : load_language().gettext("NO ENOUGH GOLD"));
     if (has_started()) lay_out_ladder();
     cinderwake().is_ui_window_opened = true;
     if (obj) obj->set_active(false);
@@ -108,8 +108,8 @@ bool CWStoreKit_Base::Check_Roadmaps() {
 
 void CWStoreKit_Base::OpenUIPurchasingInfo(const std::string& title, const std::string& mensaje,
                                            bool botoncloseactivo, bool traducir) {
-    ui_purchasing_mensaje_title->set_text(traducir ? LoadLanguage::gettext(title) : title);
-    ui_purchasing_mensaje->set_text(traducir ? LoadLanguage::gettext(mensaje) : mensaje);
+    ui_purchasing_mensaje_title->set_text(traducir ? load_language().gettext(title) : title);
+    ui_purchasing_mensaje->set_text(traducir ? load_language().gettext(mensaje) : mensaje);
     ui_purchasing_process->set_active(true);
     ui_purchasing_btn_close->set_active(botoncloseactivo);
 }
@@ -154,13 +154,13 @@ void CWStoreKit_Base::UpdateValueMoney() {
 void CWStoreKit_Base::AddGold(int amount) {
     pay_prize(Prize::gold, amount);
     UpdateValueMoney();
-    ScreenCapture::logger_add_line(format("AHORA TIENES {} DE ORO", SaveLoadData::loadInt(save_key::gold)));
+    screen_capture().logger_add_line(format("AHORA TIENES {} DE ORO", SaveLoadData::loadInt(save_key::gold)));
 }
 
 void CWStoreKit_Base::AddMoney(int amount) {
     pay_prize(Prize::money, amount);
     UpdateValueMoney();
-    ScreenCapture::logger_add_line(
+    screen_capture().logger_add_line(
         format("AHORA TIENES {} DE DINERO", SaveLoadData::loadInt(save_key::money)));
 }
 

@@ -71,7 +71,7 @@ void rankcontrol::pasadenivel() {
     panel_levelup = instantiate(panel_levelup_template);
     cinderwake().is_ui_window_opened = true;
     refill_energy();
-    ScreenCapture::logger_add_line(format("PASA DE RANGO:{}", actual));
+    screen_capture().logger_add_line(format("PASA DE RANGO:{}", actual));
 }
 
 void rankcontrol::settle_level_up() {

@@ -32,7 +32,7 @@ void require_within(int value, int first, int last, std::string_view what) {
 
 LevelFile read_level(std::string_view name) {
     const std::vector<std::string> lines =
-        split_lines(read_text_file(ServerMaps::file_of(name)).value_or(""));
+        split_lines(read_text_file(server_maps().file_of(name)).value_or(""));
     if (lines.size() < 2) throw DataError("it is missing or too short");
     const Fields header(lines[0]), player(lines[1]);
     LevelFile level{.created_as = header.text(1),
@@ -77,12 +77,12 @@ void assign_tag(mapainfo& info) {
     if (info.id_user == ServerMaps::example_author) info.tagtype = LevelTag::example;
     if (!info.isdownloaded) return;
     info.tagtype = LevelTag::downloaded;
-    const auto known = std::ranges::find(FBParameters::userListIDs, info.id_fb);
-    if (info.id_fb == "0" || known == FBParameters::userListIDs.end()) return;
-    const auto place = known - FBParameters::userListIDs.begin();
-    if (place >= std::ssize(FBParameters::userListNames)) return;
+    const auto known = std::ranges::find(fb_parameters().userListIDs, info.id_fb);
+    if (info.id_fb == "0" || known == fb_parameters().userListIDs.end()) return;
+    const auto place = known - fb_parameters().userListIDs.begin();
+    if (place >= std::ssize(fb_parameters().userListNames)) return;
     info.tagtype = LevelTag::friends;
-    info.fb_friendname = FBParameters::userListNames[place];
+    info.fb_friendname = fb_parameters().userListNames[place];
 }
 
 void begin_level(std::string_view name, std::string_view author, std::string_view title, int region,

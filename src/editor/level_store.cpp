@@ -66,7 +66,7 @@ void ServerMaps::addtemplateLocalMissions() {
     for (const char* example : {"ztemplate3", "ztemplate2", "ztemplate1"}) {
         const std::vector<std::string> lines = split_lines(text_asset(format("example_levels/{}", example)));
         std::vector<std::string> header = split(lines.at(0), ';');
-        header.at(title_position) = LoadLanguage::gettext(header.at(title_position));
+        header.at(title_position) = load_language().gettext(header.at(title_position));
         local_line1 = join(header, ";");
         local_line2 = lines.at(1);
         local_lines_zombies.assign(lines.begin() + 2, lines.end());
@@ -108,10 +108,10 @@ bool ServerMaps::is_own_level_name(std::string_view name) {
 
 std::string ServerMaps::modefrommission(int power) {
     switch (power) {
-        case 1 * difficulty_step: return LoadLanguage::gettext("EASY");
-        case 2 * difficulty_step: return LoadLanguage::gettext("MEDIUM");
-        case 3 * difficulty_step: return LoadLanguage::gettext("HARD");
-        case 4 * difficulty_step: return LoadLanguage::gettext("EXTREME");
+        case 1 * difficulty_step: return load_language().gettext("EASY");
+        case 2 * difficulty_step: return load_language().gettext("MEDIUM");
+        case 3 * difficulty_step: return load_language().gettext("HARD");
+        case 4 * difficulty_step: return load_language().gettext("EXTREME");
         default: return {};
     }
 }

@@ -59,77 +59,63 @@ struct ServerMaps {
     static constexpr int difficulty_step = 50;
 
     // level_store.cpp
-    static void checkLocalPath();
+    void checkLocalPath();
     /// Throws a DataError for a name that could lead out of the folder.
-    static std::string file_of(std::string_view level);
+    std::string file_of(std::string_view level);
     /// Lists the folder, after writing the examples if that has never been done.
-    static void getFilesfromLocalFolder();
-    static void addtemplateLocalMissions();
-    static void delete_local_mission(std::string_view filename);
-    static std::string author_id();
+    void getFilesfromLocalFolder();
+    void addtemplateLocalMissions();
+    void delete_local_mission(std::string_view filename);
+    std::string author_id();
     /// Counts on to a name that no level has.
-    static std::string next_level_name();
+    std::string next_level_name();
     /// Whether it is a name that `next_level_name` gives out on this device.
-    static bool is_own_level_name(std::string_view name);
+    bool is_own_level_name(std::string_view name);
     /// Empty for a difficulty that has no name.
-    static std::string modefrommission(int power);
-    static std::vector<int> list_zombies_permitted();
-    static void Load_ZombiesFile();
+    std::string modefrommission(int power);
+    std::vector<int> list_zombies_permitted();
+    void Load_ZombiesFile();
 
     // level_reader.cpp
-    static std::optional<mapainfo> get_local_mission_info(std::string_view manualfilename);
+    std::optional<mapainfo> get_local_mission_info(std::string_view manualfilename);
     /// Makes a level the current mission. One that is unreadable, or names what its map lacks, is logged,
     /// changes nothing and answers false.
-    static bool carga_local_mision_inLoadMission(std::string_view manualfilename, int numregion = 0);
-    static void create_empty_local_mision(std::string_view filename, std::string_view userID,
-                                          std::string_view missiondescription, int numregion, int difficultad,
-                                          int boolhelicoptero);
+    bool carga_local_mision_inLoadMission(std::string_view manualfilename, int numregion = 0);
+    void create_empty_local_mision(std::string_view filename, std::string_view userID,
+                                   std::string_view missiondescription, int numregion, int difficultad,
+                                   int boolhelicoptero);
 
     // level_writer.cpp, in the order that they are called.
-    static void reset_local_lines();
-    static void local_add_line_1(std::string_view filename, std::string_view id_user,
-                                 std::string_view description, int region, int difficult, int zombies,
-                                 int humans_permitted, std::string_view weather, std::string_view fbid,
-                                 int controlversion);
-    static void local_add_line_2(float posOffset, Vec3 rotation, int posplayerid, int helicopter,
-                                 int helicoptertime);
-    static void local_add_line_zombie(const MissionPerson& person);
+    void reset_local_lines();
+    void local_add_line_1(std::string_view filename, std::string_view id_user, std::string_view description,
+                          int region, int difficult, int zombies, int humans_permitted,
+                          std::string_view weather, std::string_view fbid, int controlversion);
+    void local_add_line_2(float posOffset, Vec3 rotation, int posplayerid, int helicopter,
+                          int helicoptertime);
+    void local_add_line_zombie(const MissionPerson& person);
     /// Replaces the file whole, or leaves it as it was, logs why and answers false.
-    static bool save_local_mission(std::string_view filename);
+    bool save_local_mission(std::string_view filename);
     /// A text without the characters that would break a level's file.
-    static std::string storable(std::string_view text);
+    std::string storable(std::string_view text);
 
-    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
-    /// added here, and below under the record's name.
-    struct Values {
-        std::string filepath;
-        std::vector<std::string> filesFromPath;  ///< The last in the alphabet first.
-        std::vector<std::optional<mapainfo>> local_maps;
-        std::optional<mapainfo> local_map_selected;
-        /// The current mission was made by `create_empty_local_mision`, at some time in this run.
-        bool newemptymission = false;
-        std::vector<int> superzombies_permitted;
-        std::vector<int> list_zombies_id;
-        std::vector<std::string> list_zombies_names;
-
-        std::string local_line1, local_line2;
-        std::vector<std::string> local_lines_zombies;
-    };
-    static inline Values& values = process_wide<Values>();
-
-    static inline auto& filepath = values.filepath;
-    static inline auto& filesFromPath = values.filesFromPath;
-    static inline auto& local_maps = values.local_maps;
-    static inline auto& local_map_selected = values.local_map_selected;
-    static inline auto& newemptymission = values.newemptymission;
-    static inline auto& superzombies_permitted = values.superzombies_permitted;
-    static inline auto& list_zombies_id = values.list_zombies_id;
-    static inline auto& list_zombies_names = values.list_zombies_names;
+    std::string filepath;
+    std::vector<std::string> filesFromPath;  ///< The last in the alphabet first.
+    std::vector<std::optional<mapainfo>> local_maps;
+    std::optional<mapainfo> local_map_selected;
+    /// The current mission was made by `create_empty_local_mision`, at some time in this run.
+    bool newemptymission = false;
+    std::vector<int> superzombies_permitted;
+    std::vector<int> list_zombies_id;
+    std::vector<std::string> list_zombies_names;
 
 private:
-    static inline auto& local_line1 = values.local_line1;
-    static inline auto& local_line2 = values.local_line2;
-    static inline auto& local_lines_zombies = values.local_lines_zombies;
+    std::string local_line1, local_line2;
+    std::vector<std::string> local_lines_zombies;
 };
+
+/// The process's one `ServerMaps`, made when it is first asked for.
+inline ServerMaps& server_maps() {
+    return process_wide<ServerMaps>();
+}
 
 }  // namespace ashfall

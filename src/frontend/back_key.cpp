@@ -142,7 +142,7 @@ void AndroidTouchButtons::on_scene_loaded() {
 }
 
 void AndroidTouchButtons::alertButtonClickedEvent(const std::string& text) {
-    if (text != LoadLanguage::gettext("YES")) return;
+    if (text != load_language().gettext("YES")) return;
     question_kill = false;
     engine().request_quit();
 }

@@ -29,7 +29,7 @@ bool open_link(std::string_view setting_name) {
 
 void write_to_support() {
     const std::string body = format("<p>Device:{}</p><p>Version:{}</p><p>Language: {}</p>",
-                                    host().device().model, application_version(), LoadLanguage::language);
+                                    host().device().model, application_version(), load_language().language);
     host().open_url(format("mailto:{}?subject={}&body={}", setting("support_address"),
                            escaped_for_url("Ashfall Support"), escaped_for_url(body)));
 }

@@ -26,11 +26,11 @@ int random_tip() {
 }
 
 std::string tip_text(int number) {
-    return LoadLanguage::gettext(format("tip{}", number));
+    return load_language().gettext(format("tip{}", number));
 }
 
 std::string loading_line() {
-    return LoadLanguage::gettext("LOADING") + "... ";
+    return load_language().gettext("LOADING") + "... ";
 }
 
 bool is_learning_the_controls() {
@@ -80,8 +80,8 @@ void ui_loading_scene::choose_tip() {
     consejo->set_text(tip_text(number));
 
     if (!cinderwake().playing_as_zombie()) return;
-    const std::string tip = LoadLanguage::gettext(zombie_tips.at(random_int(0, zombie_tips.size())));
-    consejo->set_text(format("{}: {}", LoadLanguage::gettext("SE UN ZOMBIE"), tip));
+    const std::string tip = load_language().gettext(zombie_tips.at(random_int(0, zombie_tips.size())));
+    consejo->set_text(format("{}: {}", load_language().gettext("SE UN ZOMBIE"), tip));
 }
 
 void ui_loading_scene::press_continue() {

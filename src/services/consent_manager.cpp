@@ -13,19 +13,19 @@ constexpr std::string_view consent_key = "UMPConsent";
 }  // namespace
 
 Ref<UMPManager> UMPManager::Instance() {
-    if (!_instance) create_object("UMPManager")->add<UMPManager>();
-    return _instance;
+    if (!shared()._instance) create_object("UMPManager")->add<UMPManager>();
+    return shared()._instance;
 }
 
 void UMPManager::on_create() {
-    if (_instance) return remove();
-    _instance = this;
+    if (shared()._instance) return remove();
+    shared()._instance = this;
     object().root().keep_across_scenes();
 }
 
 // A second manager still starts before it is removed, and must not ask again.
 void UMPManager::on_start() {
-    if (_instance.get() == this) CheckconsentimientoEuropeo();
+    if (shared()._instance.get() == this) CheckconsentimientoEuropeo();
 }
 
 bool UMPManager::HasConsent() const {
@@ -42,7 +42,7 @@ void UMPManager::SetConsent(bool given) {
 }
 
 void UMPManager::CheckconsentimientoEuropeo() {
-    if (!_instance || HasConsent() || !host().device().network_reachable) return;
+    if (!shared()._instance || HasConsent() || !host().device().network_reachable) return;
     log_debug("asking for consent to ads");
     consent_service().update_information(false, &OnConsentInfoUpdated);
 }

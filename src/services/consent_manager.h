@@ -14,7 +14,7 @@ class UMPManager : public Component {
 public:
     /// Made on first use.
     static Ref<UMPManager> Instance();
-    static bool HasInstance() { return static_cast<bool>(_instance); }
+    static bool HasInstance() { return static_cast<bool>(shared()._instance); }
 
     /// Whether an answer is stored, whichever it is.
     bool HasConsent() const;
@@ -29,14 +29,11 @@ private:
     static void OnConsentInfoUpdated(const std::optional<std::string>& error);
     static void on_form_dismissed(const std::optional<std::string>& error);
 
-    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
-    /// added here, and below under the record's name.
-    struct Values {
+    /// What every consent manager shares.
+    struct Shared {
         Ref<UMPManager> _instance;
     };
-    static inline Values& values = process_wide<Values>();
-
-    static inline auto& _instance = values._instance;
+    static Shared& shared() { return process_wide<Shared>(); }
 };
 
 }  // namespace ashfall

@@ -12,15 +12,15 @@ class Configuration : public EngineTest {
 protected:
     static void start_with_file(std::string_view document) {
         write_file(data_path("ServerDataSaveServer.txt"), document);
-        ServerData::checkLocalPath();
-        ServerData::getLocalData();
+        server_data().checkLocalPath();
+        server_data().getLocalData();
     }
 };
 
 TEST_F(Configuration, TheDataFoldersDocumentIsApplied) {
     start_with_file(R"({"versionfichero": 2.5, "mission_show_adv": 3.9, "frecuency_show_adv": 4,
                         "asset_bundle_version": 2, "load_asset_bundle": 7, "desactivarFoV": 1})");
-    EXPECT_EQ(ServerData::mylocaldata->versionfichero, 2.5);
+    EXPECT_EQ(server_data().mylocaldata->versionfichero, 2.5);
     EXPECT_EQ(cinderwake().mission_map_to_show_admob, 3);
     EXPECT_EQ(cinderwake().frecuencia_show_admob, 4);
     EXPECT_TRUE(cinderwake().FirstLoadFromAssetBundle);
@@ -53,12 +53,12 @@ TEST_F(Configuration, AnEmptyOrBrokenDocumentLeavesTheDefaults) {
 
 TEST_F(Configuration, ABundleStandsInForTextsOnlyWhileLoadedAndSwitchedOn) {
     write_asset("text/note.txt", "built in");
-    AssetBundleManager::dictAssetBundleRefs["1"].assetBundle =
+    asset_bundle_manager().dictAssetBundleRefs["1"].assetBundle =
         std::make_shared<AssetBundle>(AssetBundle{{"note", "bundled"}});
     EXPECT_EQ(find_content_text("note"), "built in");
     cinderwake().FirstLoadFromAssetBundle = true;
     EXPECT_EQ(find_content_text("note"), "bundled");
-    AssetBundleManager::Unload(true);
+    asset_bundle_manager().Unload(true);
     EXPECT_EQ(find_content_text("note"), "built in");
 }
 

@@ -15,8 +15,8 @@ protected:
                         format("hello;{};a note\r\nhello;shadowed", code));
         }
         // Owned by an object of this test's engine, so that it cannot outlive the test.
-        LoadLanguage::OnLanguageChange.connect(*create_object("listener"),
-                                               [this] { heard.push_back(LoadLanguage::gettext("hello")); });
+        load_language().OnLanguageChange.connect(
+            *create_object("listener"), [this] { heard.push_back(load_language().gettext("hello")); });
     }
 
     std::vector<std::string> heard;
@@ -28,33 +28,33 @@ TEST_F(Language, AStoredChoiceComesBeforeTheDevicesAndEnglishLast) {
     };
     for (const Case& row :
          {Case{"", "es", "es"}, Case{"it", "fr", "it"}, Case{"", "pt", "en"}, Case{"xx", "ru", "ru"}}) {
-        LoadLanguage::language_lines = 0;
+        load_language().language_lines = 0;
         preferences().clear();
         if (!row.stored.empty()) preferences().set_text("language", row.stored);
         test_host.facts.language = row.device;
 
-        LoadLanguage::check_language();
-        EXPECT_EQ(LoadLanguage::gettext("hello"), row.chosen);
-        EXPECT_EQ(LoadLanguage::language, row.chosen);
+        load_language().check_language();
+        EXPECT_EQ(load_language().gettext("hello"), row.chosen);
+        EXPECT_EQ(load_language().language, row.chosen);
         EXPECT_EQ(preferences().get_text("language"), row.chosen);
     }
     EXPECT_THAT(heard, testing::ElementsAre("es", "en", "ru")) << "loading a stored choice is no change";
-    EXPECT_EQ(LoadLanguage::gettext(" No Entry"), " No Entry");
+    EXPECT_EQ(load_language().gettext(" No Entry"), " No Entry");
 }
 
 TEST_F(Language, ListenersHearOfASwitchOnceTheNewTableIsIn) {
-    LoadLanguage::change_language_to("de");
-    LoadLanguage::change_language();
-    LoadLanguage::change_language();
-    LoadLanguage::change_language();
-    LoadLanguage::change_language_to("pt");
+    load_language().change_language_to("de");
+    load_language().change_language();
+    load_language().change_language();
+    load_language().change_language();
+    load_language().change_language_to("pt");
     EXPECT_THAT(heard, testing::ElementsAre("de", "ru", "en", "es", "en"));
 }
 
 TEST_F(Language, ABrokenTableIsNotStoredAsTheChoice) {
-    LoadLanguage::change_language_to("es");
+    load_language().change_language_to("es");
     write_asset("text/language_fr.txt", "hello;fr\n\nbye;fr");
-    EXPECT_THROW(LoadLanguage::change_language_to("fr"), DataError);
+    EXPECT_THROW(load_language().change_language_to("fr"), DataError);
     EXPECT_EQ(preferences().get_text("language"), "es");
     EXPECT_EQ(heard.size(), 1);
 }
@@ -77,9 +77,9 @@ TEST_F(Language, ACountedWordTakesTheFormOfItsNumber) {
                                   {"ru", "миссия|миссии|миссий", 111, "миссий"},
                                   {"de", "Zombies", 4, "Zombies"}};
     for (const Case& row : cases) {
-        LoadLanguage::language = row.language;
-        LoadLanguage::languageText["counted"] = row.forms;
-        EXPECT_EQ(LoadLanguage::gettext_counted("counted", row.count), row.shown)
+        load_language().language = row.language;
+        load_language().languageText["counted"] = row.forms;
+        EXPECT_EQ(load_language().gettext_counted("counted", row.count), row.shown)
             << row.language << " " << row.count;
     }
 }

@@ -25,12 +25,12 @@ protected:
 TEST_F(MissionFile, WhatTheWriterSavesReadsBackEqual) {
     const MissionPerson first{1, 2, {3, 4, 5}, 6.5f, 7, 8, 9, 25, 0.1f, 12.5f, 13.5f, {14.5f, 15.5f, 16.5f}};
     const MissionPerson second{.start = 9, .body = 23};
-    SaveMissions::add_line_1(2, 4, 14, 300, 120.5f, 70, 12.25f, 8, 1.5f, 10, 1);
-    SaveMissions::add_line_2(3, 2, 4, 5, "room2", "rain", 1, 40, 6);
-    SaveMissions::add_line_3_arma(-1.5f, 10, 115.1f, 0.5f, 4, 7, 1, 2, 3, 4);
-    SaveMissions::add_line_zombie(first);
-    SaveMissions::add_line_zombie(second);
-    SaveMissions::save_mission("scenes/2/4/mine.txt");
+    save_missions().add_line_1(2, 4, 14, 300, 120.5f, 70, 12.25f, 8, 1.5f, 10, 1);
+    save_missions().add_line_2(3, 2, 4, 5, "room2", "rain", 1, 40, 6);
+    save_missions().add_line_3_arma(-1.5f, 10, 115.1f, 0.5f, 4, 7, 1, 2, 3, 4);
+    save_missions().add_line_zombie(first);
+    save_missions().add_line_zombie(second);
+    save_missions().save_mission("scenes/2/4/mine.txt");
 
     EXPECT_EQ(
         read_file(data_path("scenes/2/4/mine.txt")),
@@ -175,13 +175,13 @@ TEST_F(MissionFile, SpecialMissionsGrowHarderWithEachLap) {
 }
 
 TEST_F(MissionFile, CopyingTheBuiltInMissionsOverwritesNone) {
-    SaveMissions::getFilesfromFolder(1, 1, true);
+    save_missions().getFilesfromFolder(1, 1, true);
     EXPECT_TRUE(was_logged("no hay directorio!!"));
     EXPECT_FALSE(file_exists(data_path("scenes")));
 
     write_asset("text/scenes/1/1/mission_1_1_80.txt", "built in");
     write_file(data_path("scenes/1/1/mission_1_1_80.txt"), "edited");
-    SaveMissions::copyResourcesToDocuments();
+    save_missions().copyResourcesToDocuments();
     EXPECT_EQ(read_file(data_path("scenes/1/1/mission_1_1_1.txt")), text_asset("scenes/1/1/mission_1_1_1"));
     EXPECT_EQ(read_file(data_path("scenes/1/1/mission_1_1_80.txt")), "edited");
 }
@@ -194,8 +194,8 @@ TEST_F(MissionFile, TheExportSkipsABrokenMissionAndLeavesTheWeaponsAsTheyWere) {
     SampleMission{.region = 2, .number = 3, .power = power, .zombies = 2}.save();
     write_file(data_path("scenes/2/1/mission_2_1_4.txt"), "id;2;type;1;broken");
 
-    SaveMissions::export_estadisticas();
-    SaveMissions::export_estadisticas();
+    save_missions().export_estadisticas();
+    save_missions().export_estadisticas();
     const std::string row =
         format("2;1;3;45;20;60;1;2;{};0;0;0;{};4;0;0;0;", power, weapons_manager().arma_name[stronger]);
     EXPECT_THAT(split_lines(*read_file(data_path("stadisticas_2_1.txt"))),

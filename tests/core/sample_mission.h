@@ -23,18 +23,18 @@ struct SampleMission {
     std::string file_name() const { return mission_name(region, type, number) + ".txt"; }
 
     std::string text() const {
-        SaveMissions::reset_Values();
-        SaveMissions::add_line_1(region, type, number, 45, power, 0, 0, 0, 0, 10, 0);
-        SaveMissions::add_line_2(zombies, 1, unlocks, 0, "room3", weather, helicopter, 0);
-        SaveMissions::add_line_3(0, 0, 0, 0, 0);
-        for (const MissionPerson& person : persons) SaveMissions::add_line_zombie(person);
-        return SaveMissions::mission_text();
+        save_missions().reset_Values();
+        save_missions().add_line_1(region, type, number, 45, power, 0, 0, 0, 0, 10, 0);
+        save_missions().add_line_2(zombies, 1, unlocks, 0, "room3", weather, helicopter, 0);
+        save_missions().add_line_3(0, 0, 0, 0, 0);
+        for (const MissionPerson& person : persons) save_missions().add_line_zombie(person);
+        return save_missions().mission_text();
     }
 
     /// Into the mission folder.
     void save() const {
         text();
-        SaveMissions::save_mission(file_name());
+        save_missions().save_mission(file_name());
     }
 };
 

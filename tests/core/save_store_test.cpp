@@ -83,17 +83,17 @@ TEST_F(SaveStore, TheBackupMirrorsWritesInOrderAndRestoresThem) {
     SaveLoadData::saveInt("deleted", 1);
     SaveLoadData::deleteKey("deleted");
     SaveLoadData::saveInt(save_key::money, 10);
-    Backup::Backup_save_to_file();
+    backup().Backup_save_to_file();
     EXPECT_EQ(read_file(data_path("backup.txt")), "money=10/string;actual_hearts=3/int;");
 
     preferences().clear();
-    Backup::Recovering_data();
+    backup().Recovering_data();
     EXPECT_TRUE(preferences().entries().empty()) << "a mirror without gold is no whole save";
 
     write_file(data_path("backup.txt"),
                "money=10/string;gold=2/string;volume=0.5/float;hearts=3/int;url=a/b/string;");
-    Backup::Backup_load_from_file();
-    Backup::Recovering_data();
+    backup().Backup_load_from_file();
+    backup().Recovering_data();
     EXPECT_EQ(preferences().entries(),
               (Preferences::Entries{{"money", "10"}, {"gold", "2"}, {"volume", 0.5f}, {"hearts", 3}}));
 }
@@ -101,16 +101,16 @@ TEST_F(SaveStore, TheBackupMirrorsWritesInOrderAndRestoresThem) {
 TEST_F(SaveStore, AResetGameNeitherReplacesNorDeletesABetterBackup) {
     cinderwake().doBackup = true;
     SaveLoadData::saveFloat(save_key::rank, 8);
-    Backup::Backup_save_to_file();
+    backup().Backup_save_to_file();
 
     preferences().clear();
     SaveLoadData::saveInt(save_key::money, 150);
-    Backup::Backup_save_to_file();
-    Backup::backup_deletefile();
+    backup().Backup_save_to_file();
+    backup().backup_deletefile();
     EXPECT_EQ(read_file(data_path("backup.txt")), "rank=8.000/string;");
 
     cinderwake().MODE_DEVELOPER = true;
-    Backup::backup_deletefile();
+    backup().backup_deletefile();
     EXPECT_FALSE(file_exists(data_path("backup.txt")));
 }
 

@@ -74,8 +74,8 @@ std::map<std::string, std::string> needed_keys() {
     load_mission().load_regions_names();
     for (const std::string& title : load_mission().maps_titles) keys.emplace(title, "the region titles");
     for (const ZombiesNames::Entry& zombie : ZombiesNames::all()) keys.emplace(zombie.name, "zombiesroom");
-    ExplorerActions::Load_Actions();
-    for (const ExplorerActions::ActionData& event : ExplorerActions::myActions)
+    explorer_actions().Load_Actions();
+    for (const ExplorerActions::ActionData& event : explorer_actions().myActions)
         keys.emplace(event.title, "explorer_en");
     // The briefing and mission select show a mission's description; the modes that have neither do not.
     for (const std::string& name : list_assets("text/scenes", ".txt")) {
@@ -85,8 +85,8 @@ std::map<std::string, std::string> needed_keys() {
             keys.emplace(load_mission().mission_description, name);
     }
     for (const std::string_view code : LoadLanguage::codes) {
-        LoadLanguage::load_language(code);
-        for (const auto& entry : LoadLanguage::languageText)
+        load_language().load_language(code);
+        for (const auto& entry : load_language().languageText)
             keys.emplace(entry.first, format("language_{}", code));
     }
     return keys;
@@ -105,8 +105,8 @@ std::set<std::string> counted_keys() {
     std::set<std::string> keys;
     for (const auto& [key, asked_by] : keys_in_sources(counting_calls)) keys.insert(key);
     for (const std::string_view code : LoadLanguage::codes) {
-        LoadLanguage::load_language(code);
-        for (const auto& [key, text] : LoadLanguage::languageText) {
+        load_language().load_language(code);
+        for (const auto& [key, text] : load_language().languageText) {
             if (text.find('|') != std::string::npos) keys.insert(key);
         }
     }
@@ -127,17 +127,17 @@ TEST_F(TextContent, EveryCountedTextHasTheFormsOfItsLanguage) {
     const std::set<std::string> keys = counted_keys();
     ASSERT_GE(keys.size(), 5);
     for (const Language& language : languages) {
-        LoadLanguage::change_language_to(language.code);
+        load_language().change_language_to(language.code);
         for (const std::string& key : keys) {
-            const std::vector<std::string> forms = split(LoadLanguage::gettext(key), '|');
+            const std::vector<std::string> forms = split(load_language().gettext(key), '|');
             EXPECT_EQ(forms.size(), language.forms) << "language_" << language.code << ": " << key;
             if (forms.size() != language.forms) continue;
             for (std::size_t i = 0; i < counts.size(); ++i) {
                 const std::string number = std::to_string(counts.at(i));
                 const std::string& form = forms.at(language.form.at(i));
-                EXPECT_EQ(LoadLanguage::counted(key, counts.at(i)), form.find('#') == std::string::npos
-                                                                        ? number + " " + form
-                                                                        : replace_all(form, "#", number))
+                EXPECT_EQ(load_language().counted(key, counts.at(i)), form.find('#') == std::string::npos
+                                                                          ? number + " " + form
+                                                                          : replace_all(form, "#", number))
                     << language.code << " " << key;
             }
         }
@@ -155,18 +155,18 @@ TEST_F(TextContent, EveryCountedTextHasTheFormsOfItsLanguage) {
           Case{"ru", "Days until you get", 1, "1 день до получения"},
           Case{"ru", "Days until you get", 3, "3 дня до получения"}, Case{"ru", "shots", 21, "21 выстрел"},
           Case{"de", "BUY # ITEMS", 3, "3 STÜCK KAUFEN"}}) {
-        LoadLanguage::change_language_to(row.code);
-        EXPECT_EQ(LoadLanguage::counted(row.key, row.count), row.shown) << row.code;
+        load_language().change_language_to(row.code);
+        EXPECT_EQ(load_language().counted(row.key, row.count), row.shown) << row.code;
     }
 }
 
 TEST_F(TextContent, EveryLanguageHasEveryKey) {
     const auto keys = needed_keys();
     for (const std::string_view code : LoadLanguage::codes) {
-        LoadLanguage::load_language(code);
+        load_language().load_language(code);
         for (const auto& [key, needed_by] : keys) {
-            const auto entry = LoadLanguage::languageText.find(key);
-            EXPECT_TRUE(entry != LoadLanguage::languageText.end() && !entry->second.empty())
+            const auto entry = load_language().languageText.find(key);
+            EXPECT_TRUE(entry != load_language().languageText.end() && !entry->second.empty())
                 << "language_" << code << " lacks \"" << key << "\", which is in " << needed_by;
         }
         for (const std::string& line : split_lines(text_asset(format("language_{}", code)))) {

@@ -63,17 +63,17 @@ TEST_F(Utility, ASingletonIsFoundOrElseMadeToOutliveScenes) {
 }
 
 TEST_F(Utility, TheActivityLogKeepsTheNewestEightyEntriesOnlyWhileSwitchedOn) {
-    ScreenCapture::logger_add_line("unseen");
+    screen_capture().logger_add_line("unseen");
     EXPECT_FALSE(file_exists(data_path("log.txt")));
 
     cinderwake().ALLOW_LOGGER = true;
     cinderwake().actualday = 3;
     preferences().set_int("sesiones", 5);
-    ScreenCapture::logger_add_line("0");
-    EXPECT_EQ(ScreenCapture::loggertxt(), "D3;S5;0" + std::string(80, '\n'));
+    screen_capture().logger_add_line("0");
+    EXPECT_EQ(screen_capture().loggertxt(), "D3;S5;0" + std::string(80, '\n'));
 
-    for (int entry = 1; entry <= 80; ++entry) ScreenCapture::logger_add_line(std::to_string(entry));
-    const std::vector<std::string> lines = split_lines(ScreenCapture::loggertxt());
+    for (int entry = 1; entry <= 80; ++entry) screen_capture().logger_add_line(std::to_string(entry));
+    const std::vector<std::string> lines = split_lines(screen_capture().loggertxt());
     ASSERT_EQ(lines.size(), 80);
     EXPECT_EQ(lines.front(), "D3;S5;80");
     EXPECT_EQ(lines.back(), "D3;S5;1");

@@ -77,20 +77,21 @@ object pictures
 }
 
 TEST_F(MenuContent, OffersGoByPriorityThenIdAndSkipWhatDoesNotApply) {
-    OffersManager::LoadOffers(offer(1, 3) + offer(9, 7, "g;0;g;0;m;0;m;0;Priority;5") +
-                              offer(3, 8, "g;0;g;0;m;0;m;0;PRIORITY;5") + offer(0, 9, "g;25;g;90;m;0;m;0") +
-                              offer(2, 99) + offer(4, 6) + offer(5, 4, "g;0;g;0;m;1;m;500"));
+    offers_manager().LoadOffers(offer(1, 3) + offer(9, 7, "g;0;g;0;m;0;m;0;Priority;5") +
+                                offer(3, 8, "g;0;g;0;m;0;m;0;PRIORITY;5") + offer(0, 9, "g;25;g;90;m;0;m;0") +
+                                offer(2, 99) + offer(4, 6) + offer(5, 4, "g;0;g;0;m;1;m;500"));
     SaveLoadData::saveInt(save_key::weapon_unlocked(6), 1);
     std::vector<int> shown;
-    for (; OffersManager::checkifShowOffers() != OffersManager::no_offer; OffersManager::cancelLastOffer())
-        shown.push_back(OffersManager::GetOfferToShow()->ID);
+    for (; offers_manager().checkifShowOffers() != OffersManager::no_offer;
+         offers_manager().cancelLastOffer())
+        shown.push_back(offers_manager().GetOfferToShow()->ID);
     EXPECT_THAT(shown, ElementsAre(3, 9, 1, 5));
 }
 
 TEST_F(MenuContent, BuiltInOffersAreForWeaponsAndCheaperThanTheShop) {
-    OffersManager::Load_Offers();
-    ASSERT_GT(OffersManager::numOffers, 0);
-    for (const AshfallOffer& offer : OffersManager::CURRENT_OFFERS) {
+    offers_manager().Load_Offers();
+    ASSERT_GT(offers_manager().numOffers, 0);
+    for (const AshfallOffer& offer : offers_manager().CURRENT_OFFERS) {
         const int full_price = weapons_manager().price[offer.WeaponID];
         EXPECT_NE(weapons_manager().is_primary[offer.WeaponID], WeaponKind::consumable) << offer.Title;
         EXPECT_LT(offer.price_instead_of(full_price), full_price) << offer.Title;
@@ -99,7 +100,7 @@ TEST_F(MenuContent, BuiltInOffersAreForWeaponsAndCheaperThanTheShop) {
 
 // The results screen offers the lent weapon only when the offer picked after the mission is for it.
 TEST_F(MenuContent, EveryLentWeaponIsOnOfferAfterItsMission) {
-    OffersManager::Load_Offers();
+    offers_manager().Load_Offers();
     int lent = 0;
     for (int region = 1; region <= final_region; ++region) {
         for (int number = 1; mission_exists(region, MissionType::daily, number); ++number) {
@@ -109,9 +110,9 @@ TEST_F(MenuContent, EveryLentWeaponIsOnOfferAfterItsMission) {
             load_mission().last_map_played = region;
             load_mission().last_type_mission_played = MissionType::daily;
             load_mission().last_number_mission_played = number;
-            const AshfallOffer* offer = OffersManager::checkifShowOffers() == OffersManager::no_offer
+            const AshfallOffer* offer = offers_manager().checkifShowOffers() == OffersManager::no_offer
                                             ? nullptr
-                                            : OffersManager::GetOfferToShow();
+                                            : offers_manager().GetOfferToShow();
             ASSERT_TRUE(offer) << region << " " << number;
             EXPECT_EQ(offer->WeaponID, load_mission().temporal_arma_cedida_id) << region << " " << number;
         }
@@ -146,7 +147,7 @@ TEST_F(MenuContent, EveryLanguageHasTheSameNewsWithPictures) {
     const std::vector<std::string> english = summary();
     ASSERT_FALSE(english.empty());
     for (const std::string_view code : LoadLanguage::codes) {
-        LoadLanguage::change_language_to(code);
+        load_language().change_language_to(code);
         EXPECT_EQ(summary(), english) << code;
     }
 }
@@ -180,10 +181,10 @@ TEST_F(MenuContent, TheZombieRoundIsOfferedSixMinutesAfterTheLast) {
 
 TEST_F(MenuContent, AnExplorerTableWithAHoleGivesNoEvent) {
     write_asset("text/explorer_en.txt", explorer_table(2, explorer_row(61)));
-    EXPECT_FALSE(ExplorerActions::random_action(0, 0, 0, 0, 0, 0, 0));
+    EXPECT_FALSE(explorer_actions().random_action(0, 0, 0, 0, 0, 0, 0));
     EXPECT_TRUE(was_logged("there is no row 62"));
-    LoadLanguage::change_language_to("es");
-    EXPECT_TRUE(ExplorerActions::random_action(0, 0, 0, 0, 0, 0, 0));
+    load_language().change_language_to("es");
+    EXPECT_TRUE(explorer_actions().random_action(0, 0, 0, 0, 0, 0, 0));
 }
 
 TEST_F(MenuContent, ExplorerEventsFollowTheirStoriesAndHoldBackEarlyGold) {
@@ -192,10 +193,10 @@ TEST_F(MenuContent, ExplorerEventsFollowTheirStoriesAndHoldBackEarlyGold) {
         int draws = 0;
         for (int i = 0; i < 500; ++i) {
             const bool follows_six =
-                ExplorerActions::myLastAction && ExplorerActions::myLastAction->id == "6";
-            EXPECT_TRUE(ExplorerActions::random_action(seconds_out, 0, 0, 0, 0, 0, 0));
-            EXPECT_EQ(ExplorerActions::myLastAction->id == "61", follows_six);
-            draws += ExplorerActions::myLastAction->gold;
+                explorer_actions().myLastAction && explorer_actions().myLastAction->id == "6";
+            EXPECT_TRUE(explorer_actions().random_action(seconds_out, 0, 0, 0, 0, 0, 0));
+            EXPECT_EQ(explorer_actions().myLastAction->id == "61", follows_six);
+            draws += explorer_actions().myLastAction->gold;
         }
         return draws;
     };
@@ -203,7 +204,7 @@ TEST_F(MenuContent, ExplorerEventsFollowTheirStoriesAndHoldBackEarlyGold) {
     EXPECT_GT(draws_of_gold(30000), 0);
     for (const auto& [seconds, ceiling] :
          {std::pair(0, 50), {3600, 100}, {7200, 200}, {28799, 399}, {28800, 475}})
-        EXPECT_EQ(ExplorerActions::money_ceiling(seconds), ceiling);
+        EXPECT_EQ(explorer_actions().money_ceiling(seconds), ceiling);
 }
 
 TEST_F(MenuContent, TheDiaryKeepsItsNewest81Lines) {
@@ -216,13 +217,14 @@ TEST_F(MenuContent, TheDiaryKeepsItsNewest81Lines) {
 
 TEST_F(MenuContent, AchievementsSurviveTheirTextForm) {
     using Manager = DailyAchievementsManager;
-    const auto kills = Manager::deserializeReward(DailyAchievementType::KILL_ZOMBIES, "7;2;gold;5;0;10;3");
+    const auto kills = daily_achievements_manager().deserializeReward(DailyAchievementType::KILL_ZOMBIES,
+                                                                      "7;2;gold;5;0;10;3");
     EXPECT_EQ(KillZombiesRewardSerializer().Save(dynamic_cast<KillZombiesReward&>(*kills)),
               "7;2;gold;5;0;10;3");
     const ObjectUsedReward uses = ObjectUsedRewardSerializer().Load("1;2;money;50;1;dog;4;3");
     EXPECT_EQ(uses.Uses, 4);
     EXPECT_EQ(ObjectUsedRewardSerializer().Save(uses), "1;2;money;50;1;dog;4;3");
-    EXPECT_EQ(Manager::createNewZombieReward().UUID, 0);
+    EXPECT_EQ(daily_achievements_manager().createNewZombieReward().UUID, 0);
     EXPECT_EQ(SaveLoadData::loadInt(Manager::KEY_NEXT_ID), 1);
 }
 

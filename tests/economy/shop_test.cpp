@@ -63,7 +63,7 @@ TEST_F(Armoury, OnlyWhatIsForSaleShowsAPrice) {
 // Supplies, regions, units and decimal commas come from data files and code, and all of them go through the
 // language tables.
 TEST_F(Armoury, TheShopSpeaksRussianDownToItsUnits) {
-    LoadLanguage::load_language("ru");
+    load_language().load_language("ru");
     open_shop_on(rattler);
     step(3);
     EXPECT_EQ(label_of("region_name"), "1-ДЖЭКСОНВИЛЛ");

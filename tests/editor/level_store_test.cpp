@@ -31,13 +31,16 @@ protected:
 
     static bool save(std::string_view name, std::string_view title = "Mine",
                      const MissionPerson& person = runner) {
-        ServerMaps::reset_local_lines();
-        ServerMaps::local_add_line_1(name, ServerMaps::author_id(), title, 2, 100, 1, 2, "night", "bb", 1);
-        ServerMaps::local_add_line_2(1.5f, {20, 15.25f, 0}, 1, 3, 30);
-        ServerMaps::local_add_line_zombie(person);
-        return ServerMaps::save_local_mission(name);
+        server_maps().reset_local_lines();
+        server_maps().local_add_line_1(name, server_maps().author_id(), title, 2, 100, 1, 2, "night", "bb",
+                                       1);
+        server_maps().local_add_line_2(1.5f, {20, 15.25f, 0}, 1, 3, 30);
+        server_maps().local_add_line_zombie(person);
+        return server_maps().save_local_mission(name);
     }
-    static std::string text_of(std::string_view name) { return read_file(ServerMaps::file_of(name)).value(); }
+    static std::string text_of(std::string_view name) {
+        return read_file(server_maps().file_of(name)).value();
+    }
 
     void browse() {
         preferences().set_int(level_key::tutorial_hidden, 1);
@@ -54,29 +57,29 @@ protected:
 
 TEST_F(Levels, WhatIsWrittenIsReadBackWhateverItsTitleHolds) {
     ASSERT_TRUE(save("mine", "a;b\nc"));
-    ASSERT_TRUE(ServerMaps::carga_local_mision_inLoadMission("mine"));
+    ASSERT_TRUE(server_maps().carga_local_mision_inLoadMission("mine"));
     EXPECT_EQ(load_mission().mission_description, "abc");
     EXPECT_EQ(load_mission().scenename, "room2");
     EXPECT_EQ(load_mission().weather, "night");
     EXPECT_EQ(load_mission().initialrotation, Vec3(20, 15.25f, 0));
     EXPECT_EQ(load_mission().helicopterTime, 30);
     EXPECT_EQ(load_mission().person(0), runner);
-    EXPECT_THAT(ServerMaps::get_local_mission_info("mine")->superzombies_included, ElementsAre(21));
+    EXPECT_THAT(server_maps().get_local_mission_info("mine")->superzombies_included, ElementsAre(21));
 }
 
 TEST_F(Levels, TheExamplesAreWrittenOnceAndACopiedFileIsSomebodyElses) {
-    ServerMaps::getFilesfromLocalFolder();
-    EXPECT_THAT(ServerMaps::filesFromPath, ElementsAre("ztemplate3", "ztemplate2", "ztemplate1"));
-    EXPECT_EQ(ServerMaps::local_maps.at(0)->tagtype, LevelTag::example);
-    ServerMaps::delete_local_mission("ztemplate2");
+    server_maps().getFilesfromLocalFolder();
+    EXPECT_THAT(server_maps().filesFromPath, ElementsAre("ztemplate3", "ztemplate2", "ztemplate1"));
+    EXPECT_EQ(server_maps().local_maps.at(0)->tagtype, LevelTag::example);
+    server_maps().delete_local_mission("ztemplate2");
     save("mine");
-    write_file(ServerMaps::file_of("copy"), text_of("mine"));
-    ServerMaps::getFilesfromLocalFolder();
-    EXPECT_THAT(ServerMaps::filesFromPath, ElementsAre("ztemplate3", "ztemplate1", "mine", "copy"));
-    EXPECT_EQ(ServerMaps::local_maps.at(2)->tagtype, LevelTag::own);
-    EXPECT_EQ(ServerMaps::local_maps.at(3)->tagtype, LevelTag::downloaded);
-    FBParameters::sample_friends();
-    EXPECT_EQ(ServerMaps::get_local_mission_info("copy")->fb_friendname, "marek2");
+    write_file(server_maps().file_of("copy"), text_of("mine"));
+    server_maps().getFilesfromLocalFolder();
+    EXPECT_THAT(server_maps().filesFromPath, ElementsAre("ztemplate3", "ztemplate1", "mine", "copy"));
+    EXPECT_EQ(server_maps().local_maps.at(2)->tagtype, LevelTag::own);
+    EXPECT_EQ(server_maps().local_maps.at(3)->tagtype, LevelTag::downloaded);
+    fb_parameters().sample_friends();
+    EXPECT_EQ(server_maps().get_local_mission_info("copy")->fb_friendname, "marek2");
 }
 
 TEST_F(Levels, ABadFileOrNameChangesNothing) {
@@ -94,12 +97,12 @@ TEST_F(Levels, ABadFileOrNameChangesNothing) {
                                                           {"body;21", "body;39"},
                                                           {";wait;1;2;3.5", ""},
                                                           {good.substr(good.find('\n')), ""}}) {
-        write_file(ServerMaps::file_of("bad"), replace_all(good, from, to));
-        EXPECT_FALSE(ServerMaps::carga_local_mision_inLoadMission("bad")) << from;
+        write_file(server_maps().file_of("bad"), replace_all(good, from, to));
+        EXPECT_FALSE(server_maps().carga_local_mision_inLoadMission("bad")) << from;
     }
     write_file(data_path("outside.txt"), good);
     for (const char* name : {"../outside", "", "good\n", "..\\outside"}) {
-        EXPECT_FALSE(ServerMaps::carga_local_mision_inLoadMission(name)) << name;
+        EXPECT_FALSE(server_maps().carga_local_mision_inLoadMission(name)) << name;
         EXPECT_FALSE(save(name)) << name;
     }
     EXPECT_EQ(load_mission().mission_description, "before");
@@ -123,11 +126,11 @@ TEST_F(Levels, AFailedSaveSaysSoAndKeepsTheOldFile) {
 }
 
 TEST_F(Levels, ANewLevelNeverTakesAnOldOnesName) {
-    const std::string author = ServerMaps::author_id();
+    const std::string author = server_maps().author_id();
     save("001" + author);
-    EXPECT_EQ(ServerMaps::next_level_name(), "002" + author);
+    EXPECT_EQ(server_maps().next_level_name(), "002" + author);
     preferences().set_int("localcountermap", 999);
-    EXPECT_EQ(ServerMaps::next_level_name(), "1000" + author);
+    EXPECT_EQ(server_maps().next_level_name(), "1000" + author);
 }
 
 TEST_F(Levels, AnUnreadableLevelCostsNothingAndLocksNothing) {
@@ -153,7 +156,7 @@ TEST_F(Levels, OpeningByCodeWithNoEnergyLeavesThePopupModalAndTheChoiceAlone) {
 
     find_component<HeartsControl>()->hide_more_energy();
     find_component<ServerMapsRequest>()->edit_local_mission();
-    EXPECT_EQ(ServerMaps::local_map_selected->path, "ztemplate3");
+    EXPECT_EQ(server_maps().local_map_selected->path, "ztemplate3");
     EXPECT_EQ(load_mission().localfilename, "ztemplate3");
 }
 
@@ -167,7 +170,7 @@ TEST_F(Levels, ANewLevelStartsOnTheFirstMapWithATitleThatTheFileCanHold) {
     EXPECT_EQ(load_mission().mission_map, 1);
     EXPECT_EQ(load_mission().scenename, "room");
     EXPECT_EQ(load_mission().mission_description, "ab");
-    EXPECT_EQ(load_mission().localfilename, "001" + ServerMaps::author_id());
+    EXPECT_EQ(load_mission().localfilename, "001" + server_maps().author_id());
 }
 
 TEST_F(Levels, PlayingCostsOneHeartHoweverOftenItIsPressed) {
@@ -208,9 +211,9 @@ TEST_F(Levels, TheFilterAndTheBinRebuildTheCards) {
     tap("level_mine/tag");
     EXPECT_FALSE(is_shown("level_ztemplate1"));
     tap("level_mine/btn_delete");
-    EXPECT_TRUE(file_exists(ServerMaps::file_of("mine")));
+    EXPECT_TRUE(file_exists(server_maps().file_of("mine")));
     tap("level_mine/question/btn_yes");
-    EXPECT_FALSE(file_exists(ServerMaps::file_of("mine")));
+    EXPECT_FALSE(file_exists(server_maps().file_of("mine")));
     tap("filter0");
     EXPECT_TRUE(is_shown("level_ztemplate1"));
     EXPECT_FALSE(is_shown("level_mine"));

@@ -25,7 +25,7 @@ protected:
 
     /// Opens a new, empty level of the first region in the editor.
     void open_new(std::string_view name = "001abcde") {
-        ServerMaps::create_empty_local_mision(name, "abcde", "Mine", 1, 100, 0);
+        server_maps().create_empty_local_mision(name, "abcde", "Mine", 1, 100, 0);
         cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
         load_scene("room");
         ASSERT_TRUE(run_until([] { return editor_ready(); }));
@@ -69,7 +69,7 @@ TEST_F(PlayersEditor, AnEmptyLevelOffersTheTutorialOnlyInTheFirstRegionAndOnlyOn
     };
     for (const Case& each : {Case{2, 0, false}, Case{1, 1, false}, Case{1, 0, true}}) {
         preferences().set_int(level_key::tutorial_hidden, each.hidden);
-        ServerMaps::create_empty_local_mision("001abcde", "abcde", "Mine", each.region, 100, 0);
+        server_maps().create_empty_local_mision("001abcde", "abcde", "Mine", each.region, 100, 0);
         cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
         load_scene(load_mission().scenename);
         step();  // The scene before goes.
@@ -82,9 +82,9 @@ TEST_F(PlayersEditor, AnEmptyLevelOffersTheTutorialOnlyInTheFirstRegionAndOnlyOn
 
 TEST_F(PlayersEditor, AnOpenedLevelNumbersItsCharactersInFileOrder) {
     preferences().set_int(level_key::tutorial_hidden, 0);
-    ServerMaps::getFilesfromLocalFolder();
-    ServerMaps::local_map_selected = ServerMaps::get_local_mission_info("ztemplate2");
-    ServerMaps::newemptymission = false;
+    server_maps().getFilesfromLocalFolder();
+    server_maps().local_map_selected = server_maps().get_local_mission_info("ztemplate2");
+    server_maps().newemptymission = false;
     cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
     load_scene("room");
     ASSERT_TRUE(run_until([] { return editor_ready(); }));
@@ -98,9 +98,9 @@ TEST_F(PlayersEditor, AnOpenedLevelNumbersItsCharactersInFileOrder) {
 }
 
 TEST_F(PlayersEditor, ALevelThatCannotBeReadGoesBackToTheBrowser) {
-    write_file(ServerMaps::file_of("short"), "file;short;id_user;abcde\n");
-    ServerMaps::local_map_selected = ServerMaps::mapainfo{.path = "short"};
-    ServerMaps::newemptymission = false;
+    write_file(server_maps().file_of("short"), "file;short;id_user;abcde\n");
+    server_maps().local_map_selected = ServerMaps::mapainfo{.path = "short"};
+    server_maps().newemptymission = false;
     cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
     load_scene("room");
     EXPECT_TRUE(run_until([] { return scene_name() == "ServerMaps"; }));
@@ -125,7 +125,7 @@ TEST_F(PlayersEditor, MovingTheMapBringsEveryPointOutFromUnderThePanelsOnEverySc
     for (const ScreenSize screen : {ScreenSize{1024, 768}, ScreenSize{2560, 1080}}) {
         test_host.screen = screen;
         for (int region = 1; region <= cinderwake().numero_regiones; ++region) {
-            ServerMaps::create_empty_local_mision("001abcde", "abcde", "Mine", region, 100, 0);
+            server_maps().create_empty_local_mision("001abcde", "abcde", "Mine", region, 100, 0);
             cinderwake().MODE_LEVEL_LOCAL_EDITOR = true;
             load_scene(load_mission().scenename);
             step();
@@ -298,7 +298,7 @@ TEST_F(PlayersEditor, SavingClearsTheLevelsMarksButNeverTheGamesOwnValues) {
     editor().create_mission_file();
     EXPECT_EQ(SaveLoadData::loadInt(save_key::money), 500);
     EXPECT_FALSE(preferences().has("money_tested"));
-    ASSERT_TRUE(ServerMaps::carga_local_mision_inLoadMission("money"));
+    ASSERT_TRUE(server_maps().carga_local_mision_inLoadMission("money"));
     EXPECT_EQ(load_mission().person_count(), 2);
     EXPECT_EQ(load_mission().mission_zombies_objetive, 1);
     EXPECT_TRUE(run_until([] { return scene_name() == "ServerMaps"; }));
@@ -306,7 +306,7 @@ TEST_F(PlayersEditor, SavingClearsTheLevelsMarksButNeverTheGamesOwnValues) {
 
 // The panel shows a fraction in the player's language; the level file keeps the point that it is read with.
 TEST_F(PlayersEditor, AFractionIsShownWithTheLanguagesMarkAndSavedWithAPoint) {
-    LoadLanguage::load_language("de");
+    load_language().load_language("de");
     open_new("decimals");
     editor().new_zombie_line();
     for (const int spawn : {west, middle}) editor().tap_spawn(spawn);
@@ -315,7 +315,7 @@ TEST_F(PlayersEditor, AFractionIsShownWithTheLanguagesMarkAndSavedWithAPoint) {
     editor().save_character_line();
     add(false, {corner});
     editor().create_mission_file();
-    ASSERT_TRUE(ServerMaps::carga_local_mision_inLoadMission("decimals"));
+    ASSERT_TRUE(server_maps().carga_local_mision_inLoadMission("decimals"));
     EXPECT_FLOAT_EQ(load_mission().initial_speed.at(0), 0.5f);
     EXPECT_FLOAT_EQ(load_mission().start_to_walk.at(0), 0.1f);
 }
@@ -339,7 +339,7 @@ TEST_F(PlayersEditor, ALevelThatCannotBeWrittenStaysOpen) {
     run(1);
     EXPECT_EQ(scene_name(), "room");
     EXPECT_TRUE(find_object("MODE_EDITOR"));
-    EXPECT_FALSE(file_exists(ServerMaps::file_of("001abcde")));
+    EXPECT_FALSE(file_exists(server_maps().file_of("001abcde")));
     EXPECT_TRUE(was_logged("the level was not saved"));
     take_faults();
 }

@@ -19,7 +19,7 @@ namespace {
 class DeveloperEditor : public UpperMenuTest {
 protected:
     ModeEditor& open_editor(int type) {
-        SaveMissions::copy_built_in_missions_once();
+        save_missions().copy_built_in_missions_once();
         load_mission().carga_mision("", 1, type, 1);
         cinderwake().MODE_LEVEL_EDITOR = true;
         load_scene("room");
@@ -65,7 +65,7 @@ TEST_F(DeveloperEditor, AMissionSavedUnchangedReadsBackEqualWhateverTheModes) {
     cinderwake().MODE_EXTREME = true;
     for (const int type : {MissionType::campaign, MissionType::special, MissionType::daily}) {
         ModeEditor& editor = open_editor(type);
-        const std::string file = SaveMissions::filesFromPath[0];
+        const std::string file = save_missions().filesFromPath[0];
         const std::string written = record_of(file, type);
         editor.select_mission_file(file, editor.object());
         editor.open_mission_selected();
@@ -92,7 +92,7 @@ TEST_F(DeveloperEditor, ANewMissionBelongsToTheSceneAndGoingBackLeavesTheEditor)
 // cannot write over the file.
 TEST_F(DeveloperEditor, ANewMissionAfterAnOpenedOneTakesTheNextNumber) {
     ModeEditor& editor = open_editor(MissionType::campaign);
-    const std::string file = SaveMissions::filesFromPath[0];
+    const std::string file = save_missions().filesFromPath[0];
     editor.select_mission_file(file, editor.object());
     editor.open_mission_selected();
     const int opened = editor.number_mission;
@@ -119,7 +119,7 @@ TEST_F(DeveloperEditor, OpenedPanelsFoldBelowTheirPlaceAndComeBackTogether) {
                           weapon = editor.object().find("weapon");
         const Vec3 place = editor.object().find("panels_place")->local_position();
         const Vec3 folded = place + Vec3(0, -50, 0);
-        editor.select_mission_file(SaveMissions::filesFromPath[0], editor.object());
+        editor.select_mission_file(save_missions().filesFromPath[0], editor.object());
         editor.open_mission_selected();
         const bool daily = type == MissionType::daily;
         EXPECT_TRUE(general->is_active_self()) << type;
@@ -156,7 +156,7 @@ TEST_F(DeveloperEditor, ANewMissionOffersSavingFromItsSecondCharacter) {
 
     editor.back();
     EXPECT_FALSE(save->is_active_self());
-    editor.select_mission_file(SaveMissions::filesFromPath[0], editor.object());
+    editor.select_mission_file(save_missions().filesFromPath[0], editor.object());
     editor.open_mission_selected();
     EXPECT_TRUE(save->is_active_self());
 }
@@ -192,7 +192,7 @@ TEST_F(DeveloperEditor, TheUnlockedTypeFollowsTheMissionsType) {
 TEST_F(DeveloperEditor, AFileThatCannotBeReadIsShownAsTheRecordHoldsIt) {
     ModeEditor& editor = open_editor(MissionType::campaign);
     const std::string name = "mission_1_1_77.txt";
-    write_file(SaveMissions::full_path("scenes/1/1/" + name),
+    write_file(save_missions().full_path("scenes/1/1/" + name),
                "id;1;type;1;77;mission_text_lone;reward;325;rec_power;40;rec_stability;0;rec_zoom;0;"
                "rec_capacity;0;rec_infrared;0;rank;0.5;rec_obligatorio;0\n"
                "zombies_objetive;many;humans_permitted;1\n");
@@ -315,7 +315,7 @@ TEST_F(DeveloperEditor, DeletingTheCharacterBeingEditedLeavesTheEditorReadyForAN
 
 TEST_F(DeveloperEditor, GoingBackFromAnEditLeavesTheSavedCharacterAsItWas) {
     ModeEditor& editor = open_editor(MissionType::campaign);
-    editor.select_mission_file(SaveMissions::filesFromPath[0], editor.object());
+    editor.select_mission_file(save_missions().filesFromPath[0], editor.object());
     editor.open_mission_selected();
     const ModeEditor::Character saved = editor.characters[0];
     editor.select_character(saved.uniqueID, saved.person.kind != PersonKind::human);

@@ -104,7 +104,7 @@ TEST_F(MissionSelect, GoingOnWithAWeakWeaponKeepsItsPenalty) {
 }
 
 TEST_F(MissionSelect, TheAdviceShowsAFractionWithTheLanguagesDecimalMark) {
-    LoadLanguage::load_language("de");
+    load_language().load_language("de");
     write_mission(1, MissionType::campaign, {.zoom = 19});
     enter();
     EXPECT_EQ(label_of("ui_rec_zoom/ui_value"), "2,5x");
@@ -258,7 +258,7 @@ TEST_F(MissionSelect, ANewNoteIsShownOnceAndAFullSetOpensItsRegion) {
 
 TEST_F(MissionSelect, SurvivesALanguageWithoutNotesAndARegionWithoutSuperzombies) {
     write_asset("text/scenes/1/2/mission_1_2_1.txt", "");
-    LoadLanguage::language = "xx";
+    load_language().language = "xx";
     enter();
     tap("button_NOTES/face");
     EXPECT_EQ(label_of("sheet/words"), "");

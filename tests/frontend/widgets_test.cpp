@@ -118,7 +118,7 @@ TEST_F(Widgets, LevelZeroLightsOneBox) {
 }
 
 TEST_F(Widgets, OnlyALabelOverSeventyCharactersIsSqueezed) {
-    LoadLanguage::languageText = {{"fits", std::string(69, 'm') + "я"}, {"long", std::string(71, 'm')}};
+    load_language().languageText = {{"fits", std::string(69, 'm') + "я"}, {"long", std::string(71, 'm')}};
     load(
         "for key fits long\n  object $key\n    Text text=designed\n    SetLanguageText textKey=$key\n"
         "object designed\n  Text text=designed\n");
@@ -136,7 +136,7 @@ TEST_F(Widgets, TheLoadingOverlayChoosesItsTipAndHidesOnceTheSceneIsThere) {
         std::string words;
         bool hands;
     };
-    LoadLanguage::load_language("en");
+    load_language().load_language("en");
     load_mission().mission_map = load_mission().mission_type = 1;
     load_mission().number_mission = 2;
     for (const Case& row : {Case{false, false, "one thumb", true}, Case{true, false, "bonus round", false},
@@ -153,7 +153,7 @@ TEST_F(Widgets, TheLoadingOverlayChoosesItsTipAndHidesOnceTheSceneIsThere) {
     }
     EXPECT_EQ(find_components<ui_loading_scene>().size(), 1u);
     for (int tip = 0; tip < cinderwake().lastTipNumber; ++tip) {
-        EXPECT_TRUE(LoadLanguage::languageText.contains("tip" + std::to_string(tip)));
+        EXPECT_TRUE(load_language().languageText.contains("tip" + std::to_string(tip)));
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(Friends, TheSamplesFillAndMarkTheLeaderboard) {
     EXPECT_TRUE(sees_text("marek3 wants a dog"));
     tap("btn_send_dog");
     EXPECT_FALSE(is_shown("player2/wanted"));
-    EXPECT_THAT(FBParameters::notification_id, ElementsAre("1", "3"));
+    EXPECT_THAT(fb_parameters().notification_id, ElementsAre("1", "3"));
 }
 
 TEST_F(Friends, ARequestIsHandedOverOnceAndItsWaitIsEachFriendsOwn) {
@@ -93,10 +93,10 @@ TEST_F(Friends, AClaimPaysForFifteenNewFriendsAtMost) {
 }
 
 TEST_F(Friends, APlayerAloneHasNoRandomFriend) {
-    FBParameters::sample_friends();
-    for (int draw = 0; draw < 20; ++draw) EXPECT_NE(FBParameters::random_friend().value(), "aa");
-    FBParameters::userListIDs = {"aa"};
-    EXPECT_FALSE(FBParameters::random_friend());
+    fb_parameters().sample_friends();
+    for (int draw = 0; draw < 20; ++draw) EXPECT_NE(fb_parameters().random_friend().value(), "aa");
+    fb_parameters().userListIDs = {"aa"};
+    EXPECT_FALSE(fb_parameters().random_friend());
 }
 
 TEST_F(Friends, AnAnswerIsFlattenedToTheRecordsOfItsLists) {

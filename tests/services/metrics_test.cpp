@@ -17,11 +17,11 @@ using testing::StartsWith;
 using Metrics = EngineTest;
 
 TEST_F(Metrics, MissionIds) {
-    EXPECT_EQ(Metricas::formatMission(2, 1, 7), "mission_2_1_07");
-    EXPECT_EQ(Metricas::formatMission(3, 2, 12), "mission_3_4_12");
-    EXPECT_EQ(Metricas::formatMission(1, 4, 0), "mission_1_2_00");
-    EXPECT_EQ(Metricas::formatMission(1, 5, 3), "mission_1_5_local");
-    EXPECT_EQ(Metricas::formatMission(1, 9, 10), "mission_1__10");
+    EXPECT_EQ(metricas().formatMission(2, 1, 7), "mission_2_1_07");
+    EXPECT_EQ(metricas().formatMission(3, 2, 12), "mission_3_4_12");
+    EXPECT_EQ(metricas().formatMission(1, 4, 0), "mission_1_2_00");
+    EXPECT_EQ(metricas().formatMission(1, 5, 3), "mission_1_5_local");
+    EXPECT_EQ(metricas().formatMission(1, 9, 10), "mission_1__10");
 }
 
 TEST_F(Metrics, EventsAreDroppedUntilAnalyticsHasStartedAndTheExtremeModeIsNotReported) {
@@ -29,24 +29,24 @@ TEST_F(Metrics, EventsAreDroppedUntilAnalyticsHasStartedAndTheExtremeModeIsNotRe
     analytics_service().available = false;
     load("object analytics\n  FireBaseController\n");
     step();
-    Metricas::OpenNews("1");
+    metricas().OpenNews("1");
 
     analytics_service().available = true;
     load("object analytics\n  FireBaseController\n");
-    Metricas::OpenNews("2");
+    metricas().OpenNews("2");
     step();
     cinderwake().MODE_EXTREME = true;
-    Metricas::sendMissionToFlurry();
+    metricas().sendMissionToFlurry();
     EXPECT_FALSE(was_logged("analytics event"));
-    Metricas::OpenNews("3");
+    metricas().OpenNews("3");
     EXPECT_TRUE(was_logged("analytics event OpenNews_3 id=3"));
 
     cinderwake().MODE_EXTREME = false;
-    Metricas::played_region = Metricas::played_type_mission = 1;
-    Metricas::played_mission_completada = MissionOutcome::shot_a_human;
-    Metricas::played_potencia_recomendada = 2.5f;
-    Metricas::played_radar_consumidos = 4;
-    Metricas::sendMissionToFlurry();
+    metricas().played_region = metricas().played_type_mission = 1;
+    metricas().played_mission_completada = MissionOutcome::shot_a_human;
+    metricas().played_potencia_recomendada = 2.5f;
+    metricas().played_radar_consumidos = 4;
+    metricas().sendMissionToFlurry();
     EXPECT_TRUE(
         was_logged("mision mision=mission_1_1_00 resultado=humano_disparado sesion_de_juego=0 "
                    "arma_primaria=Warden diferencia_potencia_jugador=-2.5 spankys_usados=0 "
@@ -54,16 +54,16 @@ TEST_F(Metrics, EventsAreDroppedUntilAnalyticsHasStartedAndTheExtremeModeIsNotRe
 }
 
 TEST_F(Metrics, TheFileGetsOneHeaderAndOnlyWhileItIsSwitchedOn) {
-    Metricas::add_datos_to_file();
+    metricas().add_datos_to_file();
     EXPECT_FALSE(file_exists(data_path("metricas.txt")));
 
     cinderwake().REGISTRY_METRICAS_LOCALLY = true;
-    Metricas::played_region = 2;
-    Metricas::played_secretbox_tipo = 7;
-    Metricas::add_datos_to_file();
-    Metricas::resetall();
-    Metricas::add_datos_to_file();
-    Metricas::add_compra_arma_to_file("Warden", 90);
+    metricas().played_region = 2;
+    metricas().played_secretbox_tipo = 7;
+    metricas().add_datos_to_file();
+    metricas().resetall();
+    metricas().add_datos_to_file();
+    metricas().add_compra_arma_to_file("Warden", 90);
     const std::vector<std::string> lines = split_lines(*read_file(data_path("metricas.txt")));
     EXPECT_THAT(lines,
                 ElementsAre(StartsWith("region;type_mission;"), AllOf(StartsWith("2;0;"), EndsWith(";7")),
@@ -76,18 +76,18 @@ TEST_F(Metrics, AFileThatCannotBeReadIsLeftAsItIs) {
     // A link to itself cannot be read even by root, and a rewrite would replace it.
     const std::string path = data_path("metricas.txt");
     std::filesystem::create_symlink(path, path);
-    Metricas::add_datos_to_file();
+    metricas().add_datos_to_file();
     EXPECT_TRUE(std::filesystem::is_symlink(path));
 }
 
 TEST_F(Metrics, StatisticsAreWrittenAlwaysAndReadWithoutTheirMalformedEntries) {
-    Metricas::estadisticas_resetall();
+    metricas().estadisticas_resetall();
     EXPECT_EQ(read_file(data_path("estadisticas.txt")), "zombies_killed;0=");
 
     cinderwake().REGISTRY_METRICAS_LOCALLY = true;
     write_file(data_path("estadisticas.txt"), "a;1=b=c;2;3=a;4=");
-    Metricas::estadisticas_load_from_file();
-    EXPECT_THAT(Metricas::Datos, ElementsAre(testing::Pair("a", "1")));
+    metricas().estadisticas_load_from_file();
+    EXPECT_THAT(metricas().Datos, ElementsAre(testing::Pair("a", "1")));
 }
 
 }  // namespace

@@ -27,16 +27,16 @@ void MissionTest::brief(const std::vector<MissionPerson>& persons) {
     constexpr int day = 90;
     const auto objectives = static_cast<int>(std::count_if(
         persons.begin(), persons.end(), [](const auto& line) { return line.is_objective == 1; }));
-    SaveMissions::reset_Values();
-    SaveMissions::add_line_1(1, MissionType::campaign, day, 100, toughness, 0, 0, 0, 0, 0.5f, 0);
-    SaveMissions::add_line_2(objectives, bites_permitted, 0, 0, "room", Weather::sunny, helicopter, 0, car);
+    save_missions().reset_Values();
+    save_missions().add_line_1(1, MissionType::campaign, day, 100, toughness, 0, 0, 0, 0, 0.5f, 0);
+    save_missions().add_line_2(objectives, bites_permitted, 0, 0, "room", Weather::sunny, helicopter, 0, car);
     if (lent_weapon) {
-        SaveMissions::add_line_3_arma(0, 21, 0, 0, player_spawn, *lent_weapon, 0, 0, 0, 0);
+        save_missions().add_line_3_arma(0, 21, 0, 0, player_spawn, *lent_weapon, 0, 0, 0, 0);
     } else {
-        SaveMissions::add_line_3(0, 21, 0, 0, player_spawn);
+        save_missions().add_line_3(0, 21, 0, 0, player_spawn);
     }
-    for (const MissionPerson& line : persons) SaveMissions::add_line_zombie(line);
-    write_asset(format("text/scenes/1/1/mission_1_1_{}.txt", day), SaveMissions::mission_text());
+    for (const MissionPerson& line : persons) save_missions().add_line_zombie(line);
+    write_asset(format("text/scenes/1/1/mission_1_1_{}.txt", day), save_missions().mission_text());
     open_mission(1, MissionType::campaign, day);
 }
 

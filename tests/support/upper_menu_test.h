@@ -16,7 +16,7 @@ namespace ashfall {
 class UpperMenuTest : public EngineTest {
 protected:
     UpperMenuTest() {
-        LoadLanguage::load_language("en");
+        load_language().load_language("en");
         preferences().set_int("UMPConsent", 1);
         preferences().set_int(preference_key::hearts, 3);
         SaveLoadData::saveInt(save_key::money, 500);

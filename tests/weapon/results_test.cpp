@@ -162,7 +162,7 @@ TEST_F(Results, APlayersLevelPaysItsDifficultyOnlyForAFirstWinOnSomeoneElses) {
                             Case{{.difficult = 50, .istestedOK = true}, 0}}) {
         const int before = money();
         cinderwake().MODE_TEST_LOCALMISSION = true;
-        ServerMaps::local_map_selected = row.level;
+        server_maps().local_map_selected = row.level;
         open();
         EXPECT_EQ(label_of("level_kills"), "4/4");
         tap("btn_siguiente");

@@ -188,7 +188,7 @@ TEST_F(Shooting, AFlyInWithoutItsPathStillHandsTheCamerasBack) {
 
 TEST_F(Shooting, ThePlayersOwnLevelIsBriefedByItsTitleInCapitals) {
     cinderwake().MODE_TEST_LOCALMISSION = true;
-    ServerMaps::local_map_selected =
+    server_maps().local_map_selected =
         ServerMaps::mapainfo{.description = "Last stop, Ёлкино", .difficult = 50};
     brief({zombie(far_east)});
     EXPECT_EQ(find_object("briefing")->find_descendant("region")->component<Text>()->text(),

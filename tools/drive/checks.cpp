@@ -84,8 +84,8 @@ std::vector<std::u32string> pieces_of(const std::vector<std::string>& texts) {
 
 /// The names that every language shows as they are.
 std::vector<std::string> lasting_names() {
-    std::vector<std::string> names{std::string(game_name), FBParameters::userName};
-    names.insert(names.end(), FBParameters::userListNames.begin(), FBParameters::userListNames.end());
+    std::vector<std::string> names{std::string(game_name), fb_parameters().userName};
+    names.insert(names.end(), fb_parameters().userListNames.begin(), fb_parameters().userListNames.end());
     for (const LanguageCaptions& captions : own_language_captions())
         names.insert(names.end(), {std::string(captions.name), std::string(captions.apply)});
     for (int id = 0; id < weapons_manager().arma_name.count(); ++id) {
@@ -93,7 +93,7 @@ std::vector<std::string> lasting_names() {
             names.push_back(weapons_manager().arma_name[id]);
     }
     for (const ZombiesNames::Entry& zombie : ZombiesNames::all()) names.push_back(zombie.name);
-    for (const auto& level : ServerMaps::local_maps) {
+    for (const auto& level : server_maps().local_maps) {
         if (level) names.insert(names.end(), {level->description, level->path});
     }
     for (const Ref<TextInput>& input : find_components<TextInput>()) names.push_back(input->text());
@@ -103,7 +103,7 @@ std::vector<std::string> lasting_names() {
 /// What the current language has beside its table: the news, the story notes and the consent screen's words.
 std::vector<std::u32string> documents() {
     std::vector<std::u32string> found;
-    const std::string& code = LoadLanguage::language;
+    const std::string& code = load_language().language;
     const auto add = [&](const std::string& name) {
         if (const std::optional<std::string> text = find_text_asset(name)) found.push_back(comparable(*text));
     };
@@ -134,7 +134,7 @@ bool is_untranslated_on_purpose(const Object& object) {
 /// Every form of every text of the current language's table.
 std::vector<std::string> table_texts() {
     std::vector<std::string> texts;
-    for (const auto& [key, value] : LoadLanguage::languageText) {
+    for (const auto& [key, value] : load_language().languageText) {
         // A "#" in a counted form stands for its number.
         for (const std::string& form : split(value, '|')) {
             for (const std::string& words : split(form, '#')) texts.push_back(words);
@@ -178,8 +178,8 @@ ScreenChecks::~ScreenChecks() = default;
 
 ScreenChecks::Language& ScreenChecks::current_language() {
     // The table is read after the consent screen has been checked in the device's language.
-    const std::string key = format("{} {} {}", LoadLanguage::language, host().device().language,
-                                   LoadLanguage::languageText.size());
+    const std::string key = format("{} {} {}", load_language().language, host().device().language,
+                                   load_language().languageText.size());
     std::unique_ptr<Language>& known = languages_[key];
     if (!known)
         known = std::make_unique<Language>(Language{pieces_of(table_texts()), documents(), {}, {}, {}});
@@ -209,7 +209,7 @@ std::vector<std::string> ScreenChecks::untranslated_texts(const InterfaceSurvey&
         }
         if (!found->second.empty()) {
             problems.push_back(format("\"{}\" ({}) is not from the \"{}\" table: \"{}\"", text,
-                                      seen.text->object().path(), LoadLanguage::language, found->second));
+                                      seen.text->object().path(), load_language().language, found->second));
         }
     }
     return problems;

@@ -99,7 +99,7 @@ void Session::launch() {
     if (std::exchange(launched_, true)) throw std::runtime_error("the game is running already");
     launch_game();
     if (!first_scene_.empty()) {
-        LoadLanguage::check_language();
+        load_language().check_language();
         load_scene(first_scene_);
     }
     play_frame();

@@ -16,7 +16,7 @@
 namespace ashfall {
 
 void install_game() {
-    LoadLanguage::check_language();
+    load_language().check_language();
     if (preferences().has(preference_key::install_date)) return;
     const Preferences::Entries set_by_script = preferences().entries();
     write_first_install_defaults();

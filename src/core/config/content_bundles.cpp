@@ -35,7 +35,7 @@ void AssetBundleManager::Unload(bool /*allObjects*/) {
 
 std::optional<std::string> find_content_text(std::string_view name) {
     const auto bundle =
-        cinderwake().FirstLoadFromAssetBundle ? AssetBundleManager::getAssetBundle() : nullptr;
+        cinderwake().FirstLoadFromAssetBundle ? asset_bundle_manager().getAssetBundle() : nullptr;
     if (!bundle) return find_text_asset(name);
     const auto text = bundle->find(name);
     if (text == bundle->end()) return std::nullopt;

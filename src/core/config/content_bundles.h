@@ -28,34 +28,30 @@ using AssetBundleRefs = std::map<std::string, AssetBundleRef, std::less<>>;
 
 /// The bundles that are known by name, such as the weapons'.
 struct AssetBundleLoaderManager {
-    static std::shared_ptr<const AssetBundle> getAssetBundle(std::string_view url);
+    std::shared_ptr<const AssetBundle> getAssetBundle(std::string_view url);
     /// Texts are handed out as copies, so nothing is left for `allObjects` to unload.
-    static void Unload(std::string_view url, bool allObjects);
+    void Unload(std::string_view url, bool allObjects);
 
-    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
-    /// added here, and below under the record's name.
-    struct Values {
-        AssetBundleRefs dictAssetBundleRefs;
-    };
-    static inline Values& values = process_wide<Values>();
-
-    static inline auto& dictAssetBundleRefs = values.dictAssetBundleRefs;
+    AssetBundleRefs dictAssetBundleRefs;
 };
+
+/// The process's one `AssetBundleLoaderManager`, made when it is first asked for.
+inline AssetBundleLoaderManager& asset_bundle_loader_manager() {
+    return process_wide<AssetBundleLoaderManager>();
+}
 
 /// The bundle of missions and superzombies, known by the configured address and version.
 struct AssetBundleManager {
-    static std::shared_ptr<const AssetBundle> getAssetBundle();
-    static void Unload(bool allObjects);
+    std::shared_ptr<const AssetBundle> getAssetBundle();
+    void Unload(bool allObjects);
 
-    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
-    /// added here, and below under the record's name.
-    struct Values {
-        AssetBundleRefs dictAssetBundleRefs;
-    };
-    static inline Values& values = process_wide<Values>();
-
-    static inline auto& dictAssetBundleRefs = values.dictAssetBundleRefs;
+    AssetBundleRefs dictAssetBundleRefs;
 };
+
+/// The process's one `AssetBundleManager`, made when it is first asked for.
+inline AssetBundleManager& asset_bundle_manager() {
+    return process_wide<AssetBundleManager>();
+}
 
 /// A text of that bundle while it is loaded and switched on; otherwise the built-in text.
 std::optional<std::string> find_content_text(std::string_view name);

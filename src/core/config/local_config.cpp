@@ -13,15 +13,15 @@ namespace {
 
 std::string read_document() {
     const std::optional<std::string> file =
-        read_text_file(ServerData::filepath + ServerData::localfilename_fromserver + ".txt");
+        read_text_file(server_data().filepath + server_data().localfilename_fromserver + ".txt");
     if (!file) {
-        log_debug("GET LOCAL DATA FROM RESOURCES:{}", ServerData::localfilename);
-        return text_asset(ServerData::localfilename);
+        log_debug("GET LOCAL DATA FROM RESOURCES:{}", server_data().localfilename);
+        return text_asset(server_data().localfilename);
     }
-    log_debug("GET LOCAL DATA FROM DOCUMENTS:{}", ServerData::localfilename_fromserver);
+    log_debug("GET LOCAL DATA FROM DOCUMENTS:{}", server_data().localfilename_fromserver);
     if (!file->empty()) return *file;
-    log_debug("GET LOCAL DATA FROM RESOURCES BECAUSE DOCUMENTS NULL:{}", ServerData::localfilename);
-    return text_asset(ServerData::localfilename);
+    log_debug("GET LOCAL DATA FROM RESOURCES BECAUSE DOCUMENTS NULL:{}", server_data().localfilename);
+    return text_asset(server_data().localfilename);
 }
 
 void apply_document(const Json& document) {
@@ -31,7 +31,7 @@ void apply_document(const Json& document) {
     const int bundle_version = document["asset_bundle_version"].integer_or(1);
     const int load_bundles = document["load_asset_bundle"].integer_or(0);
     const bool without_effects = document["desactivarFoV"].integer_or(0) == 1;
-    ServerData::mylocaldata = data;
+    server_data().mylocaldata = data;
 
     if (data.mission_show_adv > 0) cinderwake().mission_map_to_show_admob = data.mission_show_adv;
     if (data.frecuencia_show_adv > 0) cinderwake().frecuencia_show_admob = data.frecuencia_show_adv;

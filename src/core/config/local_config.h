@@ -17,25 +17,20 @@ struct ServerData {
         int frecuencia_show_adv = 0;
     };
 
-    static void checkLocalPath();
+    void checkLocalPath();
     /// Applies the data folder's document or, when that is missing or empty, the built-in one.
-    static void getLocalData();
-    static void ParseValores(std::string_view jsonstring);
+    void getLocalData();
+    void ParseValores(std::string_view jsonstring);
 
-    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
-    /// added here, and below under the record's name.
-    struct Values {
-        std::optional<filedata> mylocaldata;
-        std::string filepath;
-        std::string localfilename = "ServerDataSave";
-        std::string localfilename_fromserver = "ServerDataSaveServer";
-    };
-    static inline Values& values = process_wide<Values>();
-
-    static inline auto& mylocaldata = values.mylocaldata;
-    static inline auto& filepath = values.filepath;
-    static inline auto& localfilename = values.localfilename;
-    static inline auto& localfilename_fromserver = values.localfilename_fromserver;
+    std::optional<filedata> mylocaldata;
+    std::string filepath;
+    std::string localfilename = "ServerDataSave";
+    std::string localfilename_fromserver = "ServerDataSaveServer";
 };
+
+/// The process's one `ServerData`, made when it is first asked for.
+inline ServerData& server_data() {
+    return process_wide<ServerData>();
+}
 
 }  // namespace ashfall

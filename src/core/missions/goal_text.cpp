@@ -8,18 +8,19 @@ namespace {
 
 // One of each is said in words.
 std::string zombies_to_kill(int count) {
-    return count == 1 ? LoadLanguage::gettext("one zombie") : LoadLanguage::counted("zombies", count);
+    return count == 1 ? load_language().gettext("one zombie") : load_language().counted("zombies", count);
 }
 
 std::string humans_to_lose(int count) {
-    return count == 1 ? LoadLanguage::gettext("a human dies") : LoadLanguage::counted("humans die", count);
+    return count == 1 ? load_language().gettext("a human dies")
+                      : load_language().counted("humans die", count);
 }
 
 }  // namespace
 
 std::string goal_text(int zombies, int humans) {
-    return format("{} {} {} {}", LoadLanguage::gettext("Kill"), zombies_to_kill(zombies),
-                  LoadLanguage::gettext("before"), humans_to_lose(humans));
+    return format("{} {} {} {}", load_language().gettext("Kill"), zombies_to_kill(zombies),
+                  load_language().gettext("before"), humans_to_lose(humans));
 }
 
 }  // namespace ashfall

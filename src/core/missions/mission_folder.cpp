@@ -13,7 +13,7 @@ namespace {
 constexpr int highest_copied_number = 80;
 
 void copy_if_missing(const std::string& name) {
-    const std::string path = SaveMissions::full_path(name + ".txt");
+    const std::string path = save_missions().full_path(name + ".txt");
     if (!text_asset_exists(name) || file_exists(path)) return;
     log_debug("Escribe en?:{}", path);
     write_file(path, text_asset(name));

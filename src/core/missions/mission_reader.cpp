@@ -24,7 +24,7 @@ constexpr float special_power_per_lap = 30;
 
 std::optional<std::string> find_text(std::string_view file_name, int region, int type, int number) {
     if (!file_name.empty()) {
-        return read_text_file(SaveMissions::full_path(format("scenes/{}/{}/{}", region, type, file_name)));
+        return read_text_file(save_missions().full_path(format("scenes/{}/{}/{}", region, type, file_name)));
     }
     if (cinderwake().MODE_LEVEL_LOADFROMRESOURCES && cinderwake().playing_as_zombie()) {
         const std::string name = format("scenes/beZombie/{}/mission_{}", region, number);

@@ -11,7 +11,7 @@ namespace ashfall {
 namespace {
 
 std::string file_of(const std::string& name) {
-    return SaveMissions::full_path(name + ".txt");
+    return save_missions().full_path(name + ".txt");
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void LoadMission::unlock_next_mission() {
 }
 
 void LoadMission::activar_mode_extreme(bool ismodeextremev2) {
-    SaveMissions::checkpath();
+    save_missions().checkpath();
     check_available_regions();
     load_regions_names();
     busca_misiones_existentes(1);

@@ -12,22 +12,22 @@ namespace ashfall {
 /// preferences. It is fed only while `cinderwake().doBackup` is on, which no screen switches.
 class Backup {
 public:
-    static void backup_saveInt(std::string_view key, int value);
-    static void backup_saveFloat(std::string_view key, float value);
-    static void backup_saveString(std::string_view key, std::string_view value);
-    static void backup_deleteString(std::string_view key);
+    void backup_saveInt(std::string_view key, int value);
+    void backup_saveFloat(std::string_view key, float value);
+    void backup_saveString(std::string_view key, std::string_view value);
+    void backup_deleteString(std::string_view key);
 
     /// Writes the mirror, unless it holds a higher rank than the game: a reset must not replace a good
     /// backup.
-    static void Backup_save_to_file();
+    void Backup_save_to_file();
     /// Replaces the mirror by the file, when there is one.
-    static void Backup_load_from_file();
+    void Backup_load_from_file();
     /// Puts the mirror back into the preferences, provided that it holds both currencies.
-    static void Recovering_data();
+    void Recovering_data();
     /// Only in developer mode.
-    static void backup_deletefile();
+    void backup_deletefile();
 
-    static void checkpath();
+    void checkpath();
 
 private:
     struct Entry {
@@ -35,24 +35,20 @@ private:
         std::string text;  ///< The value, "/" and the name of its type.
     };
 
-    static Entry* find(std::string_view key);
-    static void mirror(std::string_view key, std::string text);
-    static bool rank_allows_saving();
-    static void restore(const Entry& entry);
-    static std::string file();
+    Entry* find(std::string_view key);
+    void mirror(std::string_view key, std::string text);
+    bool rank_allows_saving();
+    void restore(const Entry& entry);
+    std::string file();
 
-    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
-    /// added here, and below under the record's name.
-    struct Values {
-        std::vector<Entry> entries;  ///< In the order that the keys were first mirrored.
-        std::string filepath;
-        float rango_data = 0;  ///< The mirrored rank as first seen.
-    };
-    static inline Values& values = process_wide<Values>();
-
-    static inline auto& entries = values.entries;
-    static inline auto& filepath = values.filepath;
-    static inline auto& rango_data = values.rango_data;
+    std::vector<Entry> entries;  ///< In the order that the keys were first mirrored.
+    std::string filepath;
+    float rango_data = 0;  ///< The mirrored rank as first seen.
 };
+
+/// The process's one `Backup`, made when it is first asked for.
+inline Backup& backup() {
+    return process_wide<Backup>();
+}
 
 }  // namespace ashfall

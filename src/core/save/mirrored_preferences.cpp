@@ -10,17 +10,17 @@ namespace ashfall {
 
 void EncryptedPlayerPrefs::SetInt(std::string_view key, int value) {
     preferences().set_int(key, value);
-    if (cinderwake().doBackup) Backup::backup_saveInt(key, value);
+    if (cinderwake().doBackup) backup().backup_saveInt(key, value);
 }
 
 void EncryptedPlayerPrefs::SetFloat(std::string_view key, float value) {
     preferences().set_float(key, value);
-    if (cinderwake().doBackup) Backup::backup_saveFloat(key, value);
+    if (cinderwake().doBackup) backup().backup_saveFloat(key, value);
 }
 
 void EncryptedPlayerPrefs::SetString(std::string_view key, std::string_view value) {
     preferences().set_text(key, value);
-    if (cinderwake().doBackup) Backup::backup_saveString(key, value);
+    if (cinderwake().doBackup) backup().backup_saveString(key, value);
 }
 
 int EncryptedPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -47,7 +47,7 @@ bool EncryptedPlayerPrefs::HasKey(std::string_view key) {
 
 void EncryptedPlayerPrefs::DeleteKey(std::string_view key) {
     preferences().remove(key);
-    if (cinderwake().doBackup) Backup::backup_deleteString(key);
+    if (cinderwake().doBackup) backup().backup_deleteString(key);
 }
 
 void EncryptedPlayerPrefs::SaveVersion() {

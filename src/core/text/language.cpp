@@ -32,8 +32,8 @@ std::string stored_language() {
 
 /// The choice is stored only once its table has loaded.
 void switch_to(const std::string& code) {
-    LoadLanguage::load_language(code);
-    LoadLanguage::language = code;
+    load_language().load_language(code);
+    load_language().language = code;
     preferences().set_text(preference_key::language, code);
 }
 
@@ -137,17 +137,17 @@ Plural plural_category(std::string_view language, int count) {
 }
 
 std::string with_decimal_mark(std::string_view number) {
-    const auto mark = LoadLanguage::languageText.find("decimal_mark");
-    return mark == LoadLanguage::languageText.end() ? std::string(number)
-                                                    : replace_all(number, ".", mark->second);
+    const auto mark = load_language().languageText.find("decimal_mark");
+    return mark == load_language().languageText.end() ? std::string(number)
+                                                      : replace_all(number, ".", mark->second);
 }
 
 std::string seconds_unit() {
-    return LoadLanguage::gettext("unit_seconds");
+    return load_language().gettext("unit_seconds");
 }
 
 std::string zoom_unit() {
-    return LoadLanguage::gettext("unit_zoom");
+    return load_language().gettext("unit_zoom");
 }
 
 }  // namespace ashfall

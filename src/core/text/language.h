@@ -17,43 +17,38 @@ struct LoadLanguage {
     static constexpr std::array<std::string_view, 6> codes{"en", "es", "fr", "it", "de", "ru"};
 
     /// The current language's text for a key, or the key itself when it has none.
-    static std::string gettext(std::string_view key);
+    std::string gettext(std::string_view key);
     /// The form of a counted text that goes with the count: its text gives one form for each of the
     /// language's `plural_categories`, in their order, split by "|".
-    static std::string gettext_counted(std::string_view key, int count);
+    std::string gettext_counted(std::string_view key, int count);
     /// The count with its words: "1 day", "3 дня". A form with a "#" puts the count there instead of in
     /// front, for a language that says "3 STÜCK KAUFEN" where English says "BUY 3 ITEMS".
-    static std::string counted(std::string_view key, int count);
+    std::string counted(std::string_view key, int count);
 
     /// Loads a table if none is loaded yet: the stored language's, else the automatic choice.
-    static void check_language();
+    void check_language();
     /// Switches to the stored language, else to the device's, else to English.
-    static void init_automatic_language();
+    void init_automatic_language();
     /// An unknown code becomes English.
-    static void change_language_to(std::string_view newlanguage);
+    void change_language_to(std::string_view newlanguage);
     /// Switches to the next of `codes`.
-    static void change_language();
+    void change_language();
 
     /// Throws a DataError for a missing table or a line without ";".
-    static void load_language(std::string_view idioma);
-    static int CountLinesInFile(std::string_view f);
-    static void notifyLanguageChange();
+    void load_language(std::string_view idioma);
+    int CountLinesInFile(std::string_view f);
+    void notifyLanguageChange();
 
-    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
-    /// added here, and below under the record's name.
-    struct Values {
-        Signal<> OnLanguageChange;
-        std::map<std::string, std::string, std::less<>> languageText;
-        std::string language = "en";
-        int language_lines = 0;  ///< 0 until a table is loaded.
-    };
-    static inline Values& values = process_wide<Values>();
-
-    static inline auto& OnLanguageChange = values.OnLanguageChange;
-    static inline auto& languageText = values.languageText;
-    static inline auto& language = values.language;
-    static inline auto& language_lines = values.language_lines;
+    Signal<> OnLanguageChange;
+    std::map<std::string, std::string, std::less<>> languageText;
+    std::string language = "en";
+    int language_lines = 0;  ///< 0 until a table is loaded.
 };
+
+/// The process's one `LoadLanguage`, made when it is first asked for.
+inline LoadLanguage& load_language() {
+    return process_wide<LoadLanguage>();
+}
 
 /// The kinds of number that a language gives a counted word a form for, by its plural rules.
 enum class Plural { one, few, many, other };

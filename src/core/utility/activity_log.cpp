@@ -11,8 +11,8 @@ namespace ashfall {
 namespace {
 
 std::string log_path() {
-    ScreenCapture::checkpath();
-    return ScreenCapture::filepath + ScreenCapture::loggerfile;
+    screen_capture().checkpath();
+    return screen_capture().filepath + screen_capture().loggerfile;
 }
 
 }  // namespace

@@ -11,24 +11,20 @@ namespace ashfall {
 /// Whatever its name says, it captures no screen.
 struct ScreenCapture {
     /// Does nothing unless `cinderwake().ALLOW_LOGGER` is on.
-    static void logger_add_line(std::string_view someString);
+    void logger_add_line(std::string_view someString);
     /// Copies the file to the debug log.
-    static void show_logger();
-    static std::string loggertxt();
-    static void checkpath();
+    void show_logger();
+    std::string loggertxt();
+    void checkpath();
 
-    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
-    /// added here, and below under the record's name.
-    struct Values {
-        int maxLines = 80;  ///< The file always has this many, the unused ones empty.
-        std::string loggerfile = "log.txt";
-        std::string filepath;
-    };
-    static inline Values& values = process_wide<Values>();
-
-    static inline auto& maxLines = values.maxLines;
-    static inline auto& loggerfile = values.loggerfile;
-    static inline auto& filepath = values.filepath;
+    int maxLines = 80;  ///< The file always has this many, the unused ones empty.
+    std::string loggerfile = "log.txt";
+    std::string filepath;
 };
+
+/// The process's one `ScreenCapture`, made when it is first asked for.
+inline ScreenCapture& screen_capture() {
+    return process_wide<ScreenCapture>();
+}
 
 }  // namespace ashfall

@@ -117,7 +117,7 @@ void WeaponsManager::Load_armas() {
     } catch (const ParsingWeaponException& exception) {
         log_error("{}Rolling back to built in version", exception.what());
         parseWeapons(text_asset(table));
-        AssetBundleLoaderManager::Unload(weapon_bundle_name, true);
+        asset_bundle_loader_manager().Unload(weapon_bundle_name, true);
     }
 }
 
@@ -167,11 +167,11 @@ std::string WeaponsManager::shown_region(int id) {
     if (column == "0") return {};
     const std::size_t dash = column.find('-');
     if (dash == std::string::npos) return column;
-    return format("{}-{}", column.substr(0, dash), LoadLanguage::gettext(column.substr(dash + 1)));
+    return format("{}-{}", column.substr(0, dash), load_language().gettext(column.substr(dash + 1)));
 }
 
 std::string WeaponsManager::shown_name(int id) {
-    return LoadLanguage::gettext(arma_name[id]);
+    return load_language().gettext(arma_name[id]);
 }
 
 Ref<Object> WeaponsManager::InstantiateWeapon(int id) {

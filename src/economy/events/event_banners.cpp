@@ -50,7 +50,7 @@ int EventBanner::seconds_since_round() const {
 
 void EventBanner::remind(std::string_view invitation, std::string_view time_left) {
     masterRem->set_active(true);
-    remembertext->set_text(format("{} ( {} {} )", invitation, time_left, LoadLanguage::gettext("LEFT")));
+    remembertext->set_text(format("{} ( {} {} )", invitation, time_left, load_language().gettext("LEFT")));
 }
 
 bool EventBanner::slide_in() {
@@ -90,7 +90,7 @@ void eventoBeZombieUI::Activar() {
 
 void eventoBeZombieUI::Updating() {
     if (const int left = zombie_round_interval - seconds_since_round(); left > 0)
-        return remind(LoadLanguage::gettext("PLAY AS A ZOMBIE EVERY 4 HOURS"),
+        return remind(load_language().gettext("PLAY AS A ZOMBIE EVERY 4 HOURS"),
                       format("{}' {}{}", left / 60, left % 60, seconds_unit()));
     if (!slide_in()) return;
     anim_zombie->set_bool("isZombie", true);
@@ -123,7 +123,7 @@ void generatorCoins::Activar() {
 
 void generatorCoins::Updating() {
     if (const int left = bonus_round_interval - seconds_since_round(); left > 0)
-        return remind(LoadLanguage::gettext("PLAY A BONUS EVENT EVERY 6 HOURS"),
+        return remind(load_language().gettext("PLAY A BONUS EVENT EVERY 6 HOURS"),
                       format("{}h {}'", left / 3600, left % 3600 / 60));
     slide_in();
 }

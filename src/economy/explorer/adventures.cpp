@@ -73,31 +73,32 @@ void ExploradorScript::add_multiple_events() {
 }
 
 std::optional<std::string> ExploradorScript::EventoGenerado(int segundo_explorado) {
-    if (!ExplorerActions::random_action(segundo_explorado, boy_coins, boy_gold, boy_energy,
-                                        boy_spankys + boy_hollow + boy_radar, boy_dogs, boy_missiles))
+    if (!explorer_actions().random_action(segundo_explorado, boy_coins, boy_gold, boy_energy,
+                                          boy_spankys + boy_hollow + boy_radar, boy_dogs, boy_missiles))
         return std::nullopt;
     using Self = ExploradorScript;
-    const ExplorerActions::ActionData& event = ExplorerActions::myLastAction.value();
+    const ExplorerActions::ActionData& event = explorer_actions().myLastAction.value();
     std::string line =
-        format("{} {}", secondsToFormatEvents(segundo_explorado), LoadLanguage::gettext(event.title));
+        format("{} {}", secondsToFormatEvents(segundo_explorado), load_language().gettext(event.title));
     line += find(&Self::boy_coins, draw_below(event.coins),
-                 LoadLanguage::gettext("Que suerte! he encontrado Dinero") + ":");
+                 load_language().gettext("Que suerte! he encontrado Dinero") + ":");
     if (const int damage = draw_below(event.damageMax)) {
         store("boy_life", energia_explorador -= damage);
-        line +=
-            format(".^5{} {} {}^2", LoadLanguage::gettext("Sufro"), damage, LoadLanguage::gettext("damage"));
+        line += format(".^5{} {} {}^2", load_language().gettext("Sufro"), damage,
+                       load_language().gettext("damage"));
     }
-    line += find(&Self::boy_gold, draw_below(event.gold), LoadLanguage::gettext("He encontrado Oro") + " ");
-    line += find(&Self::boy_spankys, event.spankys, LoadLanguage::gettext("He encontrado Spankys") + " ");
+    line += find(&Self::boy_gold, draw_below(event.gold), load_language().gettext("He encontrado Oro") + " ");
+    line += find(&Self::boy_spankys, event.spankys, load_language().gettext("He encontrado Spankys") + " ");
     line +=
-        find(&Self::boy_hollow, event.bullets, LoadLanguage::gettext("He encontrado Hollow Bullets") + " ");
-    line += find(&Self::boy_radar, event.radar, LoadLanguage::gettext("He encontrado Celdas de radar") + " ");
+        find(&Self::boy_hollow, event.bullets, load_language().gettext("He encontrado Hollow Bullets") + " ");
+    line +=
+        find(&Self::boy_radar, event.radar, load_language().gettext("He encontrado Celdas de radar") + " ");
     line += find(&Self::boy_dogs, draw_below(event.dogs),
-                 LoadLanguage::gettext("He encontrado Perros de ayuda") + " ");
+                 load_language().gettext("He encontrado Perros de ayuda") + " ");
     line += find(&Self::boy_missiles, draw_below(event.missil),
-                 LoadLanguage::gettext("He encontrado Misiles de Bazooka") + " ");
+                 load_language().gettext("He encontrado Misiles de Bazooka") + " ");
     line += find(&Self::boy_energy, std::min(event.energy, 1),
-                 LoadLanguage::gettext("He encontrado Energia") + " ");
+                 load_language().gettext("He encontrado Energia") + " ");
     return line;
 }
 

@@ -135,8 +135,8 @@ void ExploradorScript::listo_para_explorar() {
     reset_datos_explorador();
     ExploradorLogger::add_lines(
         {format("^5{}^2",
-                LoadLanguage::gettext("The further out he go, the better the rewards he will find")),
-         LoadLanguage::gettext("Make sure you bring him home before he die!")},
+                load_language().gettext("The further out he go, the better the rewards he will find")),
+         load_language().gettext("Make sure you bring him home before he die!")},
         ExplorerID);
 }
 
@@ -153,14 +153,14 @@ void ExploradorScript::empezar_a_explorar() {
     note_last_seen();
     esta_explorando = true;
     start_clock();
-    addevent(LoadLanguage::gettext("Comienza la aventura") + "!", 0);
+    addevent(load_language().gettext("Comienza la aventura") + "!", 0);
     schedule_next_event();
     update_human_body();
 }
 
 void ExploradorScript::regresar() {
     if (!esta_explorando || esta_volviendo) return;
-    addevent(format("^5{}^2", LoadLanguage::gettext("Vuelvo a casa!")), -1);
+    addevent(format("^5{}^2", load_language().gettext("Vuelvo a casa!")), -1);
     esta_volviendo = true;
     store(return_key, datetime_decidio_regresar = ConvertTime::now_stamp());
     update_human_body();
@@ -176,21 +176,21 @@ void ExploradorScript::update_main() {
     } else if (esta_volviendo) {
         follow_way_home();
     } else if (esta_explorando) {
-        show_state(format("{} {}", LoadLanguage::gettext("Explorando durante"),
+        show_state(format("{} {}", load_language().gettext("Explorando durante"),
                           secondsToFormatTitle(now - datetime_empezo_explorar)),
                    btn_come_home);
     } else if (is_recogerpremio) {
         stop_timers();
-        show_state(LoadLanguage::gettext("Has llegado a salvo!"), btn_collect);
+        show_state(load_language().gettext("Has llegado a salvo!"), btn_collect);
     } else {
-        show_state(LoadLanguage::gettext("Esperando a salir"), btn_explore);
+        show_state(load_language().gettext("Esperando a salir"), btn_explore);
     }
 }
 
 void ExploradorScript::show_wait_for_next(int seconds) {
     if (seconds > 0) {
-        return show_state(format("{} {}", LoadLanguage::gettext("Proximo explorador en"),
-                                 LoadLanguage::counted("segundos", seconds)),
+        return show_state(format("{} {}", load_language().gettext("Proximo explorador en"),
+                                 load_language().counted("segundos", seconds)),
                           nullptr);
     }
     reset_datos_explorador();
@@ -208,10 +208,10 @@ void ExploradorScript::follow_way_home() {
     const int arrival =
         datetime_decidio_regresar + (datetime_decidio_regresar - datetime_empezo_explorar) / homeward_haste;
     if (const int left = arrival - ConvertTime::now_stamp(); left > 0)
-        return show_state(format("{} {}", LoadLanguage::gettext("Regresando en"), secondsToFormatTitle(left)),
-                          nullptr);
+        return show_state(
+            format("{} {}", load_language().gettext("Regresando en"), secondsToFormatTitle(left)), nullptr);
 
-    addevent(LoadLanguage::gettext("Por fin he llegado, creia que no llegaria nunca"),
+    addevent(load_language().gettext("Por fin he llegado, creia que no llegaria nunca"),
              arrival - datetime_empezo_explorar);
     is_recogerpremio = true;
     store(home_key, 1);
@@ -227,7 +227,7 @@ void ExploradorScript::die() {
     store(dead_key, 1);
     store(home_key, 0);
     store(successor_key, ConvertTime::now_stamp() + seconds_to_next_explorer);
-    write(format("^3{}^2", LoadLanguage::gettext("Has muerto por el camino!")));
+    write(format("^3{}^2", load_language().gettext("Has muerto por el camino!")));
     update_human_body();
 }
 

@@ -31,20 +31,20 @@ Row read_row(const Fields& line) {
 }
 
 const Row& row_named(const std::string& id) {
-    const auto found = std::ranges::find(ExplorerActions::myActions, id, &Row::id);
-    if (found == ExplorerActions::myActions.end()) throw std::runtime_error("there is no row " + id);
+    const auto found = std::ranges::find(explorer_actions().myActions, id, &Row::id);
+    if (found == explorer_actions().myActions.end()) throw std::runtime_error("there is no row " + id);
     return *found;
 }
 
 void check_every_draw_has_a_row() {
     for (int id = 1; id <= main_events; ++id) row_named(std::to_string(id));
-    for (const Row& row : ExplorerActions::myActions) {
+    for (const Row& row : explorer_actions().myActions) {
         for (int child = 1; child <= row.hasChildren; ++child) row_named(row.id + std::to_string(child));
     }
 }
 
 const Row& draw_row() {
-    const std::optional<Row>& last = ExplorerActions::myLastAction;
+    const std::optional<Row>& last = explorer_actions().myLastAction;
     if (last && last->hasChildren > 0)
         return row_named(last->id + std::to_string(random_int(1, last->hasChildren + 1)));
     return row_named(std::to_string(random_int(1, main_events + 1)));
@@ -57,7 +57,7 @@ bool is_within_ceiling(const Row& row, int seconds_out, const Carried& carried) 
         return floor_to_int(units * luck / seconds * static_cast<float>(seconds_out));
     };
     const int power_ups = row.bullets + row.radar + row.spankys;
-    if (row.coins > 0) return row.coins + carried.coins < ExplorerActions::money_ceiling(seconds_out);
+    if (row.coins > 0) return row.coins + carried.coins < explorer_actions().money_ceiling(seconds_out);
     if (row.gold > 0) return row.gold + carried.gold < ceiling(2, 28000);
     if (power_ups > 0) return power_ups + carried.power_ups < ceiling(1, 28600);
     if (row.dogs > 0) return row.dogs + carried.dogs < ceiling(2, 28000);
@@ -68,7 +68,7 @@ bool is_within_ceiling(const Row& row, int seconds_out, const Carried& carried) 
 const Row& choose_row(int seconds_out, const Carried& carried) {
     for (int tries = redraws; tries > 0; --tries) {
         const Row& row = draw_row();
-        const bool is_recent = std::ranges::count(ExplorerActions::myLastFiveMasterDecisions, row.id) > 0;
+        const bool is_recent = std::ranges::count(explorer_actions().myLastFiveMasterDecisions, row.id) > 0;
         if (!is_recent && is_within_ceiling(row, seconds_out, carried)) return row;
     }
     return draw_row();
@@ -82,7 +82,7 @@ void ExplorerActions::Load_Actions() {
     isloaded = false;
     try {
         for (const std::string& line :
-             split_lines(text_asset(LoadLanguage::language == "es" ? "explorer_es" : "explorer_en")))
+             split_lines(text_asset(load_language().language == "es" ? "explorer_es" : "explorer_en")))
             myActions.push_back(read_row(Fields(line)));
         check_every_draw_has_a_row();
         isloaded = true;

@@ -30,26 +30,21 @@ struct ExplorerActions {
     };
 
     /// A table that is malformed, or lacks a row that could be drawn, is logged and left unloaded.
-    static void Load_Actions();
+    void Load_Actions();
     /// Sets `myLastAction` and returns true, unless there is no table. `boy_life` is the energy he carries.
-    static bool random_action(int segundosexplorando, int boy_coins, int boy_gold, int boy_life,
-                              int boy_powerups, int boy_dogs, int boy_missiles);
-    static int money_ceiling(int seconds_out);
+    bool random_action(int segundosexplorando, int boy_coins, int boy_gold, int boy_life, int boy_powerups,
+                       int boy_dogs, int boy_missiles);
+    int money_ceiling(int seconds_out);
 
-    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
-    /// added here, and below under the record's name.
-    struct Values {
-        std::vector<ActionData> myActions;
-        std::optional<ActionData> myLastAction;
-        std::deque<std::string> myLastFiveMasterDecisions;  ///< The last ten ids.
-        bool isloaded = false;
-    };
-    static inline Values& values = process_wide<Values>();
-
-    static inline auto& myActions = values.myActions;
-    static inline auto& myLastAction = values.myLastAction;
-    static inline auto& myLastFiveMasterDecisions = values.myLastFiveMasterDecisions;
-    static inline auto& isloaded = values.isloaded;
+    std::vector<ActionData> myActions;
+    std::optional<ActionData> myLastAction;
+    std::deque<std::string> myLastFiveMasterDecisions;  ///< The last ten ids.
+    bool isloaded = false;
 };
+
+/// The process's one `ExplorerActions`, made when it is first asked for.
+inline ExplorerActions& explorer_actions() {
+    return process_wide<ExplorerActions>();
+}
 
 }  // namespace ashfall

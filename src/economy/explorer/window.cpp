@@ -138,11 +138,11 @@ void ExploradorScript::update_lockedOrNot() {
     if (is_open) return;
     show_state(title_text->text(), nullptr);
     days_text->set_text(
-        format("{}: {}", LoadLanguage::gettext("Dias consecutivos jugados"), cinderwake().dayslogged + 1));
-    objective_text->set_text(
-        format("{}: {}",
-               LoadLanguage::gettext("Dias consecutivos jugados necesarios para desbloquear este explorador"),
-               ExplorerID == 2 ? diaslogueadosobjetive1 : diaslogueadosobjetive2));
+        format("{}: {}", load_language().gettext("Dias consecutivos jugados"), cinderwake().dayslogged + 1));
+    objective_text->set_text(format(
+        "{}: {}",
+        load_language().gettext("Dias consecutivos jugados necesarios para desbloquear este explorador"),
+        ExplorerID == 2 ? diaslogueadosobjetive1 : diaslogueadosobjetive2));
 }
 
 }  // namespace ashfall

@@ -72,7 +72,7 @@ void dailyreward::updateReward() {
 void dailyreward::getReward() {
     cinderwake().is_ui_window_opened = false;
     pay_owed_prizes();
-    Metricas::flurry_logDailyReward();
+    metricas().flurry_logDailyReward();
     object().set_active(false);
 }
 
@@ -91,7 +91,7 @@ void ui_daily_generator::on_start() {
 
 void ui_daily_generator::updateToDay(int day) {
     constexpr int last_step = 4;
-    maintitle->set_text(format("{}: {}", LoadLanguage::gettext("Dias consecutivos jugados"), day));
+    maintitle->set_text(format("{}: {}", load_language().gettext("Dias consecutivos jugados"), day));
     const int step = std::clamp(day - 1, 0, last_step);
     rec_verdes.at(step)->set_active(true);
     textoscap.at(step)->object().set_local_scale(Vec3(reached_step_scale));

@@ -120,8 +120,8 @@ std::unique_ptr<DailyAchievement> DailyAchievementsManager::deserializeReward(Da
 }
 
 void DailyAchievementsUpdater::on_start() {
-    if (!DailyAchievementsManager::initialized) DailyAchievementsManager::LoadDailyAchievements();
-    DailyAchievementsManager::UpdateDailyAchievements();
+    if (!daily_achievements_manager().initialized) daily_achievements_manager().LoadDailyAchievements();
+    daily_achievements_manager().UpdateDailyAchievements();
 }
 
 void DailyAchievementUI::describe(Schema& schema) {

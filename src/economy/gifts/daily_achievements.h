@@ -68,27 +68,22 @@ struct DailyAchievementsManager {
     static constexpr std::string_view KEY_ACH3_TYPE = "daily_ach_3_type", KEY_ACH3_DATA = "daily_ach_3_data";
     static constexpr std::int64_t TIMESPAN = ticks_in_a_day;
 
-    static void LoadDailyAchievements();
-    static void UpdateDailyAchievements();
-    static void createAchievements() { currentAchs.clear(); }
-    static std::unique_ptr<DailyAchievement> createEmptyAchievement(DailyAchievementType kind);
-    static KillZombiesReward createNewZombieReward();
-    static std::unique_ptr<DailyAchievement> deserializeReward(DailyAchievementType kind,
-                                                               std::string_view text);
+    void LoadDailyAchievements();
+    void UpdateDailyAchievements();
+    void createAchievements() { currentAchs.clear(); }
+    std::unique_ptr<DailyAchievement> createEmptyAchievement(DailyAchievementType kind);
+    KillZombiesReward createNewZombieReward();
+    std::unique_ptr<DailyAchievement> deserializeReward(DailyAchievementType kind, std::string_view text);
 
-    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
-    /// added here, and below under the record's name.
-    struct Values {
-        int nextId = 0;
-        std::vector<std::unique_ptr<DailyAchievement>> currentAchs;
-        bool initialized = false;
-    };
-    static inline Values& values = process_wide<Values>();
-
-    static inline auto& nextId = values.nextId;
-    static inline auto& currentAchs = values.currentAchs;
-    static inline auto& initialized = values.initialized;
+    int nextId = 0;
+    std::vector<std::unique_ptr<DailyAchievement>> currentAchs;
+    bool initialized = false;
 };
+
+/// The process's one `DailyAchievementsManager`, made when it is first asked for.
+inline DailyAchievementsManager& daily_achievements_manager() {
+    return process_wide<DailyAchievementsManager>();
+}
 
 /// Brings the manager up to date when its scene starts.
 class DailyAchievementsUpdater : public Component {

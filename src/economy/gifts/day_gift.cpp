@@ -66,7 +66,7 @@ void DayGiftWindow::describe(Schema& schema) {
 
 void DayGiftWindow::open(int day) {
     cinderwake().is_ui_window_opened = true;
-    ScreenCapture::logger_add_line(format("SE ABRE REGALO DIARIO. DIA LOGUEADO:{}", day));
+    screen_capture().logger_add_line(format("SE ABRE REGALO DIARIO. DIA LOGUEADO:{}", day));
 }
 
 void DayGiftWindow::tick_up_to(int day) const {
@@ -155,7 +155,7 @@ void ticketsdaily::show_weapon_goal() {
     rewardtext_obj->set_active(is_won);
     if (is_won) return give_weapon(weapon);
     daysleft_text->set_number(goal - dayslogged);
-    daysleft_words->set_text(LoadLanguage::gettext_counted("Days until you get", goal - dayslogged));
+    daysleft_words->set_text(load_language().gettext_counted("Days until you get", goal - dayslogged));
     show_day_boxes(goal);
 }
 
@@ -177,13 +177,13 @@ void ticketsdaily::show_day_boxes(int count) {
 
 void ticketsdaily::show_prize_row() {
     const std::array labels{day0_text, day1_text, day2_text, day3_text, day4_text};
-    day0_text->set_text(dayslogged == 0 ? LoadLanguage::gettext("TODAY") : "");
+    day0_text->set_text(dayslogged == 0 ? load_language().gettext("TODAY") : "");
     for (int day = 1; day < std::ssize(labels); ++day)
-        labels.at(day)->set_text(LoadLanguage::gettext(format("DAY {}", day)));
+        labels.at(day)->set_text(load_language().gettext(format("DAY {}", day)));
     if (!has_prize(dayslogged)) return;
     tick_up_to(dayslogged);
     Text& next = *labels.at(dayslogged + 1);
-    next.set_text(LoadLanguage::gettext("TOMORROW"));
+    next.set_text(load_language().gettext("TOMORROW"));
     next.object().set_local_scale(Vec3(tomorrow_scale));
 }
 
@@ -197,7 +197,8 @@ void ticketsdaily::grant_prize() const {
 
 void ticketsdailyExplorer::on_start() {
     const int streak = cinderwake().dayslogged;
-    daysleft_text->set_text(format("{}: {}", LoadLanguage::gettext("Dias consecutivos jugados"), streak + 1));
+    daysleft_text->set_text(
+        format("{}: {}", load_language().gettext("Dias consecutivos jugados"), streak + 1));
     log_debug("TICKETDAILY:{}", streak);
     if (preferences().get_int(best_streak_key) < streak)
         preferences().set_int(best_streak_key, dia_premiado = streak);

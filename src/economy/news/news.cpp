@@ -20,7 +20,7 @@ bool flag_or(const Json& value, bool absent) {
 std::string image_of(const Json& item) {
     const std::string name = item["imgurl"].text_or("");
     if (name.empty()) return fallback_image;
-    const std::string folder = flag_or(item["localized_img"], false) ? LoadLanguage::language + "/" : "";
+    const std::string folder = flag_or(item["localized_img"], false) ? load_language().language + "/" : "";
     try {
         return SpriteImage::named(format("news/imgs/{}{}", folder, name)).name();
     } catch (const std::exception& error) {
@@ -37,7 +37,7 @@ void NewsLoader::on_start() {
 
 std::vector<News> NewsLoader::LoadFromDisk() {
     try {
-        return parseBuiltinNews(text_asset(format("news/{}/news_local", LoadLanguage::language)));
+        return parseBuiltinNews(text_asset(format("news/{}/news_local", load_language().language)));
     } catch (const std::exception& error) {
         log_error("going on without news: {}", error.what());
         return {};

@@ -36,7 +36,7 @@ void NewsUI::describe(Schema& schema) {
 
 void NewsUI::on_create() {
     if (!loader) return remove();
-    LoadLanguage::OnLanguageChange.connect(*this, &NewsUI::loadNews);
+    load_language().OnLanguageChange.connect(*this, &NewsUI::loadNews);
     for (const Ref<NewsPanelUI>& panel : panels)
         panel->OnStateChange.connect(*this, &NewsUI::updateIndicators);
     for (const Ref<Sprite>& indicator : indicators)
@@ -167,7 +167,7 @@ void NewsUI::NavigateToNews() {
                                              static_cast<int>(currentNews.size()) - 1)];
     if (!item.URL.empty()) host().open_url(item.URL);
     News_OnClick.emit(*panels.at(currentNewsIdx));
-    Metricas::OpenNews(item.ID);
+    metricas().OpenNews(item.ID);
 }
 
 }  // namespace ashfall

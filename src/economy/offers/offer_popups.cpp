@@ -62,45 +62,45 @@ void ui_exclusivesale::describe(Schema& schema) {
 }
 
 void ui_exclusivesale::on_start() {
-    const IOffer* offer = OffersManager::GetOfferToShow();
+    const IOffer* offer = offers_manager().GetOfferToShow();
     if (!offer) return press_nothanks();
     offer_lastquestion->set_active(false);
     offer_obj->set_active(true);
     present(offer->WeaponID);
     updatetext(*offer);
-    ScreenCapture::logger_add_line(format("OFERTA ONE TIME ID: {} ARMA:{}", OffersManager::offerToShow,
-                                          weapons_manager().arma_name[offer->WeaponID]));
+    screen_capture().logger_add_line(format("OFERTA ONE TIME ID: {} ARMA:{}", offers_manager().offerToShow,
+                                            weapons_manager().arma_name[offer->WeaponID]));
 }
 
 void ui_exclusivesale::updatetext(const IOffer& offer) {
-    std::string sentence = format("{}: {}", LoadLanguage::gettext("It's a great time to get this weapon"),
+    std::string sentence = format("{}: {}", load_language().gettext("It's a great time to get this weapon"),
                                   weapons_manager().shown_name(offer.WeaponID));
     if (!offer.CustomCoin) {
-        sentence += format(" {} {}% {} {}", LoadLanguage::gettext("is"), offer.PercentageOffered,
-                           LoadLanguage::gettext("off!"), LoadLanguage::gettext("Buy it now"));
+        sentence += format(" {} {}% {} {}", load_language().gettext("is"), offer.PercentageOffered,
+                           load_language().gettext("off!"), load_language().gettext("Buy it now"));
     }
     textooferta->set_text(sentence);
     circuloDescuento->set_active(!offer.CustomCoin);
     textolevel->set_text(
-        format("{} {}", LoadLanguage::gettext("UPGRADE TO LEVEL"), offer.WeaponUpgradeLevel + 1));
+        format("{} {}", load_language().gettext("UPGRADE TO LEVEL"), offer.WeaponUpgradeLevel + 1));
     textoporcentaje->set_text(format("{}%", offer.PercentageOffered));
 }
 
 void ui_exclusivesale::press_nothanks() {
     offer_lastquestion->set_active(true);
     offer_obj->set_active(false);
-    ScreenCapture::logger_add_line("OFERTA ONE TIME NO GRACIAS");
+    screen_capture().logger_add_line("OFERTA ONE TIME NO GRACIAS");
 }
 
 void ui_exclusivesale::press_viewsale() {
     WeaponOfferPopup::press_viewsale();
-    ScreenCapture::logger_add_line("OFERTA ONE TIME VOY A VERLA");
+    screen_capture().logger_add_line("OFERTA ONE TIME VOY A VERLA");
 }
 
 void ui_exclusivesale::press_expire_offer() {
     cinderwake().is_ui_window_opened = false;
-    OffersManager::cancelLastOffer();
-    Metricas::flurry_logOfertaOneTime();
+    offers_manager().cancelLastOffer();
+    metricas().flurry_logOfertaOneTime();
     object().destroy();
 }
 
@@ -114,8 +114,8 @@ void ui_exclusivesale_lastquestion::on_start() {
 }
 
 void ui_exclusivesale_lastquestion::press_expireoffer() {
-    OffersManager::flurryCancelLastOffer();
-    OffersManager::cancelLastOffer();
+    offers_manager().flurryCancelLastOffer();
+    offers_manager().cancelLastOffer();
     press_continueoffer();
     const Ref<WeaponShopControl> shop = find_component<WeaponShopControl>();
     if (!shop) return;

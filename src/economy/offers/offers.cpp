@@ -41,7 +41,7 @@ AshfallOffer read_offer(const Fields& line) {
     offer.MissionCond = line.text(19);
     offer.GoldCond = {line.integer(21), line.integer(23)};
     offer.MoneyCond = {line.integer(25), line.integer(27)};
-    OffersManager::parseOptionalFields(offer, line);
+    offers_manager().parseOptionalFields(offer, line);
     return offer;
 }
 
@@ -137,7 +137,7 @@ void OffersManager::cancelLastOffer() {
 }
 
 void OffersManager::flurryCancelLastOffer() {
-    if (offerToShow != no_offer) Metricas::flurry_logOfertaOneTime();
+    if (offerToShow != no_offer) metricas().flurry_logOfertaOneTime();
 }
 
 void OffersManager::ResetOffers() {
@@ -145,7 +145,7 @@ void OffersManager::ResetOffers() {
 }
 
 void OffersController::DoOffersLogic() {
-    offerShown = OffersManager::load_and_pick() != OffersManager::no_offer;
+    offerShown = offers_manager().load_and_pick() != OffersManager::no_offer;
     if (offerShown) instantiate("Prefabs/ui_ontimeoffer");
 }
 

@@ -66,41 +66,36 @@ struct OffersManager {
     static constexpr int no_offer = -1;
 
     /// Tries twice, then throws a ParsingOfferException and has no offers.
-    static void Load_Offers();
-    static void LoadOffers(std::string_view text);
-    static std::vector<AshfallOffer> parseAshfallOffers(std::string_view text);
-    static void parseOptionalFields(IOffer& offer, const Fields& fields);
+    void Load_Offers();
+    void LoadOffers(std::string_view text);
+    std::vector<AshfallOffer> parseAshfallOffers(std::string_view text);
+    void parseOptionalFields(IOffer& offer, const Fields& fields);
     /// Negative when `a` comes first: the higher priority, then the lower id.
     static int OffersComparer(const IOffer& a, const IOffer& b);
 
     /// Picks the first offer whose conditions hold, and gives its index.
-    static int checkifShowOffers();
+    int checkifShowOffers();
     /// The same, loading first if need be. A bad text is logged and gives no offer.
-    static int load_and_pick();
-    static const AshfallOffer& GetOffer(int index) { return CURRENT_OFFERS.at(index); }
-    static const AshfallOffer* GetOfferToShow();
+    int load_and_pick();
+    const AshfallOffer& GetOffer(int index) { return CURRENT_OFFERS.at(index); }
+    const AshfallOffer* GetOfferToShow();
 
     /// The player has declined the picked offer for good.
-    static void cancelLastOffer();
-    static void flurryCancelLastOffer();
+    void cancelLastOffer();
+    void flurryCancelLastOffer();
     /// Declined offers come back in the next run.
-    static void ResetOffers();
+    void ResetOffers();
 
-    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
-    /// added here, and below under the record's name.
-    struct Values {
-        std::vector<AshfallOffer> CURRENT_OFFERS;
-        int numOffers = 0;
-        bool offersLoaded = false;
-        int offerToShow = no_offer;
-    };
-    static inline Values& values = process_wide<Values>();
-
-    static inline auto& CURRENT_OFFERS = values.CURRENT_OFFERS;
-    static inline auto& numOffers = values.numOffers;
-    static inline auto& offersLoaded = values.offersLoaded;
-    static inline auto& offerToShow = values.offerToShow;
+    std::vector<AshfallOffer> CURRENT_OFFERS;
+    int numOffers = 0;
+    bool offersLoaded = false;
+    int offerToShow = no_offer;
 };
+
+/// The process's one `OffersManager`, made when it is first asked for.
+inline OffersManager& offers_manager() {
+    return process_wide<OffersManager>();
+}
 
 /// The main menu's step that opens an offer's popup.
 struct OffersController {

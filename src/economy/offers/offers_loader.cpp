@@ -13,9 +13,9 @@ void ServerOffersLoader::describe(Schema& schema) {
 }
 
 void ServerOffersLoader::on_create() {
-    if (!std::exchange(sync, false)) return;
+    if (!std::exchange(shared().sync, false)) return;
     log_debug("[ServerOffersLoader] Synchronizing offers");
-    OffersManager::Load_Offers();
+    offers_manager().Load_Offers();
 }
 
 bool ServerOffersLoader::IsTimeToCheck() {

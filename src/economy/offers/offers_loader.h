@@ -22,18 +22,15 @@ public:
     static bool IsTimeToCheck();
     static int GetCurrentLocalVersion(std::string_view key);
     static std::string getCountry();
-    static const std::string& BUNDLE_NAME() { return bundle_name; }
+    static const std::string& BUNDLE_NAME() { return shared().bundle_name; }
 
-    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
-    /// added here, and below under the record's name.
-    struct Values {
+    /// What every loader shares.
+    struct Shared {
         std::string bundle_name;
         bool sync = false;
     };
-    static inline Values& values = process_wide<Values>();
+    static Shared& shared() { return process_wide<Shared>(); }
 
-    static inline auto& bundle_name = values.bundle_name;
-    static inline auto& sync = values.sync;
     bool useLocalServer = true;
     bool checkForUpdatesAutomatically = true;
 

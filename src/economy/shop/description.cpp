@@ -45,8 +45,8 @@ int superzombies_reached() {
 }  // namespace
 
 void WeaponShopControl::update_weapon_texts() {
-    const bool is_offered = OffersManager::offersLoaded && OffersManager::GetOfferToShow() &&
-                            OffersManager::GetOfferToShow()->WeaponID == ID_WEAPON;
+    const bool is_offered = offers_manager().offersLoaded && offers_manager().GetOfferToShow() &&
+                            offers_manager().GetOfferToShow()->WeaponID == ID_WEAPON;
     ofertalanzada = ofertalanzada || is_offered;
     isoferta = is_offered && !aceptastelaoferta;
     const bool has_current = is_consumable() || is_owned() || isoferta;
@@ -54,7 +54,7 @@ void WeaponShopControl::update_weapon_texts() {
 
     texto_change->UpdateText(ID_WEAPON);
     name_text->set_text(weapons_manager().shown_name(ID_WEAPON));
-    description_text->set_text(LoadLanguage::gettext(weapons_manager().weapon_description[ID_WEAPON]));
+    description_text->set_text(load_language().gettext(weapons_manager().weapon_description[ID_WEAPON]));
     description_text->set_enabled(!is_consumable());
     show_buttons(is_locked);
     show_offer();
@@ -77,8 +77,8 @@ void WeaponShopControl::show_buttons(bool is_locked) {
     buy_button->set_active(!owned && !is_locked);
     locked_sign->set_active(is_locked);
 
-    buy_text->set_text(is_consumable() ? LoadLanguage::counted("BUY # ITEMS", pack_size())
-                                       : LoadLanguage::gettext("COMPRAR"));
+    buy_text->set_text(is_consumable() ? load_language().counted("BUY # ITEMS", pack_size())
+                                       : load_language().gettext("COMPRAR"));
 }
 
 void WeaponShopControl::show_offer() {
@@ -90,8 +90,8 @@ void WeaponShopControl::show_offer() {
     old_price_text->object().set_active(!sale->CustomCoin);
     old_price_text->set_number(full_price);
     percentage_text->set_text(format("{}%", sale->PercentageOffered));
-    offer_level_text->set_text(format("{}+{} {}", LoadLanguage::gettext("WEAPON"),
-                                      LoadLanguage::gettext("FREE UPGRADE LEVEL"),
+    offer_level_text->set_text(format("{}+{} {}", load_language().gettext("WEAPON"),
+                                      load_language().gettext("FREE UPGRADE LEVEL"),
                                       sale->WeaponUpgradeLevel + 1));
 }
 
@@ -112,13 +112,13 @@ void WeaponShopControl::show_region(bool is_locked) {
     const std::string region = weapons_manager().shown_region(ID_WEAPON);
     region_panel->set_active(!region.empty());
     region_text->set_text(
-        is_locked ? format(" {} {}", LoadLanguage::gettext("REGION_LOCKED"), region.substr(0, 1)) : region);
+        is_locked ? format(" {} {}", load_language().gettext("REGION_LOCKED"), region.substr(0, 1)) : region);
 }
 
 void WeaponShopControl::show_consumable() {
     const std::string& key = weapons_manager().arma_prefab_name[ID_WEAPON];
     stock_text->set_number(SaveLoadData::loadInt(key));
-    consumable_text->set_text(LoadLanguage::gettext(key + "description"));
+    consumable_text->set_text(load_language().gettext(key + "description"));
     const std::string_view icon = icon_of_consumable(ID_WEAPON);
     consumable_icon->set_enabled(!icon.empty());
     if (!icon.empty()) consumable_icon->set_image(icon);
@@ -127,7 +127,7 @@ void WeaponShopControl::show_consumable() {
 void WeaponShopControl::show_cutter_goal() {
     cutter_panel->set_active(ID_WEAPON == WeaponId::cutter && !cinderwake().MODE_EXTREMEv2);
     cutter_text->set_text(format("{} ({}/{})",
-                                 LoadLanguage::gettext("GET FREE WHEN COMPLETE ALL SUPERZOMBIES"),
+                                 load_language().gettext("GET FREE WHEN COMPLETE ALL SUPERZOMBIES"),
                                  superzombies_reached(), superzombies_in_all));
 }
 

@@ -30,7 +30,7 @@ int WeaponShopControl::pack_size() const {
 }
 
 const AshfallOffer* WeaponShopControl::offer() const {
-    return isoferta ? OffersManager::GetOfferToShow() : nullptr;
+    return isoferta ? offers_manager().GetOfferToShow() : nullptr;
 }
 
 WeaponShopControl::Price WeaponShopControl::price() const {
@@ -43,11 +43,12 @@ void WeaponShopControl::purchase_weapon() {
     cinderwake().is_ui_window_opened = true;
     ui_confirmar_compra->set_active(true);
     const std::string& name = weapons_manager().arma_name[ID_WEAPON];
-    const std::string opening = is_consumable() ? format("{}{}", LoadLanguage::gettext("Do you want to buy "),
-                                                         LoadLanguage::counted("items of", pack_size()))
-                                                : LoadLanguage::gettext("Do you want to buy the weapon ");
+    const std::string opening = is_consumable()
+                                    ? format("{}{}", load_language().gettext("Do you want to buy "),
+                                             load_language().counted("items of", pack_size()))
+                                    : load_language().gettext("Do you want to buy the weapon ");
     question_text->set_text(format("{} {}?", opening, weapons_manager().shown_name(ID_WEAPON)));
-    ScreenCapture::logger_add_line(format("QUIERES COMPRAR EL ARMA {}?", name));
+    screen_capture().logger_add_line(format("QUIERES COMPRAR EL ARMA {}?", name));
 }
 
 void WeaponShopControl::close_purchase_question() {
@@ -67,7 +68,7 @@ void WeaponShopControl::complete_purchase(Price paid) {
     aceptastelaoferta = true;
     paid.currency == Currency::money ? moneycontroller->restacoins(paid.amount, false)
                                      : goldcontroller->restacoins(paid.amount, false);
-    if (offer()) Metricas::flurry_logOfertaOneTime();
+    if (offer()) metricas().flurry_logOfertaOneTime();
     CWStoreKit_Base::PurchaseWeapon(ID_WEAPON, pack_size(), offer() ? offer()->WeaponUpgradeLevel : 0);
     if (ID_WEAPON == WeaponId::missile_launcher)
         pay_prize(Prize::missiles, cinderwake().shop_pack_consumibles_count);
@@ -79,9 +80,9 @@ void WeaponShopControl::complete_purchase(Price paid) {
     update_weapon_texts();
 
     const std::string& name = weapons_manager().arma_name[ID_WEAPON];
-    Metricas::flurry_logCompraArma();
-    Metricas::add_compra_arma_to_file(name, paid.amount);
-    ScreenCapture::logger_add_line(format("HAS COMPRADO EL ARMA {}", name));
+    metricas().flurry_logCompraArma();
+    metricas().add_compra_arma_to_file(name, paid.amount);
+    screen_capture().logger_add_line(format("HAS COMPRADO EL ARMA {}", name));
 }
 
 void WeaponShopControl::select_weapon() {

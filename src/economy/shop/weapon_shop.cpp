@@ -75,7 +75,7 @@ void WeaponShopControl::describe(Schema& schema) {
 }
 
 void WeaponShopControl::on_create() {
-    LoadLanguage::check_language();
+    load_language().check_language();
     cinderwake().is_ui_window_opened = false;
 }
 
@@ -91,7 +91,7 @@ void WeaponShopControl::on_start() {
     build_carousels();
     if (const int wanted = std::exchange(cinderwake().shop_show_id_weapon, 0)) go_directly(wanted);
     if (std::exchange(cinderwake().shop_show_best_weapon, false)) go_best_weapon();
-    ScreenCapture::logger_add_line("MENU TIENDA ARMAS");
+    screen_capture().logger_add_line("MENU TIENDA ARMAS");
 }
 
 void WeaponShopControl::OnSwipe(const Swipe& swipe) {
@@ -112,7 +112,7 @@ void WeaponShopControl::Atras() {
 }
 
 void WeaponShopControl::rechazarofertatrasverla() {
-    Metricas::flurry_logOfertaOneTime();
+    metricas().flurry_logOfertaOneTime();
 }
 
 }  // namespace ashfall

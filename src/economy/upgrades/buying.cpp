@@ -38,7 +38,7 @@ int next_level(int id, WeaponStat stat) {
 }
 
 void log_activity(std::string_view deed, WeaponStat stat, int level) {
-    ScreenCapture::logger_add_line(
+    screen_capture().logger_add_line(
         format("{} {} DEL ARMA {} A NIVEL {}", deed,
                for_stat<std::string_view>(stat, "POTENCIA", "ESTABILIDAD", "ZOOM", "CAPACIDAD"),
                weapons_manager().arma_name[weapons_manager().id_arma_selected], level));
@@ -65,14 +65,14 @@ void MejoraArmaMenuControl::upgrade(WeaponStat stat) {
     const int level = next_level(id, stat);
     add_future_update(level, stat, id);
     moneycontroller->restacoins(cost);
-    Metricas::add_mejora_to_file(weapons_manager().arma_name[id], save_key::stat_name(stat), level, cost);
+    metricas().add_mejora_to_file(weapons_manager().arma_name[id], save_key::stat_name(stat), level, cost);
     log_activity("MEJORAS", stat, level);
 }
 
 void MejoraArmaMenuControl::add_future_update(int level, WeaponStat stat, int weapon) {
     checkupgradeweapons->begin(weapon, stat, level, seconds_to_reach(level, weapon));
     refresh();
-    Metricas::flurry_logMejoraArma();
+    metricas().flurry_logMejoraArma();
 }
 
 int MejoraArmaMenuControl::golds_now(int level, WeaponStat stat) const {
@@ -93,7 +93,7 @@ void MejoraArmaMenuControl::finish_for_gold(WeaponStat stat) {
 
     checkupgradeweapons->upgrade_now(id, stat);
     find_component<goldcontrol>()->restacoins(price);
-    Metricas::flurry_logMejoraArmaNow();
+    metricas().flurry_logMejoraArmaNow();
     log_activity("CONSUMES ORO PARA", stat, level);
 }
 

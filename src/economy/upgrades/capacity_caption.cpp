@@ -24,7 +24,7 @@ void changeTextconditional::UpdateText() {
 
 void changeTextconditional::UpdateText(int id) {
     is_set = true;
-    texto_to_change->set_text(LoadLanguage::gettext(id == weapon_id ? texto2 : texto1));
+    texto_to_change->set_text(load_language().gettext(id == weapon_id ? texto2 : texto1));
 }
 
 }  // namespace ashfall

@@ -22,7 +22,7 @@ constexpr std::array listing_order{WeaponStat::power, WeaponStat::stability, Wea
 
 std::string stat_label(int id, WeaponStat stat) {
     const std::string_view capacity = id == WeaponId::missile_launcher ? "RANGO" : "CAPACIDAD";
-    return LoadLanguage::gettext(
+    return load_language().gettext(
         for_stat<std::string_view>(stat, "POTENCIA", "ESTABILIDAD", "ZOOM", capacity));
 }
 
@@ -145,8 +145,8 @@ void CheckUpgradeWeapons::complete(std::vector<RunningUpgrade>::const_iterator e
     announce(upgrade);
     upgrades.erase(entry);
     remove_reminder(id, stat);
-    ScreenCapture::logger_add_line(format("HA LLEGADO LA MEJORA {} DEL ARMA {}", save_key::stat_name(stat),
-                                          weapons_manager().arma_name[id]));
+    screen_capture().logger_add_line(format("HA LLEGADO LA MEJORA {} DEL ARMA {}", save_key::stat_name(stat),
+                                            weapons_manager().arma_name[id]));
 }
 
 void CheckUpgradeWeapons::announce(const RunningUpgrade& upgrade) {
@@ -154,7 +154,7 @@ void CheckUpgradeWeapons::announce(const RunningUpgrade& upgrade) {
     ui_line1_text->set_text(weapons_manager().shown_name(upgrade.weapon_id));
     ui_line2_text->set_text(upgrade.weapon_mejora_texto);
     ui_line3_text->set_text(
-        format("{} {}", LoadLanguage::gettext("LEVEL"), upgrade.weapon_future_status + 1));
+        format("{} {}", load_language().gettext("LEVEL"), upgrade.weapon_future_status + 1));
     for (const WeaponStat stat : weapon_stats)
         for_stat(stat, icon_power, icon_estabilidad, icon_zoom, icon_capacidad)
             ->set_active(stat == upgrade.weapon_mejora);

@@ -85,7 +85,7 @@ void MejoraArmaMenuControl::describe(Schema& schema) {
 }
 
 void MejoraArmaMenuControl::on_create() {
-    LoadLanguage::check_language();
+    load_language().check_language();
     cinderwake().is_ui_window_opened = false;
     if (weapons_manager().load_if_needed())
         weapons_manager().id_arma_selected =
@@ -106,7 +106,7 @@ void MejoraArmaMenuControl::on_start() {
     create_models();
     refresh();
     check_tutorial();
-    ScreenCapture::logger_add_line("MENU MEJORAR ARMA");
+    screen_capture().logger_add_line("MENU MEJORAR ARMA");
     uads = ironSourceAdsHandler::Instance();
 }
 

@@ -32,7 +32,7 @@ void ui_create_level::describe(Schema& schema) {
 }
 
 void ui_create_level::on_start() {
-    empty_text->set_text(LoadLanguage::gettext("Type Here") + "...");
+    empty_text->set_text(load_language().gettext("Type Here") + "...");
     map_toggle->select(map_ID_selected);
     set_difficulty(mode_ID_selected);
     hidetutorial = preferences().get_int(level_key::tutorial_hidden) == 1;
@@ -60,7 +60,7 @@ void ui_create_level::update_show_tutorial() {
 void ui_create_level::set_difficulty(int step) {
     mode_ID_selected = std::clamp(step, 1, 4);
     dificultadfinal = mode_ID_selected * ServerMaps::difficulty_step;
-    mode_text->set_text(ServerMaps::modefrommission(dificultadfinal));
+    mode_text->set_text(server_maps().modefrommission(dificultadfinal));
     log_debug("DIFICULTAD (POWER): {}", dificultadfinal);
 }
 
@@ -70,19 +70,19 @@ void ui_create_level::update_map() {
 }
 
 void ui_create_level::update_levelname() {
-    textinput->set_text(ServerMaps::storable(textinput->text()));
+    textinput->set_text(server_maps().storable(textinput->text()));
     log_debug("textinput:{}", textinput->text());
 }
 
 void ui_create_level::create_level() {
     const std::string levelname =
-        textinput->text().empty() ? LoadLanguage::gettext("MY MISSION") : textinput->text();
+        textinput->text().empty() ? load_language().gettext("MY MISSION") : textinput->text();
     const int region = map_ID_selected + 1;
     log_debug("create local mission. name:{}    map:{}   difficult:{}", levelname, region, dificultadfinal);
-    ServerMaps::create_empty_local_mision(ServerMaps::next_level_name(), ServerMaps::author_id(), levelname,
-                                          region, dificultadfinal, helicopter);
+    server_maps().create_empty_local_mision(server_maps().next_level_name(), server_maps().author_id(),
+                                            levelname, region, dificultadfinal, helicopter);
     preferences().set_int("mapcreados", preferences().get_int("mapcreados") + 1);
-    Metricas::flurry_logCreateLevelEditor();
+    metricas().flurry_logCreateLevelEditor();
     if (browser) browser->create_new_local_mission();
 }
 

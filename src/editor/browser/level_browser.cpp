@@ -68,13 +68,13 @@ void ServerMapsRequest::on_start() {
     list_levels();
     reopen_share_dialog();
     show_invitation(preferences().get_int(level_key::tutorial_hidden) != 1);
-    ServerMaps::Load_ZombiesFile();
+    server_maps().Load_ZombiesFile();
 }
 
 void ServerMapsRequest::list_levels() {
-    SaveMissions::checkpath();
+    save_missions().checkpath();
     load_mission().load_regions_names();
-    ServerMaps::getFilesfromLocalFolder();
+    server_maps().getFilesfromLocalFolder();
     loadMissions();
 }
 
@@ -96,7 +96,7 @@ void ServerMapsRequest::loadMissions() {
     description_mission->set_active(false);
     for (const Ref<localmission_info>& row : std::exchange(localmission_infos, {})) row->object().destroy();
     mission_template->set_active(false);
-    for (const std::optional<ServerMaps::mapainfo>& level : ServerMaps::local_maps) {
+    for (const std::optional<ServerMaps::mapainfo>& level : server_maps().local_maps) {
         if (!level || (tagFiltered != no_filter && level->tagtype != tagFiltered)) continue;
         const auto place = static_cast<float>(localmission_infos.size());
         const Ref<Object> copy = duplicate(*mission_template, content_list);
@@ -114,7 +114,7 @@ void ServerMapsRequest::loadMissions() {
 }
 
 void ServerMapsRequest::select_local_map(const ServerMaps::mapainfo& mymapa) {
-    local_mapainfo_selected = ServerMaps::local_map_selected = mymapa;
+    local_mapainfo_selected = server_maps().local_map_selected = mymapa;
     for (const Ref<localmission_info>& row : localmission_infos) {
         row->isselected = false;
         row->update_info();
@@ -125,9 +125,9 @@ void ServerMapsRequest::select_local_map(const ServerMaps::mapainfo& mymapa) {
     selectedlevel_regionicon->set_image(region_picture(mymapa.region));
     const bool has_title = mymapa.region <= load_mission().maps_titles.count();
     selectedlevel_region->set_text(
-        has_title ? LoadLanguage::gettext(load_mission().maps_titles[mymapa.region - 1]) : "");
+        has_title ? load_language().gettext(load_mission().maps_titles[mymapa.region - 1]) : "");
     selectedlevel_description->set_text(goal_text(mymapa.zombies, mymapa.humans));
-    selectedlevel_mode->set_text(ServerMaps::modefrommission(mymapa.difficult));
+    selectedlevel_mode->set_text(server_maps().modefrommission(mymapa.difficult));
     selectedlevel_helicoptero->set_active(mymapa.helicopter > 0);
     ui_completed_obj->set_active(mymapa.istestedOK);
     reward_obj->set_active(!mymapa.istestedOK && !mymapa.iscreatedbyuser);
@@ -148,7 +148,7 @@ void ServerMapsRequest::filterByTag(int tagSelected) {
 }
 
 void ServerMapsRequest::delete_local_mission(const ServerMaps::mapainfo& mymapa) {
-    ServerMaps::delete_local_mission(mymapa.path);
+    server_maps().delete_local_mission(mymapa.path);
     list_levels();
 }
 
@@ -165,11 +165,11 @@ void ServerMapsRequest::share_local_mission() {
 }
 
 bool ServerMapsRequest::take_up(const ServerMaps::mapainfo& level) {
-    if (!ServerMaps::carga_local_mision_inLoadMission(level.path)) {
-        Notice::show(LoadLanguage::gettext("This level cannot be read."));
+    if (!server_maps().carga_local_mision_inLoadMission(level.path)) {
+        Notice::show(load_language().gettext("This level cannot be read."));
         return false;
     }
-    ServerMaps::local_map_selected = level;
+    server_maps().local_map_selected = level;
     return true;
 }
 
@@ -212,9 +212,9 @@ void ServerMapsRequest::enter_map(bool to_edit) {
 }
 
 void ServerMapsRequest::show_tutorial() {
-    ServerMaps::create_empty_local_mision(ServerMaps::next_level_name(), ServerMaps::author_id(),
-                                          LoadLanguage::gettext("TUTORIAL"), 1, ServerMaps::difficulty_step,
-                                          0);
+    server_maps().create_empty_local_mision(server_maps().next_level_name(), server_maps().author_id(),
+                                            load_language().gettext("TUTORIAL"), 1,
+                                            ServerMaps::difficulty_step, 0);
     create_new_local_mission();
 }
 

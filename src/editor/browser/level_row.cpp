@@ -66,9 +66,9 @@ void localmission_info::update_info() {
 std::string localmission_info::tag_text() const {
     switch (mymapainfo.tagtype) {
         case LevelTag::friends: return mymapainfo.fb_friendname;
-        case LevelTag::downloaded: return LoadLanguage::gettext("DOWNLOADED");
-        case LevelTag::example: return LoadLanguage::gettext("EXAMPLE");
-        default: return LoadLanguage::gettext("MY MISSION");
+        case LevelTag::downloaded: return load_language().gettext("DOWNLOADED");
+        case LevelTag::example: return load_language().gettext("EXAMPLE");
+        default: return load_language().gettext("MY MISSION");
     }
 }
 

@@ -43,9 +43,9 @@ void ui_download_level::update_codename() {
 
 void ui_download_level::play_downloadedlevel() {
     // An unknown code changes nothing, so that the player can mend it.
-    const std::optional<ServerMaps::mapainfo> level = ServerMaps::get_local_mission_info(codename);
+    const std::optional<ServerMaps::mapainfo> level = server_maps().get_local_mission_info(codename);
     if (!level) return;
-    ui_downloading_text->set_text(LoadLanguage::gettext("LOADING") + "...");
+    ui_downloading_text->set_text(load_language().gettext("LOADING") + "...");
     // First, because playing, or the popup that offers energy, sets the modal flag anew.
     close();
     browser->play(*level);
@@ -86,7 +86,8 @@ void ui_share_level::on_start() {
 void ui_share_level::show_code() {
     // The code is kept under the level's bare name, which a file from elsewhere may share with one of the
     // game's own values; only the names that this device gives out can have been uploaded from here.
-    const bool is_uploaded = ServerMaps::is_own_level_name(localfilename) && preferences().has(localfilename);
+    const bool is_uploaded =
+        server_maps().is_own_level_name(localfilename) && preferences().has(localfilename);
     finalfileName = is_uploaded ? preferences().get_text(localfilename) : "";
     code_uploaded_level_text->set_text(finalfileName);
     ui_share->set_active(is_uploaded);
@@ -108,11 +109,11 @@ void ui_share_level::test_level() {
 
 std::string ui_share_level::share_via_mail() const {
     return format(R"(<h3>{}: <a href="ashfall://{}">{}</a></h3><p>{}. {}? <a href="{}">{}</a></p>)",
-                  LoadLanguage::gettext("I just created great level in Ashfall"), escaped_html(finalfileName),
-                  escaped_html(mission_description_text->text()),
-                  LoadLanguage::gettext("You need to have Ashfall installed on your device"),
-                  LoadLanguage::gettext("Don't have Ashfall"), setting("store_page_url"),
-                  LoadLanguage::gettext("Download it free on the AppStore"));
+                  load_language().gettext("I just created great level in Ashfall"),
+                  escaped_html(finalfileName), escaped_html(mission_description_text->text()),
+                  load_language().gettext("You need to have Ashfall installed on your device"),
+                  load_language().gettext("Don't have Ashfall"), setting("store_page_url"),
+                  load_language().gettext("Download it free on the AppStore"));
 }
 
 void URLManager::describe(Schema& schema) {

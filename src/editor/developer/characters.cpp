@@ -57,8 +57,8 @@ void ModeEditor::new_character_line() {
     show_only_panel({});
     ui_panel_tabs->set_active(false);
     ui_touchfirstbutton->set_active(true);
-    ui_touchfirst_text->set_text(LoadLanguage::gettext(iszombie ? "INDICA UN PUNTO PARA CREAR AL ZOMBIE"
-                                                                : "INDICA UN PUNTO PARA CREAR AL HUMANO"));
+    ui_touchfirst_text->set_text(load_language().gettext(iszombie ? "INDICA UN PUNTO PARA CREAR AL ZOMBIE"
+                                                                  : "INDICA UN PUNTO PARA CREAR AL HUMANO"));
     creating_new_zombie_state = true;
     uniqueID_selected = counter + 1;
     editing_index = -1;

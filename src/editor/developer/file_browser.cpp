@@ -40,19 +40,19 @@ void ModeEditor::create_content_files() {
                          ? load_mission().mission_type
                          : type_mission_id;
     try {
-        SaveMissions::getFilesfromFolder(region, type, false);
+        save_missions().getFilesfromFolder(region, type, false);
     } catch (const std::runtime_error& error) {
         log_error("{}", error.what());
-        SaveMissions::filesFromPath.clear();
+        save_missions().filesFromPath.clear();
     }
-    log_debug("EXISTEN {} FICHEROS", SaveMissions::filesFromPath.count());
+    log_debug("EXISTEN {} FICHEROS", save_missions().filesFromPath.count());
     btn_filename_template->set_active(true);
-    for (int i = 0; i < SaveMissions::filesFromPath.count(); ++i) {
+    for (int i = 0; i < save_missions().filesFromPath.count(); ++i) {
         const Ref<Object> row = duplicate(*btn_filename_template, contentbrowser);
         row->set_local_position(btn_filename_template->local_position() - axis::up * row_step * float(i));
         row->set_name("file_" + std::to_string(i));
         EditorFilename& file = *row->component<EditorFilename>();
-        file.filename = SaveMissions::filesFromPath[i];
+        file.filename = save_missions().filesFromPath[i];
         file.updatetext();
         content_filenames_obj.push_back(row);
         log_debug("add {} file", i);
@@ -162,28 +162,28 @@ void ModeEditor::test_mission_file() {
 
 void ModeEditor::create_mission_file() {
     status = type_status::guardando_mision;
-    SaveMissions::checkpath();
-    SaveMissions::reset_Values();
-    SaveMissions::add_line_1(mapa_id, type_mission_id, number_mission, reward, float(rec_power),
-                             rec_stability, rec_zoom, float(rec_capacity), rec_infrared, rank_incremento,
-                             rec_obligatorio, kept_description());
+    save_missions().checkpath();
+    save_missions().reset_Values();
+    save_missions().add_line_1(mapa_id, type_mission_id, number_mission, reward, float(rec_power),
+                               rec_stability, rec_zoom, float(rec_capacity), rec_infrared, rank_incremento,
+                               rec_obligatorio, kept_description());
     if (CarPathId != 0) {
-        SaveMissions::add_line_2(zombies_objetive, humans_permitted, unlock_nexttype, unlock_nextmap,
-                                 scenename, weather, helicopter, helicoptertime, CarPathId);
+        save_missions().add_line_2(zombies_objetive, humans_permitted, unlock_nexttype, unlock_nextmap,
+                                   scenename, weather, helicopter, helicoptertime, CarPathId);
     } else {
-        SaveMissions::add_line_2(zombies_objetive, humans_permitted, unlock_nexttype, unlock_nextmap,
-                                 scenename, weather, helicopter, helicoptertime);
+        save_missions().add_line_2(zombies_objetive, humans_permitted, unlock_nexttype, unlock_nextmap,
+                                   scenename, weather, helicopter, helicoptertime);
     }
     if (type_mission_id == MissionType::daily) {
-        SaveMissions::add_line_3_arma(posOffset, rotation.x, rotation.y, rotation.z, posplayerid,
-                                      arma_cedida_id, power_status_arma_cedida, capacity_status_arma_cedida,
-                                      stability_status_arma_cedida, zoom_status_arma_cedida);
+        save_missions().add_line_3_arma(posOffset, rotation.x, rotation.y, rotation.z, posplayerid,
+                                        arma_cedida_id, power_status_arma_cedida, capacity_status_arma_cedida,
+                                        stability_status_arma_cedida, zoom_status_arma_cedida);
     } else {
-        SaveMissions::add_line_3(posOffset, rotation.x, rotation.y, rotation.z, posplayerid);
+        save_missions().add_line_3(posOffset, rotation.x, rotation.y, rotation.z, posplayerid);
     }
-    for (const Character& character : characters) SaveMissions::add_line_zombie(character.person);
+    for (const Character& character : characters) save_missions().add_line_zombie(character.person);
     try {
-        SaveMissions::save_mission(mission_file_name(mapa_id, type_mission_id, number_mission));
+        save_missions().save_mission(mission_file_name(mapa_id, type_mission_id, number_mission));
     } catch (const std::runtime_error& error) {
         // The mission stays open, so that nothing typed is lost.
         log_error("the mission was not saved: {}", error.what());

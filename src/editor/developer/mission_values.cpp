@@ -33,7 +33,7 @@ int type_after(int type) {
 }
 
 std::string yes_or_no(bool yes) {
-    return LoadLanguage::gettext(yes ? "YES" : "NO");
+    return load_language().gettext(yes ? "YES" : "NO");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ constexpr float locked_alpha = 0.23529412f;
 /// The word for a kind of zombie.
 std::string kind_name(int kind) {
     constexpr std::array<std::string_view, 5> keys{"", "TURNING", "WALKING", "EATING", "LYING"};
-    return kind > 0 && kind < std::ssize(keys) ? LoadLanguage::gettext(keys[kind]) : "";
+    return kind > 0 && kind < std::ssize(keys) ? load_language().gettext(keys[kind]) : "";
 }
 
 }  // namespace
@@ -110,15 +110,15 @@ void ModeEditorLocal::change_body_down() {
 }
 
 void ModeEditorLocal::check_zombies_blocked() {
-    ServerMaps::superzombies_permitted.clear();
+    server_maps().superzombies_permitted.clear();
     for (int body = first_super; body <= cinderwake().ultimo_id_superzombie; ++body)
-        ServerMaps::superzombies_permitted.push_back(body);
+        server_maps().superzombies_permitted.push_back(body);
 }
 
 void ModeEditorLocal::check_if_zombie_blocked() {
     const int body = selected_person.body;
     const bool blocked =
-        body > last_ordinary_body && std::ranges::count(ServerMaps::superzombies_permitted, body) == 0;
+        body > last_ordinary_body && std::ranges::count(server_maps().superzombies_permitted, body) == 0;
     ui_candado_superzombie->set_active(blocked);
     if (const Ref<Button> button = btn_savezombie->component_in_children<Button>(true)) {
         blocked ? button->switch_off(locked_alpha) : button->switch_on();

@@ -37,7 +37,7 @@ std::string tenths(float value) {
 }  // namespace
 
 void ModeEditorLocal::update_levelname() {
-    const std::string typed = ServerMaps::storable(textinput->text());
+    const std::string typed = server_maps().storable(textinput->text());
     if (typed != textinput->text()) textinput->set_text(typed);
     nombremision = typed;
     log_debug("textinput:{}", typed);
@@ -158,7 +158,7 @@ void ModeEditorLocal::moveCamToPlayer() {
 void ModeEditorLocal::update_ui_player_parameters() {
     text_zombies_objetive->set_number(zombies_objetive);
     text_humans_permitted->set_number(humans_permitted);
-    text_weather->set_text(LoadLanguage::gettext(weather));
+    text_weather->set_text(load_language().gettext(weather));
     const bool is_known = weather == Weather::night || weather == Weather::rain;
     if (icon_weather) icon_weather->set_image(format("icon/weather_{}", is_known ? weather : Weather::sunny));
     text_helicopter->set_number(helicopter);

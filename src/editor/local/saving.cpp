@@ -26,29 +26,29 @@ void ModeEditorLocal::create_mission_file() {
     if (!is_valid) return;
     set_status(type_status::guardando_mision, false);
 
-    ServerMaps::reset_local_lines();
-    const std::string social_id = FBParameters::userId.empty() ? "0" : FBParameters::userId;
-    const std::string typed = ServerMaps::storable(textinput->text());
+    server_maps().reset_local_lines();
+    const std::string social_id = fb_parameters().userId.empty() ? "0" : fb_parameters().userId;
+    const std::string typed = server_maps().storable(textinput->text());
     const std::string name = typed.empty() ? nombremision : typed;
     log_debug("GUARDA MISION:{}", typed);
     constexpr int control_version = 1;
-    ServerMaps::local_add_line_1(load_mission().localfilename, load_mission().localuserid, name, mapa_id,
-                                 rec_power, zombies_objetive, humans_permitted, weather, social_id,
-                                 control_version);
-    ServerMaps::local_add_line_2(posOffset, PlayerRotation, PlayerPosId, helicopter, helicopterTime);
-    for (const Character& character : characters) ServerMaps::local_add_line_zombie(character.person);
+    server_maps().local_add_line_1(load_mission().localfilename, load_mission().localuserid, name, mapa_id,
+                                   rec_power, zombies_objetive, humans_permitted, weather, social_id,
+                                   control_version);
+    server_maps().local_add_line_2(posOffset, PlayerRotation, PlayerPosId, helicopter, helicopterTime);
+    for (const Character& character : characters) server_maps().local_add_line_zombie(character.person);
 
-    if (!ServerMaps::save_local_mission(load_mission().localfilename)) {
+    if (!server_maps().save_local_mission(load_mission().localfilename)) {
         // The level stays open, so that nothing is lost.
         set_status(type_status::inicio);
-        Notice::show(LoadLanguage::gettext("The level could not be saved."));
+        Notice::show(load_language().gettext("The level could not be saved."));
         return;
     }
     const std::string tested = level_key::tested(load_mission().localfilename);
     if (preferences().has(tested)) preferences().remove(tested);
     // A level's share code is kept under its bare name, which a file from elsewhere could share with
     // one of the game's own values: only the names that this device gives its levels are cleared.
-    if (ServerMaps::is_own_level_name(load_mission().localfilename) &&
+    if (server_maps().is_own_level_name(load_mission().localfilename) &&
         preferences().has(load_mission().localfilename))
         preferences().remove(load_mission().localfilename);
     log_debug("FILE MODIFICADO:{}", tested);

@@ -91,11 +91,12 @@ void ModeEditorLocal::clear_characters() {
 }
 
 void ModeEditorLocal::open_mission() {
-    if (!ServerMaps::newemptymission) {
-        const std::string path = ServerMaps::local_map_selected ? ServerMaps::local_map_selected->path : "";
+    if (!server_maps().newemptymission) {
+        const std::string path =
+            server_maps().local_map_selected ? server_maps().local_map_selected->path : "";
         log_debug("open file:{}", path);
-        if (!ServerMaps::carga_local_mision_inLoadMission(path)) {
-            Notice::show(LoadLanguage::gettext("This level cannot be read."));
+        if (!server_maps().carga_local_mision_inLoadMission(path)) {
+            Notice::show(load_language().gettext("This level cannot be read."));
             return back();
         }
     }
@@ -117,7 +118,7 @@ void ModeEditorLocal::open_mission() {
     PlayerRotation = load_mission().initialrotation;
     PlayerPosId = load_mission().SpawnPlayerID;
     nombremision = load_mission().mission_description;
-    textinput->set_text(ServerMaps::storable(nombremision));
+    textinput->set_text(server_maps().storable(nombremision));
 
     for (int person = 0; person < load_mission().person_count(); ++person)
         add_opened_character(load_mission().person(person));

@@ -31,7 +31,7 @@ CharacterEditor* EditorCharacter::editor() const {
 }
 
 void EditorCharacter::update_text() {
-    texto->set_text(LoadLanguage::gettext(iszombie ? "ZOMBIE_" : "HUMAN_") + std::to_string(uniqueID));
+    texto->set_text(load_language().gettext(iszombie ? "ZOMBIE_" : "HUMAN_") + std::to_string(uniqueID));
     if (zombie_mark) zombie_mark->set_active(iszombie);
     if (human_mark) human_mark->set_active(!iszombie);
 }

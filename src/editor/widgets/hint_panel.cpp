@@ -24,7 +24,7 @@ void EditorPanelInfo::update_instructions(type_status status, bool iszombie) {
     actual_status_instructions = status;
     show(false, false);
     const auto say = [this](std::string_view key) {
-        instructions_text->set_text(LoadLanguage::gettext(key));
+        instructions_text->set_text(load_language().gettext(key));
     };
     switch (status) {
         case type_status::cero: instructions_text->set_text(""); break;

@@ -17,7 +17,7 @@ namespace {
 
 std::optional<std::string> listed_name(int id) {
     for (const ZombiesNames::Entry& entry : ZombiesNames::all()) {
-        if (entry.id == id) return LoadLanguage::gettext(entry.name);
+        if (entry.id == id) return load_language().gettext(entry.name);
     }
     return std::nullopt;
 }

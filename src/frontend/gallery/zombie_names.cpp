@@ -27,9 +27,9 @@ const std::vector<ZombiesNames::Entry>& ZombiesNames::all() {
 
 std::string ZombiesNames::NombreDelZombie(int id) {
     for (const Entry& entry : all()) {
-        if (entry.id == id) return LoadLanguage::gettext(entry.name);
+        if (entry.id == id) return load_language().gettext(entry.name);
     }
-    return LoadLanguage::gettext("SUPERZOMBIE'S DAY");
+    return load_language().gettext("SUPERZOMBIE'S DAY");
 }
 
 }  // namespace ashfall

@@ -129,7 +129,7 @@ void MenuControl::describe(Schema& schema) {
 }
 
 void MenuControl::on_create() {
-    LoadLanguage::check_language();
+    load_language().check_language();
     // She outlives the scene just long enough to hand the weapons back.
     if (avatar) avatar->object().root().keep_across_scenes();
     myalloc = find_component<AllocateObjects>();
@@ -193,7 +193,7 @@ void MenuControl::crear_explorer() {
 
 void MenuControl::load_next_scene() {
     if (!host().device().network_reachable) {
-        ui_requireinternet->set_text(LoadLanguage::gettext("REQUIERE CONEXION A INTERNET"));
+        ui_requireinternet->set_text(load_language().gettext("REQUIERE CONEXION A INTERNET"));
         return popup_require_internet->set_active(true);
     }
     weapons_manager().id_arma_selected = weapons_manager().id_arma_primaria;

@@ -81,9 +81,9 @@ void MissionControl::show_recommendations() {
     }
 
     const bool mandatory = load_mission().mission_recomended_obligatorio == 1;
-    std::string heading = secondary ? LoadLanguage::gettext("ARMA SECUNDARIA RECOMENDADA")
-                                    : LoadLanguage::gettext("EQUIPO RECOMENDADO");
-    if (mandatory) heading = LoadLanguage::gettext("EQUIPO OBLIGATORIO");
+    std::string heading = secondary ? load_language().gettext("ARMA SECUNDARIA RECOMENDADA")
+                                    : load_language().gettext("EQUIPO RECOMENDADO");
+    if (mandatory) heading = load_language().gettext("EQUIPO OBLIGATORIO");
     recommendation_heading->set_text(heading);
     primary_icon->set_active(mandatory || !secondary);
     secondary_icon->set_active(!mandatory && secondary);
@@ -101,7 +101,7 @@ void MissionControl::create_recomended_tag(float offset, const Recommendation& r
         text.set_text(words);
         text.color = is_met ? met_color : unmet_color;
     };
-    write("ui_text", LoadLanguage::gettext(recommendation.title));
+    write("ui_text", load_language().gettext(recommendation.title));
     write("ui_value", with_decimal_mark(format("{}{}", recommendation.wanted, recommendation.suffix)));
     tag->find(is_met ? "ui_ok" : "ui_no")->set_active(true);
 

@@ -30,10 +30,10 @@ void count_mission_start() {
     preferences().set_int(preference_key::mission_starts,
                           preferences().get_int(preference_key::mission_starts) + 1);
     ++cinderwake().partidasjugadas;
-    ScreenCapture::logger_add_line(
+    screen_capture().logger_add_line(
         format("START {} REQ NO CUMPLIDOS: {}",
-               Metricas::formatMission(load_mission().mission_map, load_mission().mission_type,
-                                       load_mission().number_mission),
+               metricas().formatMission(load_mission().mission_map, load_mission().mission_type,
+                                        load_mission().number_mission),
                cinderwake().not_recomended_requeriments_weapon));
 }
 
@@ -45,7 +45,7 @@ void MissionControl::play() {
     if (heartscontrol->presstoplay) return;
     if (heartscontrol->actual_hearts < 1) {
         heartscontrol->show_more_energy();
-        return ScreenCapture::logger_add_line("QUIERES JUGAR PERO NO TIENES MAS VIDAS");
+        return screen_capture().logger_add_line("QUIERES JUGAR PERO NO TIENES MAS VIDAS");
     }
     if (pressplay) return;
     if (no_recomended_values > 0) {
@@ -90,7 +90,7 @@ void MissionControl::load_game_scene() {
 void MissionControl::on_update() {
     if (!async) return;
     play_caption->set_text(
-        format("{}... {}%", LoadLanguage::gettext("LOADING"), ceil_to_int(async->progress * 100)));
+        format("{}... {}%", load_language().gettext("LOADING"), ceil_to_int(async->progress * 100)));
 }
 
 void MissionControl::atras() {
@@ -128,7 +128,7 @@ void MissionControl::load_scenepreview() {
 void MissionControl::mode_editor() {
     if (cinderwake().is_ui_window_opened) return;
     cinderwake().MODE_LEVEL_EDITOR = true;
-    SaveMissions::copy_built_in_missions_once();
+    save_missions().copy_built_in_missions_once();
     load_scene(mission_scene());
 }
 

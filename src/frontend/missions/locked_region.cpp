@@ -27,7 +27,7 @@ std::optional<int> MissionControl::unlock_price() const {
 }
 
 void MissionControl::show_locked_page() {
-    locked_text->set_text(LoadLanguage::gettext("COLLECT ALL NOTES TO UNLOCK THIS MAP"));
+    locked_text->set_text(load_language().gettext("COLLECT ALL NOTES TO UNLOCK THIS MAP"));
     update_notes();
     const std::optional<int> price = unlock_price();
     unlock_button->set_active(price.has_value());
@@ -51,7 +51,7 @@ void MissionControl::show_notes() {
 }
 
 void MissionControl::press_unlockMap() {
-    ScreenCapture::logger_add_line("PULSAS DESBLOQUEAR REGION CON ORO");
+    screen_capture().logger_add_line("PULSAS DESBLOQUEAR REGION CON ORO");
     const std::optional<int> price = unlock_price();
     if (!price) return;
     if (SaveLoadData::loadInt(save_key::gold) < *price) {
@@ -65,7 +65,7 @@ void MissionControl::press_unlockMap() {
     gold->restacoins(*price);
     SaveLoadData::saveInt(save_key::region_unlocked(region), 1);
     SaveLoadData::saveInt(save_key::last_selected_region, region);
-    Metricas::flurry_logUnlockMapGold();
+    metricas().flurry_logUnlockMapGold();
     load_scene("missions");
 }
 

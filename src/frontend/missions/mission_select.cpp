@@ -146,7 +146,7 @@ void MissionControl::on_start() {
 
     start_mission_select_walkthrough();
     check_editor_button();
-    ScreenCapture::logger_add_line("MENU MISIONES");
+    screen_capture().logger_add_line("MENU MISIONES");
 }
 
 void MissionControl::enter_extreme_mode() {
@@ -159,8 +159,8 @@ void MissionControl::enter_extreme_mode() {
 
 void MissionControl::load_catalogue() {
     if (weapons_manager().load_if_needed()) log_debug("MissionControl: CARGA ARMAMENTO POR DEFECTO");
-    SaveMissions::checkpath();
-    if (!cinderwake().MODE_LEVEL_LOADFROMRESOURCES) SaveMissions::copy_built_in_missions_once();
+    save_missions().checkpath();
+    if (!cinderwake().MODE_LEVEL_LOADFROMRESOURCES) save_missions().copy_built_in_missions_once();
     load_mission().check_available_regions();
     load_mission().load_regions_names();
 }
@@ -175,7 +175,7 @@ void MissionControl::choose_first_region() {
     const CheckedList<int>& regions = load_mission().available_regions;
     region = take_news(save_key::region_to_announce);
     if (region != 0)
-        congratulate(LoadLanguage::gettext("NEW PLACE UNLOCKED!"));
+        congratulate(load_language().gettext("NEW PLACE UNLOCKED!"));
     else
         region = SaveLoadData::loadInt(save_key::last_selected_region, load_mission().last_map_played);
     if (regions.index_of(region) < 0) region = regions[0];
@@ -184,7 +184,7 @@ void MissionControl::choose_first_region() {
 void MissionControl::announce_new_type() {
     const int type = take_news(save_key::type_to_announce);
     if (type == 0) return;
-    congratulate(LoadLanguage::gettext("NEW MODE UNLOCKED!"));
+    congratulate(load_language().gettext("NEW MODE UNLOCKED!"));
     if (type >= MissionType::superzombie && type <= MissionType::daily)
         SaveLoadData::saveInt(save_key::last_selected_type(region), type);
     if (type == MissionType::daily) load_mission().last_type_mission_selected = type;
@@ -193,7 +193,7 @@ void MissionControl::announce_new_type() {
 void MissionControl::congratulate(const std::string& news) {
     cinderwake().is_ui_window_opened = true;
     const Ref<Object> box = instantiate(message_box);
-    box->send("changetext", LoadLanguage::gettext("CONGRATULATIONS"));
+    box->send("changetext", load_language().gettext("CONGRATULATIONS"));
     box->send("changetext2", news);
 }
 
@@ -208,8 +208,8 @@ void MissionControl::check_editor_button() {
     if (is_open) return;
     // The first superzombie day is reached without killing one.
     editor_counter->set_text(format(
-        "{} {}", LoadLanguage::gettext("UNLOCK"),
-        LoadLanguage::counted("superzombies to beat", std::min(missing, superzombies_for_the_editor - 1))));
+        "{} {}", load_language().gettext("UNLOCK"),
+        load_language().counted("superzombies to beat", std::min(missing, superzombies_for_the_editor - 1))));
 }
 
 }  // namespace ashfall

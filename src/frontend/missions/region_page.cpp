@@ -34,7 +34,7 @@ void MissionControl::update_mission() {
     const int page = load_mission().available_regions.index_of(region);
     load_mission().actual_map_title = load_mission().maps_titles[page];
     // The titles file is the same for everyone; each title is also a key of the language tables.
-    title->set_text(LoadLanguage::gettext(load_mission().actual_map_title));
+    title->set_text(load_language().gettext(load_mission().actual_map_title));
     backdrop->set_image(format("missions/region_{}", region));
     previous_arrow->set_active(page != 0);
     next_arrow->set_active(true);
@@ -99,7 +99,7 @@ void MissionControl::show_objective() {
     reward_text->set_number(load_mission().mission_reward);
 
     // A mission fresh from the editor has a key that no language knows yet.
-    const std::string description = LoadLanguage::gettext(load_mission().mission_description);
+    const std::string description = load_language().gettext(load_mission().mission_description);
     description_text->set_text(description == load_mission().mission_description ? "" : description);
 }
 
@@ -122,7 +122,7 @@ void MissionControl::previous_region() {
     const int page = showcase->is_active_self() ? regions.count() : regions.index_of(region);
     turn_to(regions[std::max(page - 1, 0)]);
     if (region == 1) SaveLoadData::saveInt(save_key::last_selected_region, region);
-    ScreenCapture::logger_add_line(format("MIRAS LA REGION ANTERIOR {}", region));
+    screen_capture().logger_add_line(format("MIRAS LA REGION ANTERIOR {}", region));
 }
 
 void MissionControl::next_region() {
@@ -131,7 +131,7 @@ void MissionControl::next_region() {
     const int page = regions.index_of(region) + 1;
     if (showcase->is_active_self() || !regions.has_index(page)) return show_extreme_page();
     turn_to(regions[page]);
-    ScreenCapture::logger_add_line(format("MIRAS LA REGION SIGUIENTE {}", region));
+    screen_capture().logger_add_line(format("MIRAS LA REGION SIGUIENTE {}", region));
 }
 
 void MissionControl::turn_to(int target) {
@@ -143,7 +143,7 @@ void MissionControl::turn_to(int target) {
 }
 
 void MissionControl::show_extreme_page() {
-    title->set_text(LoadLanguage::gettext("MODE EXTREME"));
+    title->set_text(load_language().gettext("MODE EXTREME"));
     previous_arrow->set_active(true);
     next_arrow->set_active(false);
     show_missions(false);

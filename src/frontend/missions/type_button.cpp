@@ -78,10 +78,10 @@ void btn_missionbox::update_daily() {
         couldplay = true;
         SaveLoadData::saveInt(save_key::daily_mission_ready(number_region), 1);
     }
-    if (couldplay) return contador_tiempo->set_text(LoadLanguage::gettext("Available Now"));
+    if (couldplay) return contador_tiempo->set_text(load_language().gettext("Available Now"));
     button_selected = false;
-    contador_tiempo->set_text(format("{} {}", LoadLanguage::gettext("Available in"),
-                                     LoadLanguage::counted("missions", missions_to_go)));
+    contador_tiempo->set_text(format("{} {}", load_language().gettext("Available in"),
+                                     load_language().counted("missions", missions_to_go)));
 }
 
 void btn_missionbox::name_special_mission() {
@@ -90,7 +90,7 @@ void btn_missionbox::name_special_mission() {
                                                  "SPEEDY ZOMBIE"};
     tipo_de_mision_secundaria =
         load_mission().tipo3_mision_secundaria(number_region, type_mission, number_mission);
-    text_description->set_text(LoadLanguage::gettext(captions[tipo_de_mision_secundaria]));
+    text_description->set_text(load_language().gettext(captions[tipo_de_mision_secundaria]));
     // The caption's own label would put its word back whenever it is shown again.
     if (const Ref<SetLanguageText> label = text_description->object().component<SetLanguageText>())
         label->textKey = captions[tipo_de_mision_secundaria];
@@ -106,7 +106,7 @@ void btn_missionbox::show_progress() {
 
     btn_actual_mission_number->color = button_selected || is_completed ? color : unselected_number_color;
     btn_actual_mission_number->set_text(is_completed
-                                            ? LoadLanguage::gettext("COMPLETED")
+                                            ? load_language().gettext("COMPLETED")
                                             : format("{}/{}", number_mission, number_total_missions));
 }
 

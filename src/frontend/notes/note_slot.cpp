@@ -31,8 +31,8 @@ void NoteSlot::show(int note, std::string_view picture) {
     tick->set_active(won);
     icon->set_active(won);
     cross->set_active(!won);
-    caption->set_text(won ? LoadLanguage::gettext("See Note")
-                          : LoadLanguage::gettext(format("note_{}_locked", note)));
+    caption->set_text(won ? load_language().gettext("See Note")
+                          : load_language().gettext(format("note_{}_locked", note)));
     counter->set_text(won ? ""
                           : format("{}/{}", cinderwake().notes_values_check.at(note - 1), note_target(note)));
 }

@@ -35,7 +35,7 @@ void notes::describe(Schema& schema) {
 
 void notes::on_create() {
     for (int note = 1; note <= highest_note; ++note) {
-        const auto text = find_text_asset(format("notes/note{}_{}", note, LoadLanguage::language));
+        const auto text = find_text_asset(format("notes/note{}_{}", note, load_language().language));
         if (!text) continue;
         notas_list.emplace_back(trim(*text));
         notes_unlocked.push_back(is_note_won(notas_list.count()) ? 1 : 0);
@@ -54,13 +54,13 @@ void notes::show(int index) {
     const int note = indice_actual + 1;
     const bool has_text = notas_list.has_index(indice_actual);
     const bool is_locked = has_text && notes_unlocked[indice_actual] == 0;
-    title->set_text(format("{} {}", LoadLanguage::gettext("Note"), note));
+    title->set_text(format("{} {}", load_language().gettext("Note"), note));
     note_text->set_text(has_text ? notas_list[indice_actual] : "");
-    locked_text->set_text(LoadLanguage::gettext(format("note_{}_locked", note)));
+    locked_text->set_text(load_language().gettext(format("note_{}_locked", note)));
     note_text->object().set_active(!is_locked);
     locked_text->object().set_active(is_locked);
     lock_picture->set_active(is_locked);
-    ScreenCapture::logger_add_line(format("NOTA DESBLOQUEADA: {}", note));
+    screen_capture().logger_add_line(format("NOTA DESBLOQUEADA: {}", note));
 }
 
 void notes::close() {

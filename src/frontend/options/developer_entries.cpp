@@ -21,8 +21,8 @@ void options::add_developer_panel() {
 }
 
 void options::reset_bundles() {
-    AssetBundleManager::Unload(true);
-    AssetBundleLoaderManager::dictAssetBundleRefs.clear();
+    asset_bundle_manager().Unload(true);
+    asset_bundle_loader_manager().dictAssetBundleRefs.clear();
     // Bundles are never kept on the device, so there is no cache that could be in use.
     log_warning("Successfully cleaned all caches.");
 }

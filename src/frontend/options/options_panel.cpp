@@ -78,7 +78,7 @@ void options::describe(Schema& schema) {
 void options::on_start() {
     container->set_active(true);
     apply_button->set_active(false);
-    const auto* const loaded = std::ranges::find(languages_ids, LoadLanguage::language);
+    const auto* const loaded = std::ranges::find(languages_ids, load_language().language);
     indicelanguage = loaded == languages_ids.end() ? 0 : static_cast<int>(loaded - languages_ids.begin());
     draw_language();
     games_service_button->set_active(false);
@@ -98,8 +98,8 @@ void options::update_ui() {
 }
 
 void options::draw_axis_caption() {
-    axis_text->set_text(cinderwake().ejes == 1 ? LoadLanguage::gettext("INVERTIR EJES")
-                                               : LoadLanguage::gettext("RESTAURAR EJES"));
+    axis_text->set_text(cinderwake().ejes == 1 ? load_language().gettext("INVERTIR EJES")
+                                               : load_language().gettext("RESTAURAR EJES"));
 }
 
 void options::invert_eje() {
@@ -136,7 +136,7 @@ void options::draw_language() {
 }
 
 void options::change_language() {
-    LoadLanguage::change_language_to(languages_ids.at(indicelanguage));
+    load_language().change_language_to(languages_ids.at(indicelanguage));
     load_scene("main");
 }
 
@@ -149,8 +149,8 @@ void options::show_credits() {
 
 void options::CheckGooglePlayLogin() {
     if (!games_service_text) return;
-    games_service_text->set_text(AchievementsManager::IsUserAuthed() ? LoadLanguage::gettext("LOG OUT")
-                                                                     : LoadLanguage::gettext("LOG IN"));
+    games_service_text->set_text(AchievementsManager::IsUserAuthed() ? load_language().gettext("LOG OUT")
+                                                                     : load_language().gettext("LOG IN"));
 }
 
 Routine options::LoginINOUT_GooglePlay() {

@@ -89,7 +89,7 @@ void write_first_install_defaults() {
     EncryptedPlayerPrefs::SetInt(preference_key::hearts, Initial::ACTUAL_HEARTS);
     EncryptedPlayerPrefs::SetInt(preference_key::install_date, ConvertTime::now_stamp());
     SaveLoadData::saveInt(save_key::last_reward_day, Initial::LASTDAY_REWARD);
-    LoadLanguage::init_automatic_language();
+    load_language().init_automatic_language();
     if (const int width = host().screen_size().width; width == 1024 || width == 2048)
         save_hud_layout(tablet_layout);
     SaveLoadData::saveInt("ForceAdsEveryone", 1);

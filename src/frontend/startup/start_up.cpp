@@ -27,7 +27,7 @@ constexpr std::chrono::milliseconds version_time_out{10'000};
 constexpr int unknown_version = -1;
 
 std::string loading_line() {
-    return LoadLanguage::gettext("LOADING") + "...";
+    return load_language().gettext("LOADING") + "...";
 }
 
 int minimum_version() {
@@ -40,8 +40,8 @@ int minimum_version() {
 }
 
 void scan_missions() {
-    SaveMissions::checkpath();
-    if (!cinderwake().MODE_LEVEL_LOADFROMRESOURCES) SaveMissions::copy_built_in_missions_once();
+    save_missions().checkpath();
+    if (!cinderwake().MODE_LEVEL_LOADFROMRESOURCES) save_missions().copy_built_in_missions_once();
     load_mission().check_available_regions();
     load_mission().load_regions_names();
     load_mission().busca_misiones_existentes(1);
@@ -57,7 +57,7 @@ void Intro::describe(Schema& schema) {
 }
 
 void Intro::on_start() {
-    LoadLanguage::check_language();
+    load_language().check_language();
     loading_text->set_text(loading_line());
     load_scene("intro");
 }
@@ -82,10 +82,10 @@ void IntroControl::describe(Schema& schema) {
 }
 
 void IntroControl::on_start() {
-    LoadLanguage::check_language();
+    load_language().check_language();
     loading_text->set_text(format("{}\n{}", loading_line(), host().device().model));
-    ServerData::checkLocalPath();
-    ServerData::getLocalData();
+    server_data().checkLocalPath();
+    server_data().getLocalData();
     yapuedespasardenivel = true;
     run(Starting());
 }
@@ -128,7 +128,7 @@ void IntroControl::on_update() {
 }
 
 void IntroControl::alertButtonClicked(const std::string& text) {
-    if (text == "RESTORE" && cinderwake().doBackup) Backup::Recovering_data();
+    if (text == "RESTORE" && cinderwake().doBackup) backup().Recovering_data();
     if (text == "RESTORE" || text == "NO") run(Starting());
 }
 

@@ -29,8 +29,8 @@ void SetLanguageText::describe(Schema& schema) {
 }
 
 void SetLanguageText::verify() const {
-    if (LoadLanguage::language_lines == 0) LoadLanguage::load_language("en");
-    if (!LoadLanguage::languageText.contains(textKey)) {
+    if (load_language().language_lines == 0) load_language().load_language("en");
+    if (!load_language().languageText.contains(textKey)) {
         throw std::runtime_error(format("the language tables have no key \"{}\"", textKey));
     }
 }
@@ -47,7 +47,7 @@ void SetLanguageText::on_enable() {
 
 void SetLanguageText::updatetext() {
     if (!tk2dtext) return;
-    tk2dtext->set_text(LoadLanguage::gettext(textKey));
+    tk2dtext->set_text(load_language().gettext(textKey));
     if (length_of(*tk2dtext) <= maxCharacters || mybound <= 0) return;
     Vec3 scale = tk2dtext->object().local_scale();
     scale.x = mybound / tk2dtext->rect().size().x;

@@ -14,12 +14,12 @@ void Notice::describe(Schema& schema) {
 }
 
 void Notice::show(const std::string& message) {
-    LoadLanguage::check_language();
+    load_language().check_language();
     const Ref<Object> notice = instantiate("Prefabs/notice");
     notice->keep_across_scenes();
     const std::size_t sentence_end = std::min(message.find('\n'), message.size());
     notice->component<Notice>()->message_text->set_text(
-        LoadLanguage::gettext(std::string_view(message).substr(0, sentence_end)) +
+        load_language().gettext(std::string_view(message).substr(0, sentence_end)) +
         message.substr(sentence_end));
 }
 

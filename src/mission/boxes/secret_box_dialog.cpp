@@ -15,7 +15,7 @@
 namespace ashfall {
 namespace {
 
-// `Metricas::played_secretbox_abierto`.
+// `metricas().played_secretbox_abierto`.
 constexpr int box_opened = 1;
 constexpr int box_closed = 2;
 
@@ -43,10 +43,10 @@ void boxhelp_ui::on_start() {
     btn_ok->set_active(false);
     valor_text->object().set_active(false);
     icon->object().set_active(false);
-    title_text->set_text(LoadLanguage::gettext("SECRET BOX FOUND!"));
-    mensaje_text->set_text(LoadLanguage::gettext("THIS BOX COULD CONTAINS POSITIVE OR NEGATIVE ITEMS"));
+    title_text->set_text(load_language().gettext("SECRET BOX FOUND!"));
+    mensaje_text->set_text(load_language().gettext("THIS BOX COULD CONTAINS POSITIVE OR NEGATIVE ITEMS"));
     tween_rotate_by(*secret_box, {0, 360, 0}, {.time = 10, .ease = Ease::linear, .repeat = Repeat::loop});
-    ++Metricas::played_secretbox_encontrados;
+    ++metricas().played_secretbox_encontrados;
 }
 
 void boxhelp_ui::hold_mission(bool held) {
@@ -61,15 +61,15 @@ void boxhelp_ui::open_box() {
     btn_open->set_active(false);
     btn_close->set_active(false);
     after(1, "open_box2", &boxhelp_ui::open_box2);
-    Metricas::played_secretbox_abierto = box_opened;
+    metricas().played_secretbox_abierto = box_opened;
 }
 
 void boxhelp_ui::open_box2() {
     pay_prize(box->tipo_premio, box->premio_valor);
     if (box->tipo_premio == Prize::money) cinderwake().secretbox_dinero_conseguido += box->premio_valor;
     SaveLoadData::saveIntIncremental(save_key::secret_boxes_opened);
-    Metricas::played_secretbox_contenido = box->premio_valor;
-    Metricas::played_secretbox_tipo = static_cast<int>(box->tipo_premio) - 1;  // Boxes count from 0.
+    metricas().played_secretbox_contenido = box->premio_valor;
+    metricas().played_secretbox_tipo = static_cast<int>(box->tipo_premio) - 1;  // Boxes count from 0.
     myautofire->update_powers_from_secretbox();
 
     icon->set_image(prize_icon(box->tipo_premio));
@@ -85,7 +85,7 @@ void boxhelp_ui::close_box() {
     if (cinderwake().status_game != GameStatus::over) cinderwake().status_game = box->oldstatus;
     hold_mission(false);
     if (box->reload_after) myautofire->action_recarga();
-    Metricas::played_secretbox_abierto = box_closed;
+    metricas().played_secretbox_abierto = box_closed;
     object().destroy();
 }
 

@@ -47,12 +47,12 @@ float seconds_to_target(const PersonControl2& zombie, const MissionPerson& line)
 }
 
 void begin_metrics() {
-    Metricas::checkpath();
-    Metricas::resetall();
-    Metricas::played_region = load_mission().mission_map;
-    Metricas::played_type_mission = load_mission().mission_type;
-    Metricas::played_tiempo_inicial = game_time();
-    Metricas::played_mission_number = load_mission().number_mission;
+    metricas().checkpath();
+    metricas().resetall();
+    metricas().played_region = load_mission().mission_map;
+    metricas().played_type_mission = load_mission().mission_type;
+    metricas().played_tiempo_inicial = game_time();
+    metricas().played_mission_number = load_mission().number_mission;
 }
 
 }  // namespace

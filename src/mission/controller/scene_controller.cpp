@@ -37,7 +37,7 @@ void destroy_if_present(std::string_view name) {
 void reload_mission() {
     const int type = load_mission().last_type_mission_selected;
     if (load_mission().mission_map == 0 || type == 0) {
-        SaveMissions::checkpath();
+        save_missions().checkpath();
         load_mission().carga_mision("", 1, MissionType::campaign, 1);
         return;
     }

@@ -36,9 +36,10 @@ void MODEBONUS::on_start() {
     const int days = cinderwake().dayslogged;
     TimeCrono += 5 * std::clamp(days, 0, 2);
     timecrono_text->set_number(TimeCrono);
-    diaslogueados_text->set_text(format("{}: {}", LoadLanguage::gettext("Dias consecutivos jugados"), days));
+    diaslogueados_text->set_text(
+        format("{}: {}", load_language().gettext("Dias consecutivos jugados"), days));
     categoriapremios_text->set_text(
-        format("{}: {}", LoadLanguage::gettext("Categoria de Premios"), std::min(days + 1, best_category)));
+        format("{}: {}", load_language().gettext("Categoria de Premios"), std::min(days + 1, best_category)));
     for (const Ref<Text>& text : total_texts) text->set_number(0);
 
     myautofire = find_component<AutoFireCS>();

@@ -177,9 +177,9 @@ void ZombieMultiplayerControl::show_endpanel() {
     tween_volume_to(*music, 0, {.time = 2, .ease = Ease::linear});
     play(zombie_dead);
     PreEndGame->set_active(true);
-    PreEndGame_text->set_text(ending == Ending::died       ? LoadLanguage::gettext("YOU DIED")
-                              : ending == Ending::time_out ? LoadLanguage::gettext("TIME OUT")
-                                                           : LoadLanguage::gettext("COMPLETED!"));
+    PreEndGame_text->set_text(ending == Ending::died       ? load_language().gettext("YOU DIED")
+                              : ending == Ending::time_out ? load_language().gettext("TIME OUT")
+                                                           : load_language().gettext("COMPLETED!"));
     after(sign_seconds, "show_endpanel_2", [this] {
         beZombieUI->set_active(false);
         instantiate("Prefabs/UIFinalGameBeZombie");

@@ -12,8 +12,8 @@ namespace {
 
 std::string title_of(ZombieMultiplayerControl::Ending ending) {
     using enum ZombieMultiplayerControl::Ending;
-    if (ending == died) return LoadLanguage::gettext("YOU DIED");
-    return ending == time_out ? LoadLanguage::gettext("TIME OUT") : LoadLanguage::gettext("COMPLETED");
+    if (ending == died) return load_language().gettext("YOU DIED");
+    return ending == time_out ? load_language().gettext("TIME OUT") : load_language().gettext("COMPLETED");
 }
 
 }  // namespace
@@ -47,13 +47,13 @@ void ui_resultado_beZombie::cobrar() {
     myzombieControl->pay();
     if (dinerototal <= 0) return;
     extra_premio_obj->set_active(true);
-    extra_premio_title_text->set_text(LoadLanguage::gettext("SEE VIDEO AND GET"));
+    extra_premio_title_text->set_text(load_language().gettext("SEE VIDEO AND GET"));
     extra_premio_text->set_text(format("+{}", dinerototal / 2));
 }
 
 void ui_resultado_beZombie::go_video_reward() {
-    extra_premio_title_text->set_text(LoadLanguage::gettext("LOADING VIDEO..."));
-    ScreenCapture::logger_add_line("QUIERES VER UN VIDEO POR DINERO EXTRA");
+    extra_premio_title_text->set_text(load_language().gettext("LOADING VIDEO..."));
+    screen_capture().logger_add_line("QUIERES VER UN VIDEO POR DINERO EXTRA");
 }
 
 void ui_resultado_beZombie::salir() {

@@ -25,7 +25,7 @@ void forget_running_game() {
     cinderwake().MODE_EXTREME = cinderwake().MODE_EXTREMEv2 = cinderwake().show_MODE_EXTREME = false;
     cinderwake().is_ui_window_opened = false;
     cinderwake().ejes = 1;
-    OffersManager::offersLoaded = false;
+    offers_manager().offersLoaded = false;
 }
 
 void skip_tutorial() {
@@ -88,14 +88,14 @@ void CheatEntries::reload_menu() {
 void CheatEntries::reset_values() {
     preferences().clear();
     SaveLoadData::resetall();
-    Metricas::estadisticas_resetall();
-    Backup::backup_deletefile();
+    metricas().estadisticas_resetall();
+    backup().backup_deletefile();
     forget_running_game();
     load_scene("intro0");
 }
 
 void CheatEntries::unlock_all() {
-    SaveMissions::checkpath();
+    save_missions().checkpath();
     load_mission().check_available_regions();
     load_mission().load_regions_names();
     load_mission().busca_misiones_existentes(1);
@@ -126,13 +126,13 @@ void CheatEntries::activarModeExtreme() {
 }
 
 void CheatEntries::RESET_OFFERS() {
-    OffersManager::ResetOffers();
+    offers_manager().ResetOffers();
     preferences().remove(preference_key::seconds_played);
     reload_menu();
 }
 
 void CheatEntries::RESET_WEAPONS_OFFERS() {
-    for (const AshfallOffer& offer : OffersManager::CURRENT_OFFERS) {
+    for (const AshfallOffer& offer : offers_manager().CURRENT_OFFERS) {
         SaveLoadData::saveInt(save_key::weapon_unlocked(offer.WeaponID), 0);
         for (const WeaponStat stat : weapon_stats)
             SaveLoadData::saveInt(save_key::weapon_level(offer.WeaponID, stat), 0);
@@ -214,7 +214,7 @@ void CheatEntries::show_ads() {
 }
 
 void CheatEntries::exportexcel() {
-    SaveMissions::export_estadisticas();
+    save_missions().export_estadisticas();
 }
 
 void CheatEntries::TEST_SAVE_ENCRYPTACION() {

@@ -88,7 +88,7 @@ void developerUI::push(std::string_view gift, std::string_view description) {
 }
 
 void developerUI::ver_logger() {
-    ScreenCapture::show_logger();
+    screen_capture().show_logger();
 }
 
 void developerUI::forceError() {

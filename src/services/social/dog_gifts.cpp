@@ -26,7 +26,7 @@ std::int64_t seconds_to_next_claim() {
 }
 
 std::string waiting_text(std::int64_t seconds, const std::string& purpose) {
-    return format("{} {} {}", LoadLanguage::gettext("wait"), hours_text(seconds), purpose);
+    return format("{} {} {}", load_language().gettext("wait"), hours_text(seconds), purpose);
 }
 
 struct DogMessage {
@@ -60,19 +60,19 @@ void CWFacebook::press_send_dog() {
 void CWFacebook::senddog_toSelectedfriend() {
     if (!can_send_dogs) return;
     myfbstate = FACEBOOK_STATE::SENDLIFE;
-    send_to_friend(id_selected, {LoadLanguage::gettext("Send a dog!"),
-                                 FBParameters::userName + LoadLanguage::gettext(" sent you a dog"),
-                                 FBParameters::gift_keyword, LoadLanguage::gettext("Play Ashfall")});
+    send_to_friend(id_selected, {load_language().gettext("Send a dog!"),
+                                 fb_parameters().userName + load_language().gettext(" sent you a dog"),
+                                 FBParameters::gift_keyword, load_language().gettext("Play Ashfall")});
 }
 
 void CWFacebook::sendDogFromRequests() {
     fb_player_info& row = *players_info_scripts.at(id_selected_pos);
     const std::string request_id = row.notification_id;
     preferences().set_int(social_key::last_gift_to(id_selected), ConvertTime::now_stamp());
-    if (const std::optional<int> pending = FBParameters::find_notification(request_id)) {
-        if (FBParameters::notification_type.at(*pending) == FBParameters::requestgift_keyword)
+    if (const std::optional<int> pending = fb_parameters().find_notification(request_id)) {
+        if (fb_parameters().notification_type.at(*pending) == FBParameters::requestgift_keyword)
             restart_send_cool_down();
-        FBParameters::remove_notification(*pending);
+        fb_parameters().remove_notification(*pending);
         row.mark(FriendSituation::none, "");
         ui_panel->set_active(false);
         delete_at_service(request_id);
@@ -98,8 +98,8 @@ void CWFacebook::counterdown() {
 void CWFacebook::update_counterdown_ui() {
     can_send_dogs = diference_inseconds <= 0;
     const std::string caption =
-        can_send_dogs ? LoadLanguage::gettext("send dog")
-                      : waiting_text(diference_inseconds, LoadLanguage::gettext("for send dog to friend"));
+        can_send_dogs ? load_language().gettext("send dog")
+                      : waiting_text(diference_inseconds, load_language().gettext("for send dog to friend"));
     countertext->set_text(caption);
     countertext2->set_text(caption);
     btn_send_dog1->color = btn_send_dog2->color = can_send_dogs ? ready_color : waiting_color;
@@ -115,9 +115,10 @@ void CWFacebook::requestdog() {
     if (!can_request_dogs) return;
     ui_panel->set_active(false);
     myfbstate = FACEBOOK_STATE::REQUESTLIFE;
-    send_to_friend(id_selected, {LoadLanguage::gettext("Dog for Ashfall"),
-                                 FBParameters::userName + " " + LoadLanguage::gettext("wants a Dog"),
-                                 FBParameters::requestgift_keyword, LoadLanguage::gettext("Send Me a Dog!")});
+    send_to_friend(id_selected,
+                   {load_language().gettext("Dog for Ashfall"),
+                    fb_parameters().userName + " " + load_language().gettext("wants a Dog"),
+                    FBParameters::requestgift_keyword, load_language().gettext("Send Me a Dog!")});
 }
 
 void CWFacebook::reset_request_dogs() {
@@ -142,10 +143,10 @@ void CWFacebook::counterdown_request() {
 
 void CWFacebook::update_counterdown_ui_request() {
     can_request_dogs = diference_inseconds_request <= 0;
-    countertext_request->set_text(
-        can_request_dogs
-            ? LoadLanguage::gettext("REQUEST DOG")
-            : waiting_text(diference_inseconds_request, LoadLanguage::gettext("for request dog to friend")));
+    countertext_request->set_text(can_request_dogs
+                                      ? load_language().gettext("REQUEST DOG")
+                                      : waiting_text(diference_inseconds_request,
+                                                     load_language().gettext("for request dog to friend")));
     btn_request_dog1->color = can_request_dogs ? ready_color : waiting_color;
 }
 
@@ -159,12 +160,12 @@ void CWFacebook::counterdown_getdogs() {
     ui_btn_getdog->set_active(can_get_dogs);
     if (!can_get_dogs) {
         ui_received_title->set_text(
-            waiting_text(seconds_to_next_claim(), LoadLanguage::gettext("to receive a dog")));
+            waiting_text(seconds_to_next_claim(), load_language().gettext("to receive a dog")));
         after(1, "counterdown_getdogs", &CWFacebook::counterdown_getdogs);
     } else if (!dog_received_friendsnames.empty()) {
         ui_received_title->set_text(format("{} {}!{}", dog_received_friendsnames.front(),
-                                           LoadLanguage::gettext("send you a dog"),
-                                           LoadLanguage::gettext("Get Now!")));
+                                           load_language().gettext("send you a dog"),
+                                           load_language().gettext("Get Now!")));
     }
 }
 
@@ -172,9 +173,10 @@ void CWFacebook::getDogsFromRequests() {
     if (!can_get_dogs) return;
     int taken = 0;
     for (const std::string& id : dog_received_requestids) {
-        const std::optional<int> pending = FBParameters::find_notification(id);
-        if (!pending || FBParameters::notification_type.at(*pending) != FBParameters::gift_keyword) continue;
-        FBParameters::remove_notification(*pending);
+        const std::optional<int> pending = fb_parameters().find_notification(id);
+        if (!pending || fb_parameters().notification_type.at(*pending) != FBParameters::gift_keyword)
+            continue;
+        fb_parameters().remove_notification(*pending);
         delete_at_service(id);
         taken = 1;
         break;
@@ -182,7 +184,7 @@ void CWFacebook::getDogsFromRequests() {
     pay_prize(Prize::dogs, std::min(taken, cinderwake().max_dogs_received_facebook_each_time));
     preferences().set_int(social_key::last_claim, ConvertTime::now_stamp());
     check_can_get_dog();
-    if (const Ref<fb_player_info> own_row = row_of(FBParameters::userId))
+    if (const Ref<fb_player_info> own_row = row_of(fb_parameters().userId))
         own_row->mark(FriendSituation::none, "");
     ui_panel->set_active(false);
 }

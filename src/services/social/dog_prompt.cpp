@@ -24,7 +24,7 @@ void CWFacebookInGame::describe(Schema& schema) {
 }
 
 void CWFacebookInGame::on_start() {
-    mensaje->set_text(LoadLanguage::gettext("REQUEST FREE DOGS TO YOUR FACEBOOK FRIENDS IN THE MAIN MENU"));
+    mensaje->set_text(load_language().gettext("REQUEST FREE DOGS TO YOUR FACEBOOK FRIENDS IN THE MAIN MENU"));
     btn_login->set_active(false);
     btn_no->set_active(false);
     bnt_close->set_active(true);

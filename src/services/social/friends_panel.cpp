@@ -99,7 +99,7 @@ void CWFacebook::NoConnection() {
     ui_login_dogs_value->set_text(format("+{}", cinderwake().dogs_for_login_facebook));
     if (!sample_friends) return;
 
-    FBParameters::sample_friends();
+    fb_parameters().sample_friends();
     ui_container_login->set_active(false);
     create_ui_list_players();
     ui_container_players->set_active(true);

@@ -31,7 +31,7 @@ void CWFacebook::create_ui_list_players() {
     player_template->set_active(false);
 
     const ListLayout layout = layout_of(ScoreListType);
-    for (std::size_t i = 0; i < FBParameters::userListIDs.size(); ++i) {
+    for (std::size_t i = 0; i < fb_parameters().userListIDs.size(); ++i) {
         const Ref<Object> copy = duplicate(*player_template, content_list);
         copy->set_local_position(player_template->local_position() + layout.step * static_cast<float>(i));
         copy->set_name(format("player{}", i));
@@ -39,9 +39,9 @@ void CWFacebook::create_ui_list_players() {
         const Ref<fb_player_info> row = players_info_scripts.emplace_back(copy->component<fb_player_info>());
         row->myfacebook = this;
         row->ui_pos_string = std::to_string(i + 1);
-        row->ui_name_string = FBParameters::userListNames.at(i);
-        row->ui_id_string = FBParameters::userListIDs.at(i);
-        row->ui_score_string = format("{}", FBParameters::userListScores.at(i));
+        row->ui_name_string = fb_parameters().userListNames.at(i);
+        row->ui_id_string = fb_parameters().userListIDs.at(i);
+        row->ui_score_string = format("{}", fb_parameters().userListScores.at(i));
         row->update_info();
     }
     const auto rows = static_cast<float>(players_info_scripts.size());
@@ -58,19 +58,19 @@ Ref<fb_player_info> CWFacebook::row_of(std::string_view id) const {
 
 void CWFacebook::GetAppRequest() {
     if (!sample_notifications) return social_service().pending_requests_asked.emit();
-    FBParameters::sample_notifications();
+    fb_parameters().sample_notifications();
     update_notifications_ui();
 }
 
 void CWFacebook::update_notifications_ui() {
     dog_received_requestids.clear();
     dog_received_friendsnames.clear();
-    const Ref<fb_player_info> own_row = row_of(FBParameters::userId);
-    for (std::size_t i = 0; i < FBParameters::notification_id.size(); ++i) {
-        const Ref<fb_player_info> sender = row_of(FBParameters::notification_fromid.at(i));
-        if (!sender || FBParameters::notification_friendid.at(i) != FBParameters::userId) continue;
-        const std::string& id = FBParameters::notification_id[i];
-        const std::string& type = FBParameters::notification_type.at(i);
+    const Ref<fb_player_info> own_row = row_of(fb_parameters().userId);
+    for (std::size_t i = 0; i < fb_parameters().notification_id.size(); ++i) {
+        const Ref<fb_player_info> sender = row_of(fb_parameters().notification_fromid.at(i));
+        if (!sender || fb_parameters().notification_friendid.at(i) != fb_parameters().userId) continue;
+        const std::string& id = fb_parameters().notification_id[i];
+        const std::string& type = fb_parameters().notification_type.at(i);
         if (type == FBParameters::requestgift_keyword) sender->mark(FriendSituation::wants_dog, id);
         if (type == FBParameters::gift_keyword && own_row) {
             own_row->mark(FriendSituation::dogs_received, id);
@@ -91,7 +91,7 @@ void CWFacebook::selected_player(const std::string& idselected) {
         if (row != selected) row->isselected = false;
         row->update_info();
     }
-    if (idselected == FBParameters::userId && selected->situation != FriendSituation::dogs_received)
+    if (idselected == fb_parameters().userId && selected->situation != FriendSituation::dogs_received)
         return ui_panel->set_active(false);
     show_friend(*selected);
 }
@@ -108,7 +108,7 @@ void CWFacebook::show_friend(const fb_player_info& row) {
             if (!dog_received_requestids.empty()) counterdown_getdogs();
             break;
         case FriendSituation::wants_dog:
-            ui_requested_title->set_text(row.ui_name_string + " " + LoadLanguage::gettext("wants a dog"));
+            ui_requested_title->set_text(row.ui_name_string + " " + load_language().gettext("wants a dog"));
             break;
         case FriendSituation::none: counterdown(); break;
     }

@@ -24,9 +24,9 @@ void fb_player_info::describe(Schema& schema) {
 }
 
 void fb_player_info::update_info() {
-    const bool is_own = ui_id_string == FBParameters::userId;
+    const bool is_own = ui_id_string == fb_parameters().userId;
     ui_pos->set_text(ui_pos_string);
-    ui_name->set_text(is_own ? ui_name_string + " < " + LoadLanguage::gettext("YOU") : ui_name_string);
+    ui_name->set_text(is_own ? ui_name_string + " < " + load_language().gettext("YOU") : ui_name_string);
     ui_score->set_text(ui_score_string);
     const int resting_gradient = is_own ? own_gradient : friend_gradient;
     ui_name->gradient = ui_score->gradient = isselected ? selected_gradient : resting_gradient;

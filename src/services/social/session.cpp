@@ -26,7 +26,7 @@ bool CWFacebook::HasEverLoggedInFB() {
 }
 
 bool CWFacebook::HasRewards() {
-    return SaveLoadData::loadInt(social_key::friends_rewarded, 1) < FBParameters::leaderboardTotal;
+    return SaveLoadData::loadInt(social_key::friends_rewarded, 1) < fb_parameters().leaderboardTotal;
 }
 
 int CWFacebook::getScoreFromEntry(const Json& entry) {
@@ -75,7 +75,7 @@ void CWFacebook::facebook_logout() {
 void CWFacebook::Facebook_initiallogging() {
     preferences().set_int(social_key::logged_in, 0);
     preferences().set_int(social_key::may_publish, 0);
-    FBParameters::reset_values();
+    fb_parameters().reset_values();
     onepersession = false;
 }
 
@@ -100,7 +100,7 @@ void CWFacebook::aceptar_reward_newfriends() {
 void CWFacebook::invitefriends() {
     if (preferences().get_int(social_key::logged_in) != 1) return;
     myfbstate = FACEBOOK_STATE::INVITEFRIENDS;
-    const std::string invitation = LoadLanguage::gettext("Play Ashfall!");
+    const std::string invitation = load_language().gettext("Play Ashfall!");
     social_service().request_sent.emit({{{"title", invitation},
                                          {"data", "install"},
                                          {"filters", R"(["all","app_users","app_non_users"])"},
@@ -110,8 +110,8 @@ void CWFacebook::invitefriends() {
 void CWFacebook::invitetoafriend(const std::string& idfriend) {
     if (preferences().get_int(social_key::logged_in) != 1) return;
     myfbstate = FACEBOOK_STATE::INVITEFRIENDS;
-    const std::string invitation = LoadLanguage::gettext("Play Ashfall!");
-    social_service().request_sent.emit({{{"app_id", FBParameters::fbAppID()},
+    const std::string invitation = load_language().gettext("Play Ashfall!");
+    social_service().request_sent.emit({{{"app_id", fb_parameters().fbAppID()},
                                          {"title", invitation},
                                          {"filters", "app_non_users"},
                                          {"data", "install"},

@@ -9,9 +9,9 @@
 namespace ashfall {
 namespace {
 
-auto notification_lists() {
-    return std::array{&FBParameters::notification_id, &FBParameters::notification_fromid,
-                      &FBParameters::notification_type, &FBParameters::notification_friendid};
+auto notification_lists(FBParameters& record) {
+    return std::array{&record.notification_id, &record.notification_fromid, &record.notification_type,
+                      &record.notification_friendid};
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void FBParameters::reset_values() {
     userName = "Player";
     if (notifications_counter <= 0) return;
     notifications_counter = 0;
-    for (auto* list : notification_lists()) list->clear();
+    for (auto* list : notification_lists(*this)) list->clear();
 }
 
 void FBParameters::sample_friends() {
@@ -67,7 +67,7 @@ std::optional<int> FBParameters::find_notification(std::string_view id) {
 }
 
 void FBParameters::remove_notification(int index) {
-    for (auto* list : notification_lists()) list->erase(list->begin() + index);
+    for (auto* list : notification_lists(*this)) list->erase(list->begin() + index);
     --notifications_counter;
 }
 

@@ -73,7 +73,7 @@ void AutoFireCS::creamenufinal() {
 
 void AutoFireCS::humano_atacado() {
     if (endgame || cinderwake().MODE_CUTSCENE) return;
-    mensaje(LoadLanguage::gettext("HUMAN ATTACKED!!"));
+    mensaje(load_language().gettext("HUMAN ATTACKED!!"));
     cinderwake().humanos_alcanzados =
         std::min(cinderwake().humanos_alcanzados + 1, load_mission().human_died_permitted);
     humans_uipanel_counter->set_number(humans_left());

@@ -55,8 +55,8 @@ bool roll_critical() {
 
 Routine AutoFireCS::strike_person(Shot& shot) {
     if (!shot.zombie->isdead) {
-        ++(holds_primary() ? Metricas::played_disparos_alcanzados_primaria
-                           : Metricas::played_disparos_alcanzados_secundaria);
+        ++(holds_primary() ? metricas().played_disparos_alcanzados_primaria
+                           : metricas().played_disparos_alcanzados_secundaria);
         const bool kills = judge_hit(shot);
         if (kills) count_kill(shot);
 
@@ -95,8 +95,8 @@ bool AutoFireCS::judge_hit(Shot& shot) const {
 }
 
 void AutoFireCS::count_kill(const Shot& shot) {
-    ++(holds_primary() ? Metricas::played_zombies_matados_primaria
-                       : Metricas::played_zombies_matados_secundaria);
+    ++(holds_primary() ? metricas().played_zombies_matados_primaria
+                       : metricas().played_zombies_matados_secundaria);
     ++cinderwake().zombies_died;
     if (shot.zombie->isobjetive == 1 && zombies_left() > 0) ++cinderwake().zombies_objetivo;
     // Counts two a kill: the story notes' targets allow for it.
@@ -107,7 +107,7 @@ void AutoFireCS::count_kill(const Shot& shot) {
     if (shot.zone != BodyZone::head) return;
 
     ++cinderwake().headshots;
-    ++(holds_primary() ? Metricas::played_headshots_primaria : Metricas::played_headshots_secundaria);
+    ++(holds_primary() ? metricas().played_headshots_primaria : metricas().played_headshots_secundaria);
     SaveLoadData::saveIntIncremental(save_key::headshots);
 }
 

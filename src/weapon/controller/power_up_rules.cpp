@@ -14,18 +14,18 @@ const PowerUpRules& PowerUpRules::of(PowerUp power_up) {
     static const std::array<PowerUpRules, 4> table{{
         {PowerUp::slow_motion, &Player::spanky_btn, &Player::spankys, &Player::allow_spankys,
          &Player::bool_spankys, cinderwake().tiempo_para_consumibles, save_key::slow_motion, "spankys_usados",
-         cinderwake().spankys_usados, Metricas::played_spankys_consumidos, "counterdown_spanky",
+         cinderwake().spankys_usados, metricas().played_spankys_consumidos, "counterdown_spanky",
          "CONSUMES UN SPANKY"},
         {PowerUp::hollow_bullets, &Player::bullets_btn, &Player::balas_especiales, &Player::allow_hollows,
          &Player::bool_balasespeciales, cinderwake().tiempo_para_consumibles, save_key::hollow_bullets,
          "hollow_bullets_usados", cinderwake().hollowbullets_usados,
-         Metricas::played_bulletshollows_consumidos, "counterdown_bullet", "CONSUMES UN HOLLOW BULLET"},
+         metricas().played_bulletshollows_consumidos, "counterdown_bullet", "CONSUMES UN HOLLOW BULLET"},
         {PowerUp::dog, &Player::dog_btn, &Player::dogs, &Player::allow_dogs, &Player::bool_dogs,
          cinderwake().action_dog_time_buttonactive, save_key::dogs, "dogs_usados", cinderwake().dogs_usados,
-         Metricas::played_dogs_consumidos, "counterdown_dog_helper", "CONSUMES UN DOG"},
+         metricas().played_dogs_consumidos, "counterdown_dog_helper", "CONSUMES UN DOG"},
         {PowerUp::radar, &Player::radar_btn, &Player::radarcells, &Player::allow_radar, &Player::bool_radar,
          cinderwake().tiempo_para_radar, save_key::radar_cells, "radarcells_usados",
-         cinderwake().radarcells_usados, Metricas::played_radar_consumidos, "counterdown_radar",
+         cinderwake().radarcells_usados, metricas().played_radar_consumidos, "counterdown_radar",
          "CONSUMES UN RADAR CELL"},
     }};
     for (const PowerUpRules& rules : table) {
@@ -36,21 +36,21 @@ const PowerUpRules& PowerUpRules::of(PowerUp power_up) {
 
 std::string question_about(PowerUp power_up) {
     switch (power_up) {
-        case PowerUp::slow_motion: return LoadLanguage::gettext("ARE YOU SURE YOU WANT TO USE SPANKY BAR?");
+        case PowerUp::slow_motion: return load_language().gettext("ARE YOU SURE YOU WANT TO USE SPANKY BAR?");
         case PowerUp::hollow_bullets:
-            return LoadLanguage::gettext("ARE YOU SURE YOU WANT TO USE HOLLOW BULLETS?");
-        case PowerUp::dog: return LoadLanguage::gettext("ARE YOU SURE YOU WANT TO USE A HELPER DOG?");
-        default: return LoadLanguage::gettext("ARE YOU SURE YOU WANT TO USE A RADAR CELL?");
+            return load_language().gettext("ARE YOU SURE YOU WANT TO USE HOLLOW BULLETS?");
+        case PowerUp::dog: return load_language().gettext("ARE YOU SURE YOU WANT TO USE A HELPER DOG?");
+        default: return load_language().gettext("ARE YOU SURE YOU WANT TO USE A RADAR CELL?");
     }
 }
 
 std::string shortage_of(PowerUp power_up) {
     switch (power_up) {
-        case PowerUp::slow_motion: return LoadLanguage::gettext("YOU DONT HAVE ANY SPANKY BAR AVAILABLE");
+        case PowerUp::slow_motion: return load_language().gettext("YOU DONT HAVE ANY SPANKY BAR AVAILABLE");
         case PowerUp::hollow_bullets:
-            return LoadLanguage::gettext("YOU DONT HAVE ANY HOLLOW BULLETS AVAILABLE");
-        case PowerUp::missiles: return LoadLanguage::gettext("YOU DONT HAVE ANY MISSILES AVAILABLE");
-        default: return LoadLanguage::gettext("YOU DONT HAVE ANY RADAR CELLS AVAILABLE");
+            return load_language().gettext("YOU DONT HAVE ANY HOLLOW BULLETS AVAILABLE");
+        case PowerUp::missiles: return load_language().gettext("YOU DONT HAVE ANY MISSILES AVAILABLE");
+        default: return load_language().gettext("YOU DONT HAVE ANY RADAR CELLS AVAILABLE");
     }
 }
 

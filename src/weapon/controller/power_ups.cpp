@@ -124,7 +124,7 @@ bool AutoFireCS::spend(PowerUp power_up) {
     SaveLoadData::saveIntIncremental(rules.uses_key);
     ++rules.uses_in_mission;
     ++rules.uses_in_metrics;
-    ScreenCapture::logger_add_line(rules.log_line);
+    screen_capture().logger_add_line(rules.log_line);
 
     this->*rules.running = true;
     update_extrapowers();

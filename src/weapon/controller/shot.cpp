@@ -84,8 +84,8 @@ Routine AutoFireCS::dispara() {
 void AutoFireCS::kick(Shot& shot) {
     isfiring = true;
     ++cinderwake().disparos;
-    ++(holds_primary() ? Metricas::played_balas_primarias_gastadas
-                       : Metricas::played_balas_secundarias_gastadas);
+    ++(holds_primary() ? metricas().played_balas_primarias_gastadas
+                       : metricas().played_balas_secundarias_gastadas);
     if (!bullets_limited) btn_recargarmanual->set_active(true);
 
     const SoundClip& own_sound = model_in_hand()->component<HeldWeapon>()->shot_sound;

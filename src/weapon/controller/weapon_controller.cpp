@@ -23,18 +23,19 @@ namespace {
 constexpr float cutscene_music_delay = 14;
 
 void record_equipment() {
-    Metricas::played_arma_primaria_usada = weapons_manager().id_arma_primaria;
-    Metricas::played_arma_secundaria_usada = weapons_manager().id_arma_secundaria;
-    Metricas::played_potencia_arma_primaria = weapons_manager().selected_actual_power;
-    Metricas::played_estabilidad_arma_primaria =
+    metricas().played_arma_primaria_usada = weapons_manager().id_arma_primaria;
+    metricas().played_arma_secundaria_usada = weapons_manager().id_arma_secundaria;
+    metricas().played_potencia_arma_primaria = weapons_manager().selected_actual_power;
+    metricas().played_estabilidad_arma_primaria =
         static_cast<float>(stability_score(weapons_manager().selected_actual_stability));
-    Metricas::played_zoom_arma_primaria = zoom_score(weapons_manager().selected_actual_zoom);
-    Metricas::played_capacidad_arma_primaria = static_cast<float>(weapons_manager().selected_actual_capacity);
-    Metricas::played_potencia_recomendada = load_mission().mission_recomended_power;
-    Metricas::played_estabilidad_recomendada = load_mission().mission_recomended_stability;
-    Metricas::played_zoom_recomendada = load_mission().mission_recomended_zoom;
-    Metricas::played_capacidad_recomendada = static_cast<float>(load_mission().mission_recomended_capacity);
-    Metricas::sendInitialMissionToFlurry();
+    metricas().played_zoom_arma_primaria = zoom_score(weapons_manager().selected_actual_zoom);
+    metricas().played_capacidad_arma_primaria =
+        static_cast<float>(weapons_manager().selected_actual_capacity);
+    metricas().played_potencia_recomendada = load_mission().mission_recomended_power;
+    metricas().played_estabilidad_recomendada = load_mission().mission_recomended_stability;
+    metricas().played_zoom_recomendada = load_mission().mission_recomended_zoom;
+    metricas().played_capacidad_recomendada = static_cast<float>(load_mission().mission_recomended_capacity);
+    metricas().sendInitialMissionToFlurry();
 }
 
 }  // namespace

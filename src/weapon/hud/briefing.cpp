@@ -26,17 +26,17 @@ struct Orders {
 std::string kill_order() {
     const int zombies = load_mission().mission_zombies_objetive;
     if (zombies == 1)
-        return format("{} {}", LoadLanguage::gettext("KILL"), LoadLanguage::gettext("ONE ZOMBIE"));
-    return format("{} {}", LoadLanguage::gettext("KILL"), LoadLanguage::counted("ZOMBIESS", zombies));
+        return format("{} {}", load_language().gettext("KILL"), load_language().gettext("ONE ZOMBIE"));
+    return format("{} {}", load_language().gettext("KILL"), load_language().counted("ZOMBIESS", zombies));
 }
 
 std::string special_title() {
     switch (load_mission().tipo3_mision_secundaria(load_mission().mission_map, MissionType::special,
                                                    load_mission().number_mission)) {
-        case SpecialMissionKind::helicopter: return LoadLanguage::gettext("HELICOPTER");
-        case SpecialMissionKind::horde: return LoadLanguage::gettext("PARTY ZOMBIE");
-        case SpecialMissionKind::single_target: return LoadLanguage::gettext("SPEEDY ZOMBIE");
-        default: return LoadLanguage::gettext("WHERE ARE THE ZOMBIES");
+        case SpecialMissionKind::helicopter: return load_language().gettext("HELICOPTER");
+        case SpecialMissionKind::horde: return load_language().gettext("PARTY ZOMBIE");
+        case SpecialMissionKind::single_target: return load_language().gettext("SPEEDY ZOMBIE");
+        default: return load_language().gettext("WHERE ARE THE ZOMBIES");
     }
 }
 
@@ -50,17 +50,17 @@ Orders orders() {
     const int superzombie = load_mission().mission_id_superzombie;
     switch (load_mission().mission_type) {
         case MissionType::campaign:
-            return {format("{} {}", LoadLanguage::gettext("DAY"), load_mission().number_mission),
-                    load_mission().human_died_permitted > 1 ? LoadLanguage::gettext("misiontext2")
+            return {format("{} {}", load_language().gettext("DAY"), load_mission().number_mission),
+                    load_mission().human_died_permitted > 1 ? load_language().gettext("misiontext2")
                                                             : kill_order()};
         case MissionType::superzombie:
-            return {format("{}: {}", LoadLanguage::gettext("SUPERZOMBIE'S DAY"),
+            return {format("{}: {}", load_language().gettext("SUPERZOMBIE'S DAY"),
                            ZombiesNames::NombreDelZombie(superzombie)),
-                    superzombie != 0 ? LoadLanguage::gettext("misiontext1") : ""};
+                    superzombie != 0 ? load_language().gettext("misiontext1") : ""};
         case MissionType::special: return {special_title(), kill_order()};
         case MissionType::daily:
             weapons_manager().load_if_needed();
-            return {LoadLanguage::gettext("DAILY MISSION"),
+            return {load_language().gettext("DAILY MISSION"),
                     weapons_manager().shown_name(load_mission().temporal_arma_cedida_id)};
         default: return {};
     }
@@ -116,10 +116,10 @@ void UIGameInitialControl::show_weather() {
 }
 
 void UIGameInitialControl::show_reward() {
-    const auto& level = ServerMaps::local_map_selected;
+    const auto& level = server_maps().local_map_selected;
     const bool is_players_level = cinderwake().MODE_TEST_LOCALMISSION && level;
     title_region->set_text(is_players_level ? in_capitals(level->description)
-                                            : LoadLanguage::gettext(load_mission().actual_map_title));
+                                            : load_language().gettext(load_mission().actual_map_title));
     reward_mission_text->set_number(is_players_level ? level->difficult : load_mission().mission_reward);
     reward_obj->set_active(!is_players_level || !(level->istestedOK || level->iscreatedbyuser));
 }

@@ -16,10 +16,10 @@ namespace ashfall {
 namespace {
 
 void record_abandoned_mission() {
-    Metricas::played_mission_completada = MissionOutcome::abandoned;
-    Metricas::played_tiempo_final = game_time();
-    Metricas::played_tiempousado = Metricas::played_tiempo_final - Metricas::played_tiempo_inicial;
-    Metricas::add_datos_to_file();
+    metricas().played_mission_completada = MissionOutcome::abandoned;
+    metricas().played_tiempo_final = game_time();
+    metricas().played_tiempousado = metricas().played_tiempo_final - metricas().played_tiempo_inicial;
+    metricas().add_datos_to_file();
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void ControlPause::on_start() {
     hold_mission(true);
 
     const int left = myautofire->zombies_left();
-    zombieslefttext->set_text(LoadLanguage::counted("zombies left", left));
+    zombieslefttext->set_text(load_language().counted("zombies left", left));
     mission_description->set_text(
         goal_text(load_mission().mission_zombies_objetive, load_mission().human_died_permitted));
 

@@ -103,13 +103,14 @@ void ui_resultado::BonusMultiplier() {
     ad_reward_txt->set_text(format("+{}", bonus));
     total_text->set_number(totalmoney + bonus + cinderwake().secretbox_dinero_conseguido);
     ui_dinerolocal_txt->set_number(totalmoney + bonus);
-    Metricas::played_monedas_ganadas = totalmoney + bonus;
-    Metricas::add_datos_to_file();
+    metricas().played_monedas_ganadas = totalmoney + bonus;
+    metricas().add_datos_to_file();
 }
 
 void ui_resultado::go_video_reward() {
     if (cinderwake().is_ui_window_opened) return;
-    if (extra_premio_title_text) extra_premio_title_text->set_text(LoadLanguage::gettext("LOADING VIDEO..."));
+    if (extra_premio_title_text)
+        extra_premio_title_text->set_text(load_language().gettext("LOADING VIDEO..."));
     pressRequestVideo = true;
     desactivar_boton_siguiente();
     after(house_video_delay, "show_video", &ui_resultado::show_video);
@@ -118,7 +119,7 @@ void ui_resultado::go_video_reward() {
 void ui_resultado::show_video() {
     if (!pressRequestVideo) return;
     instantiate("Prefabs/ui_videoAds");
-    ScreenCapture::logger_add_line("QUIERES VER UN VIDEO POR DINERO EXTRA");
+    screen_capture().logger_add_line("QUIERES VER UN VIDEO POR DINERO EXTRA");
 }
 
 }  // namespace ashfall

@@ -33,9 +33,9 @@ int outcome() {
 
 std::string outcome_title() {
     switch (outcome()) {
-        case MissionOutcome::completed: return LoadLanguage::gettext("MISION COMPLETADA");
-        case MissionOutcome::shot_a_human: return LoadLanguage::gettext("HAS DISPARADO A UN HUMANO");
-        default: return LoadLanguage::gettext("MISION FALLIDA");
+        case MissionOutcome::completed: return load_language().gettext("MISION COMPLETADA");
+        case MissionOutcome::shot_a_human: return load_language().gettext("HAS DISPARADO A UN HUMANO");
+        default: return load_language().gettext("MISION FALLIDA");
     }
 }
 
@@ -85,7 +85,7 @@ void ui_resultado::Start02() {
 }
 
 void ui_resultado::lay_out_player_level() {
-    const ServerMaps::mapainfo level = ServerMaps::local_map_selected.value_or(ServerMaps::mapainfo{});
+    const ServerMaps::mapainfo level = server_maps().local_map_selected.value_or(ServerMaps::mapainfo{});
     const bool won = cinderwake().iscompleted;
     cinderwake().money_objetivo = 0;
     ui_levelname_txt->set_text(load_mission().mission_description);
@@ -128,7 +128,7 @@ void ui_resultado::show_outcome() {
     load_mission().last_mission_completado_played = outcome();
 
     cinderwake().money_objetivo = won ? load_mission().mission_reward : 0;
-    description_mission_text->set_text(LoadLanguage::gettext(load_mission().mission_description));
+    description_mission_text->set_text(load_language().gettext(load_mission().mission_description));
     objetivo_text->set_number(cinderwake().money_objetivo);
     for (const Ref<Text>& line : {zombiesdied_text, headshots_text, safehumans_text, total_text})
         line->set_text("");
@@ -147,8 +147,8 @@ void ui_resultado::add_up_pay() {
         totalmoney = static_cast<int>(static_cast<float>(totalmoney) * perfect_factor);
         ui_resultado_perfect->set_active(true);
         ui_resultado_perfect_zombies->set_text(
-            format("{} {}!", LoadLanguage::counted("zombies", load_mission().mission_zombies_objetive),
-                   LoadLanguage::counted("shots", cinderwake().disparos)));
+            format("{} {}!", load_language().counted("zombies", load_mission().mission_zombies_objetive),
+                   load_language().counted("shots", cinderwake().disparos)));
         ui_resultado_perfect_total->set_number(totalmoney);
     }
     // Shown only: the box paid when it was opened.
@@ -159,10 +159,10 @@ void ui_resultado::add_up_pay() {
 }
 
 void ui_resultado::offer_lent_weapon() {
-    offertoshow = OffersManager::load_and_pick();
+    offertoshow = offers_manager().load_and_pick();
     if (!cinderwake().es_arma_cedida) return;
     id_weapon = load_mission().temporal_arma_cedida_id;
-    const AshfallOffer* offer = OffersManager::GetOfferToShow();
+    const AshfallOffer* offer = offers_manager().GetOfferToShow();
     if (offer && offer->WeaponID == id_weapon) {
         instantiate("Prefabs/ui_ontimeoffer");
     } else {
@@ -171,23 +171,23 @@ void ui_resultado::offer_lent_weapon() {
 }
 
 void ui_resultado::report_mission() {
-    Metricas::played_tiempo_final = game_time();
-    Metricas::played_tiempousado = Metricas::played_tiempo_final - Metricas::played_tiempo_inicial;
-    Metricas::played_mission_completada = outcome();
-    Metricas::played_monedas_ganadas = totalmoney;
+    metricas().played_tiempo_final = game_time();
+    metricas().played_tiempousado = metricas().played_tiempo_final - metricas().played_tiempo_inicial;
+    metricas().played_mission_completada = outcome();
+    metricas().played_monedas_ganadas = totalmoney;
     if (heartscontrol) heartscontrol->check_energy_flurry();
-    Metricas::sendMissionToFlurry();
-    Metricas::add_datos_to_file();
+    metricas().sendMissionToFlurry();
+    metricas().add_datos_to_file();
     if (cinderwake().iscompleted) {
         if (load_mission().unblock_next_type == UnlockCode::extreme_mode)
-            Metricas::flurry_logScene("ModoExtreme");
+            metricas().flurry_logScene("ModoExtreme");
         if (load_mission().unblock_next_map != 0)
-            Metricas::flurry_logRegionCompletada(std::to_string(load_mission().mission_map));
+            metricas().flurry_logRegionCompletada(std::to_string(load_mission().mission_map));
     }
-    ScreenCapture::logger_add_line(
+    screen_capture().logger_add_line(
         format("{}{}", outcome_for_log(),
-               Metricas::formatMission(Metricas::played_region, Metricas::played_type_mission,
-                                       Metricas::played_mission_number)));
+               metricas().formatMission(metricas().played_region, metricas().played_type_mission,
+                                        metricas().played_mission_number)));
 }
 
 }  // namespace ashfall

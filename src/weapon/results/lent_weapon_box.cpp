@@ -22,7 +22,8 @@ void ui_box_arma::on_create() {
     id_arma_cedida = load_mission().temporal_arma_cedida_id;
     show_on_stand(id_arma_cedida, arma_ref_pos);
     arma_name->set_text(weapons_manager().shown_name(id_arma_cedida));
-    weapon_description->set_text(LoadLanguage::gettext(weapons_manager().weapon_description[id_arma_cedida]));
+    weapon_description->set_text(
+        load_language().gettext(weapons_manager().weapon_description[id_arma_cedida]));
 }
 
 void ui_box_arma::go_to_weapon_shop() {
