@@ -1,3 +1,5 @@
+#include "platform/base/process_state.h"
+
 #include <fstream>
 #include <regex>
 
@@ -5,10 +7,13 @@
 #include "core/save/save_store.h"
 #include "core/state/game_state.h"
 #include "core/text/language.h"
+#include "core/utility/singleton.h"
 #include "core/weapons/weapon_table.h"
 #include "frontend/gallery/zombie_names.h"
 #include "platform/base/text.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/modal_box.h"
+#include "services/consent_manager.h"
 #include "support/engine_test.h"
 
 namespace ashfall {
@@ -68,6 +73,54 @@ TEST(ProcessState, ATestFindsNothingOfWhatTheOneBeforeItLeft) {
     heard_after_leaving = 0;
     OneTest after;
     for (const Leftover& row : leftovers) EXPECT_TRUE(row.is_as_new()) << row.what;
+}
+
+TEST(ProcessState, TheResetIsRefusedWhileAnEngineRuns) {
+    {
+        const OneTest running;
+        cinderwake().MODE_MULTIPLAYER = true;
+        EXPECT_THAT([] { reset_process_state(); },
+                    testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("while an engine runs")));
+        EXPECT_TRUE(cinderwake().MODE_MULTIPLAYER) << "nothing was put back";
+    }
+    reset_process_state();
+    EXPECT_FALSE(cinderwake().MODE_MULTIPLAYER);
+}
+
+class Service : public Component {};
+
+/// Each row leaves something in one engine and looks for it in the next, with no reset between.
+struct EngineState : EngineTest {
+    using EngineTest::restart;
+};
+
+TEST_F(EngineState, WhatAnEngineKeptGoesWithIt) {
+    struct Row {
+        std::string_view what;
+        std::function<void()> leave;
+        std::function<bool()> is_as_new;
+    };
+    const std::vector<Row> rows{
+        {"a singleton that its engine closed as it quit",
+         [] {
+             Singleton<Service>::Instance();
+             create_object("closer")->add<Singleton<Service>>();
+         },
+         [] { return !Singleton<Service>::HasInstance() && Singleton<Service>::Instance(); }},
+        {"the consent manager", [] { UMPManager::Instance(); }, [] { return !UMPManager::HasInstance(); }},
+        {"a box that was open",
+         [] {
+             const Ref<Object> box = create_object("box");
+             box->add<ModalBox>();
+         },
+         [] { return !ModalBox::front(); }},
+        {"a value of the engine's own", [] { engine_wide<int>() = 3; },
+         [] { return engine_wide<int>() == 0; }},
+    };
+    for (const Row& row : rows) row.leave();
+    ASSERT_TRUE(ModalBox::front());
+    restart();
+    for (const Row& row : rows) EXPECT_TRUE(row.is_as_new()) << row.what;
 }
 
 /// A variable that lives as long as the process, and what keeps it from passing from test to test.

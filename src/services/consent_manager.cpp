@@ -1,6 +1,7 @@
 #include "services/consent_manager.h"
 
 #include "platform/base/log.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/sdk/consent_service.h"
 #include "platform/storage/preferences.h"
@@ -12,20 +13,31 @@ constexpr std::string_view consent_key = "UMPConsent";
 
 }  // namespace
 
+Ref<UMPManager>& UMPManager::instance() {
+    struct Kept {
+        Ref<UMPManager> manager;
+    };
+    return engine_wide<Kept>().manager;
+}
+
 Ref<UMPManager> UMPManager::Instance() {
-    if (!shared()._instance) create_object("UMPManager")->add<UMPManager>();
-    return shared()._instance;
+    if (!instance()) create_object("UMPManager")->add<UMPManager>();
+    return instance();
+}
+
+bool UMPManager::HasInstance() {
+    return has_engine() && instance();
 }
 
 void UMPManager::on_create() {
-    if (shared()._instance) return remove();
-    shared()._instance = this;
+    if (instance()) return remove();
+    instance() = this;
     object().root().keep_across_scenes();
 }
 
 // A second manager still starts before it is removed, and must not ask again.
 void UMPManager::on_start() {
-    if (shared()._instance.get() == this) CheckconsentimientoEuropeo();
+    if (instance().get() == this) CheckconsentimientoEuropeo();
 }
 
 bool UMPManager::HasConsent() const {
@@ -42,7 +54,7 @@ void UMPManager::SetConsent(bool given) {
 }
 
 void UMPManager::CheckconsentimientoEuropeo() {
-    if (!shared()._instance || HasConsent() || !host().device().network_reachable) return;
+    if (!instance() || HasConsent() || !host().device().network_reachable) return;
     log_debug("asking for consent to ads");
     consent_service().update_information(false, &OnConsentInfoUpdated);
 }

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/base/process_state.h"
 #include "platform/scene/component.h"
 
 namespace ashfall {
@@ -14,7 +13,7 @@ class UMPManager : public Component {
 public:
     /// Made on first use.
     static Ref<UMPManager> Instance();
-    static bool HasInstance() { return static_cast<bool>(shared()._instance); }
+    static bool HasInstance();
 
     /// Whether an answer is stored, whichever it is.
     bool HasConsent() const;
@@ -29,11 +28,8 @@ private:
     static void OnConsentInfoUpdated(const std::optional<std::string>& error);
     static void on_form_dismissed(const std::optional<std::string>& error);
 
-    /// What every consent manager shares.
-    struct Shared {
-        Ref<UMPManager> _instance;
-    };
-    static Shared& shared() { return process_wide<Shared>(); }
+    /// The manager of the running engine, which goes with it.
+    static Ref<UMPManager>& instance();
 };
 
 }  // namespace ashfall

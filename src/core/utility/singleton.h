@@ -1,49 +1,43 @@
 #pragma once
 
-#include "platform/base/process_state.h"
 #include "platform/scene/component.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 
 namespace ashfall {
 
 /// Finds the one component of a type, or makes it on an object of its own that outlives scenes.
-/// The accessor works alone; a Singleton placed in a scene only closes it when the game ends.
+/// The accessor works alone; a Singleton placed in a scene only closes it when the game ends. What it
+/// found goes with its engine: the next engine finds or makes its own.
 template <class T>
 class Singleton : public Component {
 public:
     /// None once the game is quitting.
     static Ref<T> Instance() {
-        if (applicationIsQuitting) return {};
-        if (!_instance) _instance = find_component<T>();
-        if (!_instance) {
+        Kept& kept = engine_wide<Kept>();
+        if (kept.quitting) return {};
+        if (!kept.instance) kept.instance = find_component<T>();
+        if (!kept.instance) {
             const Ref<Object> home = create_object(component_type<T>().name);
             home->keep_across_scenes();
-            _instance = home->add<T>();
+            kept.instance = home->add<T>();
         }
-        return _instance;
+        return kept.instance;
     }
 
     static bool HasInstance() { return !IsDestroyed(); }
-    static bool IsDestroyed() { return !_instance; }
+    static bool IsDestroyed() { return !has_engine() || !engine_wide<Kept>().instance; }
 
 private:
     void on_destroy() override { close(); }
     void on_quit() override { close(); }
 
-    static void close() {
-        _instance = {};
-        applicationIsQuitting = true;
-    }
+    static void close() { engine_wide<Kept>() = {.instance = {}, .quitting = true}; }
 
-    /// The fields as a new process has them, to which `reset_process_state` puts them back.
-    struct Values {
-        Ref<T> _instance;
-        bool applicationIsQuitting = false;
+    struct Kept {
+        Ref<T> instance;
+        bool quitting = false;
     };
-    static inline Values& values = process_wide<Values>;
-
-    static inline auto& _instance = values._instance;
-    static inline auto& applicationIsQuitting = values.applicationIsQuitting;
 };
 
 }  // namespace ashfall

@@ -1,6 +1,7 @@
 #include "platform/base/process_state.h"
 
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 namespace ashfall {
@@ -10,6 +11,7 @@ namespace {
 struct Resets {
     std::mutex guard;
     std::vector<void (*)()> all;
+    int users = 0;  ///< The engines that run.
 };
 
 Resets& resets() {
@@ -24,10 +26,25 @@ void detail::on_process_reset(void (*reset)()) {
     resets().all.push_back(reset);
 }
 
+ProcessStateInUse::ProcessStateInUse() {
+    const std::scoped_lock lock(resets().guard);
+    ++resets().users;
+}
+
+ProcessStateInUse::~ProcessStateInUse() {
+    const std::scoped_lock lock(resets().guard);
+    --resets().users;
+}
+
 void reset_process_state() {
     std::vector<void (*)()> all;
     {
         const std::scoped_lock lock(resets().guard);
+        if (resets().users > 0) {
+            throw std::logic_error(
+                "reset_process_state was called while an engine runs; end the engine first, since its "
+                "objects still hold the state that the reset would make anew");
+        }
         all = resets().all;
     }
     for (void (*reset)() : all) reset();

@@ -4,9 +4,19 @@ namespace ashfall {
 
 /// Puts back, as a new process has it, whatever lives as long as the process rather than an engine: the
 /// game's shared records, the caches of what was read from the assets, the registry of components and
-/// the subscribers of static signals. Only while no engine runs. Each test begins with it, so that no
-/// test sees what another left behind.
+/// the subscribers of static signals. Each test begins with it, so that no test sees what another left
+/// behind. Throws `std::logic_error` while an engine runs, whose objects still hold that state.
 void reset_process_state();
+
+/// Held by an engine for as long as it runs, so that `reset_process_state` refuses to pull the state
+/// of the process from under it.
+class ProcessStateInUse {
+public:
+    ProcessStateInUse();
+    ProcessStateInUse(const ProcessStateInUse&) = delete;
+    ProcessStateInUse& operator=(const ProcessStateInUse&) = delete;
+    ~ProcessStateInUse();
+};
 
 namespace detail {
 void on_process_reset(void (*reset)());

@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/base/process_state.h"
 #include "platform/host/host.h"
 #include "platform/time/clock.h"
 
@@ -13,8 +14,9 @@ class SceneLoader;
 class Scheduler;
 class World;
 
-/// A part of the engine that works once a frame for all its components: input, physics, sound. It
-/// comes into being when `Engine::system` is first asked for it, and outlives every object.
+/// A part of the engine that works once a frame for all its components (input, physics, sound), or that
+/// only keeps what lives as long as the engine (`engine_wide`). It comes into being when `Engine::system`
+/// is first asked for it, outlives every object and ends with its engine.
 class System {
 public:
     virtual ~System() = default;
@@ -80,6 +82,7 @@ private:
     void load_scenes();
 
     Host& host_;
+    ProcessStateInUse in_use_;
     Clock clock_;
     std::unique_ptr<World> world_;
     std::unique_ptr<Scheduler> scheduler_;
@@ -97,6 +100,22 @@ bool has_engine();
 
 inline Host& host() {
     return engine().host();
+}
+
+namespace detail {
+template <class T>
+struct EngineWide final : System {
+    T value;
+};
+}  // namespace detail
+
+/// The one value of type `T` that the running engine keeps: `T()` when it is first asked for, and gone
+/// with its engine, so that the next engine starts without it. It is for what holds the engine's
+/// objects or follows their lives, such as the boxes that are open; what outlives an engine is
+/// `process_wide`. Throws when no engine is running.
+template <class T>
+T& engine_wide() {
+    return engine().system<detail::EngineWide<T>>().value;
 }
 
 }  // namespace ashfall

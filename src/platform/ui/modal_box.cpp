@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 
 namespace ashfall {
 
+ModalBox::Open& ModalBox::open() {
+    return engine_wide<Open>();
+}
+
 Ref<ModalBox> ModalBox::front() {
     Ref<ModalBox> front;
-    for (const Ref<ModalBox>& box : open_) {
+    if (!has_engine()) return front;
+    for (const Ref<ModalBox>& box : open().boxes) {
         if (!box) continue;
         if (!front || box->order() > front->order() ||
             (box->order() == front->order() && box->opened_ > front->opened_))
@@ -19,22 +25,22 @@ Ref<ModalBox> ModalBox::front() {
 
 void ModalBox::on_enable() {
     canvas_ = object().component<Canvas>();
-    opened_ = ++openings_;
-    open_.emplace_back(this);
+    opened_ = ++open().openings;
+    open().boxes.emplace_back(this);
     restack();
 }
 
 void ModalBox::on_disable() {
-    std::erase_if(open_, [this](const Ref<ModalBox>& box) { return !box || box.get() == this; });
+    std::erase_if(open().boxes, [this](const Ref<ModalBox>& box) { return !box || box.get() == this; });
     // Ready to be drawn the next time it opens, whatever lies over it now.
     if (canvas_) canvas_->set_enabled(true);
     restack();
 }
 
 void ModalBox::restack() {
-    std::erase_if(open_, [](const Ref<ModalBox>& box) { return !box; });
+    std::erase_if(open().boxes, [](const Ref<ModalBox>& box) { return !box; });
     const Ref<ModalBox> shown = front();
-    for (const Ref<ModalBox>& box : open_) {
+    for (const Ref<ModalBox>& box : open().boxes) {
         if (box->canvas_) box->canvas_->set_enabled(box == shown);
     }
 }

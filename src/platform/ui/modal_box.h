@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/base/process_state.h"
 #include "platform/scene/component.h"
 
 namespace ashfall {
@@ -15,7 +14,7 @@ class Canvas;
 /// equal orders the one opened last.
 class ModalBox : public Component {
 public:
-    /// The box in front, if any is open.
+    /// The box in front, if any is open. None while no engine runs.
     static Ref<ModalBox> front();
 
 private:
@@ -26,19 +25,15 @@ private:
     static void restack();
     int order() const;
 
+    /// The boxes of the running engine, which go with it.
+    struct Open {
+        std::vector<Ref<ModalBox>> boxes;
+        int openings = 0;
+    };
+    static Open& open();
+
     Ref<Canvas> canvas_;
     int opened_ = 0;
-
-    /// The fields as a new process has them, to which `reset_process_state` puts them back. A field is
-    /// added here, and below under the record's name.
-    struct Values {
-        std::vector<Ref<ModalBox>> open_;
-        int openings_ = 0;
-    };
-    static inline Values& values = process_wide<Values>;
-
-    static inline auto& open_ = values.open_;
-    static inline auto& openings_ = values.openings_;
 };
 
 }  // namespace ashfall
