@@ -2,6 +2,7 @@
 
 #include "core/components.h"
 #include "core/state/game_state.h"
+#include "core/state/window_flag.h"
 #include "economy/components.h"
 #include "editor/components.h"
 #include "frontend/components.h"
@@ -29,6 +30,7 @@ void register_all_components() {
 void launch_game() {
     register_all_components();
     engine().system<PreferenceKeeper>().trouble.connect(&Notice::show);
+    window_flag();
     cinderwake().MODE_DEVELOPER = host().device().developer;
     // Not in a scene: a reset runs start-up again, and there must never be two of these.
     instantiate("Prefabs/residents")->keep_across_scenes();

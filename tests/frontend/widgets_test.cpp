@@ -34,10 +34,14 @@ object screen
   object close
     tk2dUIItem size=30 target=box click=hide dont_work_if_ui_window_opened deactivateTextOnPress
     Text text=X gradient=2 color=1,1,1,0.8
+  object window hidden
+    Canvas order=40
+    ModalBox
 )");
     const Ref<Text> caption = find_component<Text>();
     int presses = 0;
     find_component<tk2dUIItem>()->pressed.connect([&] { ++presses; });
+    find_object("screen/window")->set_active(true);
     cinderwake().is_ui_window_opened = true;
     tap("close");
     EXPECT_EQ(presses, 1);
@@ -45,6 +49,7 @@ object screen
     EXPECT_EQ(caption->gradient, 2);
 
     // Dimming runs from the first press, and a second one must not remember the dimmed look.
+    find_object("screen/window")->set_active(false);
     cinderwake().is_ui_window_opened = false;
     tap("close");
     EXPECT_TRUE(shown_objects("box").empty());

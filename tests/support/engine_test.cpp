@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/game.h"
+#include "core/state/window_flag.h"
 #include "platform/base/process_state.h"
 #include "platform/base/text.h"
 #include "platform/data/assets.h"
@@ -30,6 +31,7 @@ EngineTest::EngineTest() {
     fs::create_directories(test_host.folder);
     register_all_components();
     engine_ = std::make_unique<Engine>(test_host);
+    window_flag();  // As the game's launch has it.
 }
 
 EngineTest::~EngineTest() {
@@ -72,6 +74,7 @@ void EngineTest::restart() {
     engine_->quit();
     engine_.reset();
     engine_ = std::make_unique<Engine>(test_host);
+    window_flag();
 }
 
 bool EngineTest::was_logged(std::string_view part_of_line) const {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/state/game_state.h"
+#include "core/state/window_flag.h"
 #include "core/text/fields.h"
 
 namespace ashfall {
@@ -135,7 +136,7 @@ void DailyAchievementUI::show_panel(bool shown) {
     if (!achPanel) return;
     achPanel->set_active(shown);
     if (achBtn) achBtn->set_active(!shown);
-    cinderwake().is_ui_window_opened = shown;
+    shown ? window_flag().hold(*this) : window_flag().release(*this);
 }
 
 }  // namespace ashfall

@@ -4,6 +4,7 @@
 #include "core/missions/mission_files.h"
 #include "core/missions/mission_record.h"
 #include "core/state/game_state.h"
+#include "core/state/window_flag.h"
 #include "core/text/language.h"
 #include "economy/energy_bar.h"
 #include "editor/browser/level_row.h"
@@ -192,7 +193,7 @@ bool ServerMapsRequest::play(const ServerMaps::mapainfo& level) {
     pressplay = energy.presstoplay = true;
     energy.delete_heart();
     after(play_delay, "play_local_mission", &Browser::play_local_mission);
-    cinderwake().is_ui_window_opened = true;
+    window_flag().hold(*this);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/missions/mission_record.h"
 #include "core/save/save_store.h"
 #include "core/state/game_state.h"
+#include "core/state/window_flag.h"
 #include "core/text/language.h"
 #include "core/utility/activity_log.h"
 #include "core/weapons/weapon_table.h"
@@ -58,7 +59,8 @@ void MissionControl::play() {
     pressplay = loadinggame = heartscontrol->presstoplay = true;
     heartscontrol->delete_heart();
     after(departure_seconds, "load_game_scene", &MissionControl::load_game_scene);
-    cinderwake().is_ui_window_opened = true;
+    // Nothing of the screen answers until the mission's scene replaces it.
+    window_flag().hold(*this);
     play_button->switch_off(spent_button_alpha);
     count_mission_start();
 }

@@ -1,5 +1,6 @@
 #include "core/save/save_store.h"
 #include "core/state/game_state.h"
+#include "core/state/window_flag.h"
 #include "core/weapons/weapon_table.h"
 #include "frontend/missions/mission_select.h"
 #include "frontend/tutorial/tutorial.h"
@@ -32,10 +33,10 @@ Ref<tk2dUIItem> button_at(std::string_view path) {
     return found ? found->component<tk2dUIItem>() : nullptr;
 }
 
-void lock_all_but(std::string_view path) {
+void lock_all_but(ModeTutorial& tutorial, std::string_view path) {
     const Ref<tk2dUIItem> button = button_at(path);
     if (!button) return;
-    cinderwake().is_ui_window_opened = true;
+    window_flag().hold(tutorial);
     button->dont_work_if_ui_window_opened = false;
 }
 
@@ -71,13 +72,13 @@ void ModeTutorial::ActivarTutorialMenu(int step) {
     // A player who cannot upgrade has to reach the missions, to earn the money for it.
     if (menu_step == MenuStep::point_to_upgrades && can_upgrade()) {
         steps_menu_main.at(2)->set_active(true);
-        lock_all_but(upgrades_button);
+        lock_all_but(*this, upgrades_button);
     }
 }
 
 void ModeTutorial::press_tutorial_main_screen_1_1() {
-    cinderwake().is_ui_window_opened = false;
-    lock_all_but(missions_button);
+    window_flag().release(*this);
+    lock_all_but(*this, missions_button);
     turn_page(steps_menu_main, 0);
 }
 
@@ -85,7 +86,7 @@ void ModeTutorial::ActivarTutorialMissions(int step) {
     if (!may_guide_in("missions")) return;
     hide_objects({"UI/button_NOTES"});
     if (step != 1) return;
-    cinderwake().is_ui_window_opened = true;
+    window_flag().hold(*this);
     press_tutorial_missions_screen_1_1();
 }
 
@@ -100,20 +101,20 @@ void ModeTutorial::on_start() {
     button_item->released.connect(*this, [this] {
         unhook();
         steps_menu_missions.at(1)->set_active(false);
-        cinderwake().is_ui_window_opened = false;
+        window_flag().release(*this);
         find_component<MissionControl>()->play();
     });
 }
 
 void ModeTutorial::ActivarTutorialImprove() {
     if (!may_guide_in("improveweapon")) return;
-    cinderwake().is_ui_window_opened = true;
+    window_flag().hold(*this);
     steps_menu_improve.at(0)->set_active(true);
 }
 
 void ModeTutorial::tutorial_improve_screen_1_5() {
     steps_menu_improve.at(3)->set_active(false);
-    cinderwake().is_ui_window_opened = false;
+    window_flag().release(*this);
 }
 
 }  // namespace ashfall

@@ -7,14 +7,23 @@
 
 namespace ashfall {
 
-ModalBox::Open& ModalBox::open() {
-    return engine_wide<Open>();
+ModalBox::Stack& ModalBox::stack() {
+    return engine_wide<Stack>();
+}
+
+std::vector<Ref<ModalBox>> ModalBox::open_boxes() {
+    std::vector<Ref<ModalBox>> open;
+    if (!has_engine()) return open;
+    for (const Ref<ModalBox>& box : stack().boxes) {
+        if (box) open.push_back(box);
+    }
+    return open;
 }
 
 Ref<ModalBox> ModalBox::front() {
     Ref<ModalBox> front;
     if (!has_engine()) return front;
-    for (const Ref<ModalBox>& box : open().boxes) {
+    for (const Ref<ModalBox>& box : stack().boxes) {
         if (!box) continue;
         if (!front || box->order() > front->order() ||
             (box->order() == front->order() && box->opened_ > front->opened_))
@@ -25,22 +34,22 @@ Ref<ModalBox> ModalBox::front() {
 
 void ModalBox::on_enable() {
     canvas_ = object().component<Canvas>();
-    opened_ = ++open().openings;
-    open().boxes.emplace_back(this);
+    opened_ = ++stack().openings;
+    stack().boxes.emplace_back(this);
     restack();
 }
 
 void ModalBox::on_disable() {
-    std::erase_if(open().boxes, [this](const Ref<ModalBox>& box) { return !box || box.get() == this; });
+    std::erase_if(stack().boxes, [this](const Ref<ModalBox>& box) { return !box || box.get() == this; });
     // Ready to be drawn the next time it opens, whatever lies over it now.
     if (canvas_) canvas_->set_enabled(true);
     restack();
 }
 
 void ModalBox::restack() {
-    std::erase_if(open().boxes, [](const Ref<ModalBox>& box) { return !box; });
+    std::erase_if(stack().boxes, [](const Ref<ModalBox>& box) { return !box; });
     const Ref<ModalBox> shown = front();
-    for (const Ref<ModalBox>& box : open().boxes) {
+    for (const Ref<ModalBox>& box : stack().boxes) {
         if (box->canvas_) box->canvas_->set_enabled(box == shown);
     }
 }

@@ -16,6 +16,8 @@ class ModalBox : public Component {
 public:
     /// The box in front, if any is open. None while no engine runs.
     static Ref<ModalBox> front();
+    /// Every box that is open, in front or behind. None while no engine runs.
+    static std::vector<Ref<ModalBox>> open_boxes();
 
 private:
     void on_enable() override;
@@ -26,11 +28,11 @@ private:
     int order() const;
 
     /// The boxes of the running engine, which go with it.
-    struct Open {
+    struct Stack {
         std::vector<Ref<ModalBox>> boxes;
         int openings = 0;
     };
-    static Open& open();
+    static Stack& stack();
 
     Ref<Canvas> canvas_;
     int opened_ = 0;

@@ -2,6 +2,7 @@
 
 #include "core/save/save_store.h"
 #include "core/state/game_state.h"
+#include "core/state/window_flag.h"
 #include "platform/data/value.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/scroll_area.h"
@@ -122,14 +123,15 @@ void CWFacebook::OnLoggedIn() {
 void CWFacebook::move_in() {
     masterA->set_position(pointB->position());
     bannerA->set_position(pointA->position());
-    is_open = cinderwake().is_ui_window_opened = true;
+    is_open = true;
+    window_flag().hold(*this);
 }
 
 void CWFacebook::close_panel() {
     if (!std::exchange(is_open, false)) return;
     de_selected_player();
     masterA->set_local_position(off_screen);
-    cinderwake().is_ui_window_opened = false;
+    window_flag().release(*this);
 }
 
 }  // namespace ashfall
