@@ -101,7 +101,7 @@ void measure_frames(Session& session) {
     report("frame_p99_over_floor", worst_p99 / floor);
 
     // One run of each differs by more than the switches do, so the quickest of a few is kept.
-    constexpr int rounds = 3;
+    constexpr int rounds = 10;
     const auto median_with = [&](bool on) {
         switch_picture(on);
         return percentile(play_frames(session, worst_region), 0.5);
@@ -201,9 +201,33 @@ void measure_growth(Session& session) {
     report("rss_growth_mib_100_missions", play_missions(100) - warmed_up);
 }
 
+/// The memory in use after each round of the same forty missions, the first eight days of the campaign in
+/// each region, each played to its end by the fair player and left for mission select. What a mission
+/// leaves behind stays bounded, so the second round on adds nothing.
+void measure_rounds(Session& session) {
+    constexpr int days = 8;
+    constexpr int rounds = 10;
+    std::vector<double> after;
+    for (int round = 1; round <= rounds; ++round) {
+        for (int region = 1; region <= cinderwake().numero_regiones; ++region) {
+            for (int day = 1; day <= days; ++day) {
+                load_mission().carga_mision("", region, MissionType::campaign, day);
+                begin_mission(session);
+                autoplay();
+                show("missions");
+            }
+        }
+        after.push_back(resident_mib());
+    }
+    report("rss_mib_after_1_round", after.front());
+    report("rss_mib_after_2_rounds", after.at(1));
+    report("rss_mib_after_10_rounds", after.back());
+}
+
 /// What the command line asks to measure.
 struct Request {
     bool logic_only = false;
+    bool memory_only = false;
     std::vector<int> redraw;  ///< A region and a frame of it, or nothing.
     std::string picture;
     std::string weather{Weather::rain};
@@ -211,7 +235,7 @@ struct Request {
 
 void measure(const Request& request) {
     played_weather = request.weather;
-    const bool is_whole_run = !request.logic_only && request.redraw.empty();
+    const bool is_whole_run = !request.logic_only && !request.memory_only && request.redraw.empty();
     Stopwatch watch;
     const ScratchFolder data;
     DriverOptions options;
@@ -228,11 +252,14 @@ void measure(const Request& request) {
     install_game();
     if (!request.redraw.empty()) {
         measure_redraw(session, request.redraw[0], request.redraw[1], request.picture);
+    } else if (request.memory_only) {
+        measure_rounds(session);
     } else {
         if (is_whole_run) {
             report("scene_load_seconds", worst_load_seconds());
             measure_frames(session);
             measure_growth(session);
+            measure_rounds(session);
             report("peak_rss_mib", peak_resident_mib());
         }
         measure_logic(session);
@@ -249,6 +276,8 @@ int main(int argc, char** argv) try {
     ashfall::Request request;
     command_line.add_flag("--logic", request.logic_only,
                           "Only the cost of play with no drawing, in some ten seconds");
+    command_line.add_flag("--memory", request.memory_only,
+                          "Only the memory in use after rounds of the same missions, in some minutes");
     command_line
         .add_option("--redraw", request.redraw,
                     "Only the fastest of 40 drawings of one frame of play: a region and a frame of it")

@@ -4,6 +4,7 @@
 #include "core/missions/mission_record.h"
 #include "core/state/game_state.h"
 #include "core/text/fields.h"
+#include "core/text/language.h"
 #include "core/text/text_asset.h"
 #include "editor/level_store.h"
 #include "platform/base/log.h"
@@ -15,6 +16,16 @@ namespace ashfall {
 namespace {
 
 using mapainfo = ServerMaps::mapainfo;
+
+/// Far above what the editor writes, a person on each spawn box of the largest map, and far below what
+/// would keep a reader busy.
+constexpr std::size_t largest_level_bytes = 256 * 1024;
+
+/// A level that holds more than the editor can make: it comes from elsewhere, and is not taken in.
+class TooLarge : public DataError {
+public:
+    using DataError::DataError;
+};
 
 /// A level's file, read whole before anything is changed.
 struct LevelFile {
@@ -31,8 +42,10 @@ void require_within(int value, int first, int last, std::string_view what) {
 }
 
 LevelFile read_level(std::string_view name) {
-    const std::vector<std::string> lines =
-        split_lines(read_text_file(server_maps().file_of(name)).value_or(""));
+    const std::string text = read_text_file(server_maps().file_of(name)).value_or("");
+    if (text.size() > largest_level_bytes)
+        throw TooLarge(format("it has {} bytes, more than the editor writes", text.size()));
+    const std::vector<std::string> lines = split_lines(text);
     if (lines.size() < 2) throw DataError("it is missing or too short");
     const Fields header(lines[0]), player(lines[1]);
     LevelFile level{.created_as = header.text(1),
@@ -57,6 +70,10 @@ LevelFile read_level(std::string_view name) {
 
 void check_against_map(const LevelFile& level) {
     const MapPlan map = MapPlan::of(level.region);
+    // The editor puts at most a person on each spawn box of the map.
+    if (level.persons.size() > map.spawns.size())
+        throw TooLarge(format("it has {} persons, and its map {} spawn points", level.persons.size(),
+                              map.spawns.size()));
     require_within(level.player_spawn, 0, map.player_spawns - 1, "player spawn");
     require_within(level.helicopter, 0, map.helicopter_paths, "helicopter path");
     for (const MissionPerson& person : level.persons) {
@@ -148,6 +165,17 @@ bool ServerMaps::carga_local_mision_inLoadMission(std::string_view manualfilenam
 } catch (const std::runtime_error& error) {
     report_unreadable(error);
     return false;
+}
+
+std::string ServerMaps::refusal(std::string_view manualfilename) {
+    try {
+        check_against_map(read_level(manualfilename));
+    } catch (const TooLarge&) {
+        return load_language().gettext("This level holds more than the editor can make.");
+    } catch (const std::runtime_error&) {
+        return load_language().gettext("This level cannot be read.");
+    }
+    return "";
 }
 
 void ServerMaps::create_empty_local_mision(std::string_view filename, std::string_view userID,

@@ -38,6 +38,10 @@ std::string ServerMaps::file_of(std::string_view level) {
     return format("{}{}{}{}", filepath, folder_name, level, file_ending);
 }
 
+bool ServerMaps::is_there(std::string_view level) {
+    return is_safe_name(level) && file_exists(file_of(level));
+}
+
 void ServerMaps::getFilesfromLocalFolder() {
     checkLocalPath();
     filesFromPath.clear();

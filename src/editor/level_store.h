@@ -62,6 +62,8 @@ struct ServerMaps {
     void checkLocalPath();
     /// Throws a DataError for a name that could lead out of the folder.
     std::string file_of(std::string_view level);
+    /// Whether there is a level of that name.
+    bool is_there(std::string_view level);
     /// Lists the folder, after writing the examples if that has never been done.
     void getFilesfromLocalFolder();
     void addtemplateLocalMissions();
@@ -81,6 +83,8 @@ struct ServerMaps {
     /// Makes a level the current mission. One that is unreadable, or names what its map lacks, is logged,
     /// changes nothing and answers false.
     bool carga_local_mision_inLoadMission(std::string_view manualfilename, int numregion = 0);
+    /// Why a level cannot be made the current mission, in the player's words; empty when it can.
+    std::string refusal(std::string_view manualfilename);
     void create_empty_local_mision(std::string_view filename, std::string_view userID,
                                    std::string_view missiondescription, int numregion, int difficultad,
                                    int boolhelicoptero);

@@ -1,5 +1,6 @@
 #include "editor/level_store.h"
 
+#include "core/missions/map_plan.h"
 #include "core/missions/mission_record.h"
 #include "economy/energy_bar.h"
 #include "editor/browser/level_browser.h"
@@ -142,6 +143,49 @@ TEST_F(Levels, AnUnreadableLevelCostsNothingAndLocksNothing) {
     EXPECT_TRUE(sees_text("This level cannot be read."));
     EXPECT_EQ(hearts(), 3);
     EXPECT_FALSE(cinderwake().is_ui_window_opened);
+}
+
+/// The first example's two header lines and its first person, `persons` times.
+std::string crowd(int persons) {
+    server_maps().getFilesfromLocalFolder();
+    const std::vector<std::string> lines =
+        split_lines(read_file(server_maps().file_of("ztemplate3")).value());
+    std::string text = lines.at(0) + "\n" + lines.at(1);
+    for (int person = 0; person < persons; ++person) text += "\n" + lines.at(2);
+    return text;
+}
+
+TEST_F(Levels, ALevelThatHoldsMoreThanTheEditorCanMakeIsRefusedForNothing) {
+    const auto spawns = static_cast<int>(MapPlan::of(1).spawns.size());
+    write_file(server_maps().file_of("full"), crowd(spawns));
+    EXPECT_TRUE(server_maps().carga_local_mision_inLoadMission("full"));
+    EXPECT_EQ(load_mission().person_count(), spawns);
+    // More persons than the map has spawn points; more than the editor ever writes, too many to read.
+    write_file(server_maps().file_of("zcrowd"), crowd(spawns + 1));
+    write_file(server_maps().file_of("crowd"), crowd(5000));
+    write_file(server_maps().file_of("huge"), crowd(99'998));
+    for (const char* name : {"zcrowd", "crowd", "huge"})
+        EXPECT_FALSE(server_maps().carga_local_mision_inLoadMission(name)) << name;
+    EXPECT_EQ(load_mission().localfilename, "full");
+
+    browse();
+    EXPECT_FALSE(is_shown("level_crowd"));
+    tap("level_zcrowd");
+    tap("btn_play");
+    run(1);
+    EXPECT_TRUE(sees_text("This level holds more than the editor can make."));
+    tap("btn_dismiss");
+    for (const char* code : {"crowd", "huge"}) {
+        open_by_code(code);
+        run(1);
+        EXPECT_TRUE(sees_text("This level holds more than the editor can make.")) << code;
+        tap("btn_dismiss");
+        EXPECT_TRUE(is_shown("btn_open")) << code;
+        tap("window/panel/btn_close");
+    }
+    EXPECT_EQ(hearts(), 3);
+    EXPECT_FALSE(cinderwake().is_ui_window_opened);
+    EXPECT_EQ(scene_name(), "ServerMaps");
 }
 
 TEST_F(Levels, OpeningByCodeWithNoEnergyLeavesThePopupModalAndTheChoiceAlone) {

@@ -1,14 +1,18 @@
 #include "frontend/menu/main_menu.h"
 
+#include <set>
+
 #include "app/game.h"
 #include "core/utility/singleton.h"
 #include "core/weapons/weapon_table.h"
 #include "frontend/back_key.h"
 #include "frontend/menu/avatar.h"
 #include "frontend/menu/model_pool.h"
+#include "frontend/options/hud_layout.h"
 #include "frontend/startup/first_install.h"
 #include "platform/render/render_system.h"
 #include "platform/sdk/games_service.h"
+#include "platform/ui/rect.h"
 #include "services/achievements.h"
 #include "support/upper_menu_test.h"
 
@@ -106,6 +110,30 @@ TEST_F(MainMenu, ThePresetLayoutIsOnlyForTheScreensThatItWasMadeFor) {
         tap("hud_layout/tools/btn_reset");
         EXPECT_FALSE(SaveLoadData::exist("btn_fire_x"));
     }
+}
+
+TEST_F(MainMenu, AControlThatThePresetLeavesOnAnotherCanBeTakenOffButPutOnNoOther) {
+    test_host.screen = {1280, 720};
+    visit();
+    tap("btn_options");
+    tap("btn_layout");
+    tap("btn_preset");
+    const std::vector<Ref<UIDragPosition>> controls = find_components<UIDragPosition>();
+    const auto meeting = [&] {
+        std::set<std::pair<std::string, std::string>> pairs;
+        for (const Ref<UIDragPosition>& one : controls) {
+            for (const Ref<UIDragPosition>& other : controls) {
+                if (one->ui_name < other->ui_name && !one->extent().overlap(other->extent()).is_empty())
+                    pairs.emplace(one->ui_name, other->ui_name);
+            }
+        }
+        return pairs;
+    };
+    const auto left_by_preset = meeting();
+    EXPECT_TRUE(left_by_preset.contains({"btn_slider", "ui_panelbalas"}));
+    drag(spot_of("btn_slider/handle"), {900, -500});
+    for (const auto& pair : meeting())
+        EXPECT_TRUE(left_by_preset.contains(pair)) << pair.first << " " << pair.second;
 }
 
 TEST_F(MainMenu, ThePictureSwitchesStartOffTakeEffectAtOnceAndHoldAfterARestart) {

@@ -84,7 +84,7 @@ std::vector<std::u32string> pieces_of(const std::vector<std::string>& texts) {
 
 /// The names that every language shows as they are.
 std::vector<std::string> lasting_names() {
-    std::vector<std::string> names{std::string(game_name), fb_parameters().userName};
+    std::vector<std::string> names{std::string(game_name), fb_parameters().userName, host().device().model};
     names.insert(names.end(), fb_parameters().userListNames.begin(), fb_parameters().userListNames.end());
     for (const LanguageCaptions& captions : own_language_captions())
         names.insert(names.end(), {std::string(captions.name), std::string(captions.apply)});

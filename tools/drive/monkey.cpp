@@ -89,7 +89,8 @@ void find_the_main_menu(Session& session, Random& chance, int action) {
         const std::vector<Ref<Button>> buttons = reachable_buttons();
         const auto way_out =
             std::ranges::find_if(buttons, [](const Ref<Button>& button) { return is_way_out(*button); });
-        if (way_out != buttons.end() && try_tap(**way_out)) {
+        if (take_a_lesson_step()) {
+        } else if (way_out != buttons.end() && try_tap(**way_out)) {
         } else if (step % 2 == 0 || buttons.empty()) {
             hit_key(Key::back);
         } else {

@@ -23,7 +23,10 @@ enum class calidad { minimal = 0, normal = 1, full = 2 };
 /// The scene layers that rules depend on.
 struct Layer {
     static constexpr int scenery = 0;  ///< A shot takes it for concrete.
-    static constexpr int person = 8;   ///< The body zones that a shot hits.
+    /// Where a zombie or a human is close enough to touch: each is blind to its own kind.
+    static constexpr int zombie_reach = 3;
+    static constexpr int human_reach = 4;
+    static constexpr int person = 8;  ///< The body zones that a shot hits.
     static constexpr int interface = 10;
     static constexpr int glass = 11;
     static constexpr int concrete = 12;

@@ -167,7 +167,8 @@ void ServerMapsRequest::share_local_mission() {
 
 bool ServerMapsRequest::take_up(const ServerMaps::mapainfo& level) {
     if (!server_maps().carga_local_mision_inLoadMission(level.path)) {
-        Notice::show(load_language().gettext("This level cannot be read."));
+        const std::string why = server_maps().refusal(level.path);
+        Notice::show(why.empty() ? load_language().gettext("This level cannot be read.") : why);
         return false;
     }
     server_maps().local_map_selected = level;

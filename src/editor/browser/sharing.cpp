@@ -1,6 +1,7 @@
 #include "editor/browser/sharing.h"
 
 #include "core/text/language.h"
+#include "frontend/widgets/notice.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/storage/preferences.h"
@@ -42,9 +43,13 @@ void ui_download_level::update_codename() {
 }
 
 void ui_download_level::play_downloadedlevel() {
-    // An unknown code changes nothing, so that the player can mend it.
+    // An unknown code changes nothing, so that the player can mend it; a level that is there but cannot
+    // be taken in says why.
     const std::optional<ServerMaps::mapainfo> level = server_maps().get_local_mission_info(codename);
-    if (!level) return;
+    if (!level) {
+        if (server_maps().is_there(codename)) Notice::show(server_maps().refusal(codename));
+        return;
+    }
     ui_downloading_text->set_text(load_language().gettext("LOADING") + "...");
     // First, because playing, or the popup that offers energy, sets the modal flag anew.
     close();

@@ -1,5 +1,6 @@
 #include "frontend/options/hud_layout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/save/save_store.h"
@@ -7,7 +8,9 @@
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/touch_area.h"
+#include "platform/ui/widget.h"
 
 namespace ashfall {
 namespace {
@@ -25,12 +28,31 @@ constexpr std::array<HudPlace, 6> wide_preset{{{"btn_fire", 0.997f, -0.005f},
                                                {"btn_slider", 0.682f, 0.492f},
                                                {"ui_panelbalas", 0.994f, 0.004f}}};
 
-/// The share of the screen, along each edge, that a control's middle cannot be dragged into.
-constexpr float margin = 0.04f;
+/// Halvings of a blocked move, in search of the furthest point that is free.
+constexpr int search_steps = 10;
 
 void save_place(std::string_view name, float x, float y) {
     SaveLoadData::saveFloat(std::string(name) + "_x", x);
     SaveLoadData::saveFloat(std::string(name) + "_y", y);
+}
+
+bool meets(const Rect& a, const Rect& b) {
+    return !a.overlap(b).is_empty();
+}
+
+Rect extent_in(const Camera& camera, const Object& object) {
+    Bounds covered;
+    for (const Ref<Widget>& widget : object.components_in_children<Widget>())
+        if (widget->is_enabled()) covered.include(widget->bounds());
+    if (covered.is_empty()) return {};
+    const Vec2 low(camera.world_to_viewport(covered.min)), high(camera.world_to_viewport(covered.max));
+    return {glm::min(low, high), glm::max(low, high)};
+}
+
+/// Each way from `least` to `most` that a rectangle inside those bounds may go, and none further out
+/// for one that already sticks out.
+float within(float move, float least, float most) {
+    return std::clamp(move, std::min(least, 0.0f), std::max(most, 0.0f));
 }
 
 }  // namespace
@@ -53,10 +75,51 @@ void UIDragPosition::on_start() {
 void UIDragPosition::follow(const Touch& touch) {
     const Vec3 held_at = handle->object().position();
     if (touch.phase == Phase::started) grip = held_at - touch.point;
-    const Vec3 wanted = CameraUI->world_to_viewport(touch.point + grip);
-    const Vec2 on_screen = clamp(Vec2(wanted), margin, 1 - margin);
-    object().move_by(CameraUI->viewport_to_world({on_screen, wanted.z}) - held_at);
+    const Vec3 now = CameraUI->world_to_viewport(held_at);
+    const Vec2 wanted(CameraUI->world_to_viewport(touch.point + grip));
+    const Vec2 move = allowed(wanted - Vec2(now));
+    object().move_by(CameraUI->viewport_to_world({Vec2(now) + move, now.z}) - held_at);
     if (touch.phase == Phase::ended) updatePos();
+}
+
+Rect UIDragPosition::extent() const {
+    return extent_in(*CameraUI, object());
+}
+
+Vec2 UIDragPosition::allowed(Vec2 move) const {
+    const Rect from = extent();
+    move = {within(move.x, -from.min.x, 1 - from.max.x), within(move.y, -from.min.y, 1 - from.max.y)};
+    const Ref<UICONFIGURATOR> panel = object().component_in_parents<UICONFIGURATOR>();
+    if (!panel) return move;
+    std::vector<Rect> obstacles = panel->obstacles_for(*this, *CameraUI);
+    // It may leave what it stands on already, as a preset may leave it, but go onto nothing else.
+    std::erase_if(obstacles, [&](const Rect& other) { return meets(from, other); });
+    const auto is_free = [&](Vec2 offset) {
+        return std::ranges::none_of(obstacles,
+                                    [&](const Rect& other) { return meets(from.moved(offset), other); });
+    };
+    if (is_free(move)) return move;
+
+    // As far along the way as it is free, and then along each side of what stopped it.
+    const auto furthest = [&](Vec2 start, Vec2 step) {
+        float reached = 0, blocked = 1;
+        for (int halving = 0; halving < search_steps; ++halving) {
+            const float tried = (reached + blocked) / 2;
+            (is_free(start + step * tried) ? reached : blocked) = tried;
+        }
+        return start + step * reached;
+    };
+    Vec2 reached = furthest({}, move);
+    const Vec2 rest = move - reached;
+    if (is_free(reached + Vec2(rest.x, 0)))
+        reached.x += rest.x;
+    else
+        reached = furthest(reached, {rest.x, 0});
+    if (is_free(reached + Vec2(0, rest.y)))
+        reached.y += rest.y;
+    else
+        reached = furthest(reached, {0, rest.y});
+    return reached;
 }
 
 void UIDragPosition::updatePos() {
@@ -69,6 +132,7 @@ void UIDragPosition::updatePos() {
 void UICONFIGURATOR::describe(Schema& schema) {
     schema.field("uis", &UICONFIGURATOR::uis);
     schema.field("othercam", &UICONFIGURATOR::othercam);
+    schema.field("keep_clear", &UICONFIGURATOR::keep_clear);
     schema.message("close", &UICONFIGURATOR::close);
     schema.message("reset_positions", &UICONFIGURATOR::reset_positions);
     schema.message("config1", &UICONFIGURATOR::config1);
@@ -92,6 +156,20 @@ void UICONFIGURATOR::updatePositions() {
     for (const Ref<UIDragPosition>& item : uis) {
         if (const Ref<AdjustPos> anchor = item->object().component<AdjustPos>()) anchor->resetUpdateAdjust();
     }
+}
+
+std::vector<Rect> UICONFIGURATOR::obstacles_for(const UIDragPosition& dragged, const Camera& camera) const {
+    std::vector<Rect> obstacles;
+    for (const Ref<UIDragPosition>& item : uis) {
+        if (item.get() != &dragged) obstacles.push_back(item->extent());
+    }
+    if (keep_clear) {
+        for (const Ref<Object>& part : keep_clear->children()) {
+            if (part->is_active()) obstacles.push_back(extent_in(camera, *part));
+        }
+    }
+    std::erase_if(obstacles, [](const Rect& obstacle) { return obstacle.is_empty(); });
+    return obstacles;
 }
 
 void UICONFIGURATOR::config1() {

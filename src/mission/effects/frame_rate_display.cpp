@@ -1,6 +1,7 @@
 #include "mission/effects/frame_rate_display.h"
 
 #include "core/state/game_state.h"
+#include "core/text/language.h"
 #include "platform/base/text.h"
 #include "platform/ui/text.h"
 
@@ -27,7 +28,8 @@ void FPSDisplay::on_late_update() {
     const float elapsed = real_time() - lastInterval;
     if (elapsed <= updateInterval) return;
 
-    fps_text->set_text(format("{:.2f} FPS ", static_cast<float>(std::exchange(frames, 0)) / elapsed));
+    fps_text->set_text(format("{:.2f} {} ", static_cast<float>(std::exchange(frames, 0)) / elapsed,
+                              load_language().gettext("FPS")));
     lastInterval = real_time();
     if (lastInterval - first_time > time_showing) object().set_active(false);
 }

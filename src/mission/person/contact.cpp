@@ -1,5 +1,6 @@
 #include "mission/person/contact.h"
 
+#include "core/state/constants.h"
 #include "core/state/game_state.h"
 #include "mission/person/dog.h"
 #include "mission/person/person.h"
@@ -13,8 +14,18 @@ void triggerdetectperson::describe(Schema& schema) {
     schema.field("positionref", &triggerdetectperson::positionref);
 }
 
+void triggerdetectperson::on_start() {
+    take_side();
+}
+
 void triggerdetectperson::on_update() {
     if (positionref) object().set_position(positionref->position());
+    take_side();
+}
+
+// A bitten human turns, and then reaches for humans.
+void triggerdetectperson::take_side() {
+    if (personcontrol) object().set_layer(personcontrol->ishuman ? Layer::human_reach : Layer::zombie_reach);
 }
 
 void triggerdetectperson::on_trigger_enter(Collider& other) {

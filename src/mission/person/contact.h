@@ -17,7 +17,9 @@ public:
     Ref<PersonControl2> personcontrol;
 
 private:
+    void on_start() override;
     void on_update() override;
+    void take_side();
     void meet(PersonControl2& stranger);
 
     Ref<Object> positionref;  // A bone to follow, if any.

@@ -17,6 +17,7 @@ void ignore(LayerRules& rules, LayerMask these, LayerMask those) {
 LayerRules LayerRules::load() {
     LayerRules rules;
     rules.collides_with.fill(LayerMask::all());
+    rules.noticed_by.fill(LayerMask::all());
     for (const Node& line : load_document("physics.rules").children) {
         const Value value = line.argument(0);
         if (line.keyword == "obstacles") {
@@ -25,6 +26,12 @@ LayerRules LayerRules::load() {
             rules.sensed = value.as<LayerMask>();
         } else if (line.keyword == "ignore") {
             ignore(rules, value.as<LayerMask>(), line.require("with").as<LayerMask>());
+        } else if (line.keyword == "blind") {
+            const LayerMask unseen = line.require("to").as<LayerMask>();
+            for (int layer = 0; layer < layer_count; ++layer) {
+                if (value.as<LayerMask>().has(layer))
+                    rules.noticed_by[layer] = rules.noticed_by[layer] & ~unseen;
+            }
         } else if (line.keyword == "kill_height") {
             rules.kill_height = value.as<float>();
         } else {

@@ -25,7 +25,7 @@ void Physics::fixed_step() {
         report(*entry.collider, [&](Component& listener) { listener.on_collision_enter(seen); });
         report(*seen.other, [&](Component& listener) { listener.on_collision_enter(mirrored); });
     }
-    for (const TriggerEntry& entry : triggers_.find_entries(colliders, rules.sensed)) {
+    for (const TriggerEntry& entry : triggers_.find_entries(colliders, rules)) {
         // A volume that switches itself off at its first visitor must not hear of a second.
         if (!entry.trigger->is_live() || !entry.other->is_live()) continue;
         report(*entry.trigger, [&](Component& listener) { listener.on_trigger_enter(*entry.other); });

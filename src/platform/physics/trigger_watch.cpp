@@ -7,16 +7,24 @@
 
 namespace ashfall {
 
-std::vector<TriggerEntry> TriggerWatch::find_entries(ColliderIndex& colliders, LayerMask sensed) {
+std::vector<TriggerEntry> TriggerWatch::find_entries(ColliderIndex& colliders, const LayerRules& rules) {
     std::vector<TriggerEntry> entries;
     const auto trigger_groups = colliders.groups({.triggers = LayerMask::all()});
     if (trigger_groups.empty()) return entries;
-    const auto sensed_groups = colliders.groups({sensed, LayerMask::all()});
+    const auto sensed_groups = colliders.groups({rules.sensed, LayerMask::all()});
     if (colliders.changes() == examined_at_) return entries;
 
     for (ColliderGroup* triggers : trigger_groups) {
+        // A crowd on one spot, blind to its own layer, costs no pairs at all.
+        const int layer = triggers->members.front()->layer;
+        const LayerMask noticed = rules.noticed_by[layer];
         pairs_.clear();
-        for (const ColliderGroup* group : sensed_groups) colliders.pair_up(*triggers, *group, pairs_);
+        for (const ColliderGroup* group : sensed_groups) {
+            const ColliderProxy& member = *group->members.front();
+            if (!noticed.has(member.layer)) continue;
+            if (member.collider.is_trigger() && !rules.noticed_by[member.layer].has(layer)) continue;
+            colliders.pair_up(*triggers, *group, pairs_);
+        }
         // What lies near each trigger, gathered trigger by trigger in the order of the members: counted,
         // and then placed, which moves each trigger's start on to where the next one's begins.
         const std::vector<ColliderProxy*>& members = triggers->members;

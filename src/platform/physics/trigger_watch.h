@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/collider_index.h"
+#include "platform/physics/layer_rules.h"
 
 namespace ashfall {
 
@@ -13,7 +14,7 @@ struct TriggerEntry {
 class TriggerWatch {
 public:
     /// The pairs that overlap now and did not at the last call, each once.
-    std::vector<TriggerEntry> find_entries(ColliderIndex& colliders, LayerMask sensed);
+    std::vector<TriggerEntry> find_entries(ColliderIndex& colliders, const LayerRules& rules);
 
 private:
     void examine(ColliderProxy& trigger, std::vector<TriggerEntry>& entries);

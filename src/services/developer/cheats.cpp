@@ -5,6 +5,7 @@
 #include "core/save/backup.h"
 #include "core/save/save_store.h"
 #include "core/state/game_state.h"
+#include "core/text/language.h"
 #include "economy/currency_counters.h"
 #include "economy/energy_bar.h"
 #include "economy/offers/offers.h"
@@ -26,6 +27,8 @@ void forget_running_game() {
     cinderwake().is_ui_window_opened = false;
     cinderwake().ejes = 1;
     offers_manager().offersLoaded = false;
+    // So that the new game chooses its language as a first start does, from its first loading screen on.
+    load_language().language_lines = 0;
 }
 
 void skip_tutorial() {

@@ -178,6 +178,29 @@ TEST_F(QueriesTest, TwoMovedTriggersHearOfEachOtherOnceForEachMeeting) {
     EXPECT_THAT(zombie.entered, ElementsAre("human", "human"));
 }
 
+// The rules make the reach of zombies (layer 3) and of humans (4) blind to their own kind and to bodies.
+TEST_F(QueriesTest, ACrowdOfOneKindOnOneSpotNoticesOnlyTheOtherKind) {
+    load(R"(
+repeat 300
+  object zombie$i layer=3
+    SphereCollider trigger
+  object body$i layer=13
+    CapsuleCollider
+object human layer=4
+  SphereCollider trigger
+)");
+    const Bumper& human = find_object("human")->add<Bumper>();
+    Bumper& zombie = find_object("zombie7")->add<Bumper>();
+    step(3);
+    EXPECT_EQ(human.entered.size(), 300u);
+    EXPECT_THAT(zombie.entered, ElementsAre("human"));
+
+    find_object("human")->set_layer(3);
+    zombie.entered.clear();
+    step(3);
+    EXPECT_THAT(zombie.entered, ElementsAre()) << "a human who turns is one of the crowd";
+}
+
 TEST_F(QueriesTest, ATriggerNoticesThoseWhoStandStillAsItAppearsOrGrows) {
     load(R"(
 repeat 3

@@ -30,20 +30,39 @@ float volume_of(const ModelData& model) {
     return volume;
 }
 
-TEST_F(Models, BothHalvesOfASplitModelAreClosedAndKeepToTheirOwnBones) {
-    const auto whole = std::make_shared<const ModelData>(build(R"(
+constexpr std::string_view two_bones = R"(
 bone upper
   bone lower at=0,2,0
 loft sides=4 at=3,1,5
   ring 0 bone=upper
   ring 2 bone=upper,lower
   ring 5 bone=lower
-)"));
+)";
+
+TEST_F(Models, BothHalvesOfASplitModelAreClosedAndKeepToTheirOwnBones) {
+    const auto whole = std::make_shared<const ModelData>(build(two_bones));
     const SplitModel& halves = split_model(whole, 2, {});
     EXPECT_NEAR(volume_of(*halves.stump), 2, 0.01f);
     EXPECT_NEAR(volume_of(*halves.piece), 3, 0.01f);
     EXPECT_TRUE(halves.stump->bones[2].bounds.is_empty());
     EXPECT_TRUE(halves.piece->bones[1].bounds.is_empty());
+}
+
+TEST_F(Models, ACutInUseIsSharedAndTheCutsOfALongSessionAreForgotten) {
+    const auto whole = std::make_shared<const ModelData>(build(two_bones));
+    const SplitModel held = split_model(whole, 2, {});
+    EXPECT_EQ(split_model(whole, 2, {}).piece, held.piece);
+
+    // Each shot cuts in a colour of its own, and its halves are let go when its mission ends.
+    std::vector<std::weak_ptr<const ModelData>> let_go;
+    for (int cut = 1; cut <= 1000; ++cut) {
+        const SplitModel& halves = split_model(whole, 2, Color{static_cast<float>(cut) / 1000, 0, 0});
+        let_go.emplace_back(halves.piece);
+        let_go.emplace_back(halves.stump);
+    }
+    const auto kept = std::ranges::count_if(let_go, [](const auto& half) { return !half.expired(); });
+    EXPECT_LE(kept, 40);
+    EXPECT_EQ(split_model(whole, 2, {}).piece, held.piece);
 }
 
 TEST_F(Models, AWashFadesAColourInItsOwnLookAndThoseThatStartFromIt) {

@@ -159,7 +159,11 @@ ModelPainter::LookBuffers::LookBuffers(const ModelData& data, int look) {
 
 void ModelPainter::paint(DrawContext& context, const Subject& subject, const Material& material, Faces faces,
                          DepthTest depth) {
-    ModelBuffers& buffers = buffers_.try_emplace(subject.data, *subject.data).first->second;
+    auto [place, is_new] = buffers_.try_emplace(subject.data, *subject.data);
+    // The buffers of a model that nobody holds any more go when the first of a new one are made: cut
+    // halves and combined scenery are made anew in each mission.
+    if (is_new) std::erase_if(buffers_, [](const auto& entry) { return entry.first.use_count() == 1; });
+    ModelBuffers& buffers = place->second;
     const auto buffers_of = [&](int look) -> LookBuffers& {
         return buffers.looks.try_emplace(look, *subject.data, look).first->second;
     };

@@ -1,7 +1,9 @@
 #include "platform/render/model/model_split.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <vector>
 
 #include "platform/base/process_state.h"
 
@@ -127,20 +129,52 @@ private:
     std::vector<Edge> rim_;
 };
 
+/// Persons are cut where the shots land, so the cuts of a long session have no end. Those in use stay, as
+/// do the latest few of the rest, in case the same cut comes again soon.
+constexpr std::size_t unused_cuts_kept = 16;
+
+/// Whether nothing but the cache holds its halves, and no other cut was made of one of them.
+bool is_unused(const SplitModel& split) {
+    return split.stump.use_count() == 1 && split.piece.use_count() == 1;
+}
+
+template <class Cuts, class Cut>
+void forget_unused_cuts(Cuts& cuts, const Cut& keep) {
+    // Forgetting a cut may leave the cut that its stump came from unused in turn.
+    for (bool forgot = true; forgot;) {
+        std::vector<typename Cuts::iterator> unused;
+        for (auto cut = cuts.begin(); cut != cuts.end(); ++cut) {
+            if (cut->first != keep && is_unused(cut->second.split)) unused.push_back(cut);
+        }
+        forgot = unused.size() > unused_cuts_kept;
+        if (!forgot) return;
+        std::ranges::sort(unused, {}, [](const auto& cut) { return cut->second.used_at; });
+        unused.resize(unused.size() - unused_cuts_kept);
+        for (const auto& cut : unused) cuts.erase(cut);
+    }
+}
+
 }  // namespace
 
 const SplitModel& split_model(const std::shared_ptr<const ModelData>& whole, int joint, Color infill) {
     using Cut = std::tuple<std::shared_ptr<const ModelData>, int, float, float, float>;
-    struct Made {
-        std::map<Cut, SplitModel> cuts;
+    struct Kept {
+        SplitModel split;
+        std::uint64_t used_at = 0;
     };
-    auto& made = process_wide<Made>().cuts;
-    SplitModel& split = made[{whole, joint, infill.r, infill.g, infill.b}];
-    if (!split.piece) {
-        const Splitter splitter(*whole, joint);
-        split = {splitter.half(false, infill), splitter.half(true, infill)};
-    }
-    return split;
+    struct Made {
+        std::map<Cut, Kept> cuts;
+        std::uint64_t uses = 0;
+    };
+    Made& made = process_wide<Made>();
+    const auto [place, is_new] = made.cuts.try_emplace({whole, joint, infill.r, infill.g, infill.b});
+    place->second.used_at = ++made.uses;
+    if (!is_new) return place->second.split;
+
+    const Splitter splitter(*whole, joint);
+    place->second.split = {splitter.half(false, infill), splitter.half(true, infill)};
+    forget_unused_cuts(made.cuts, place->first);
+    return place->second.split;
 }
 
 }  // namespace ashfall
