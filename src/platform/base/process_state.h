@@ -30,17 +30,6 @@ struct Kept {
     Kept() { on_process_reset(&make_anew<T>); }
     T value;
 };
-
-/// What `process_wide<T>` names. It is called like a function.
-template <class T>
-struct ProcessWide {
-    T& operator()() const {
-        static Kept<T> kept;
-        return kept.value;
-    }
-    /// For the few holders that still bind a reference to the value, as in `T& values = process_wide<T>;`.
-    operator T&() const { return (*this)(); }
-};
 }  // namespace detail
 
 /// The one value of type `T` that the process keeps: `process_wide<T>()`. It is made as `T()` when it is
@@ -51,7 +40,10 @@ struct ProcessWide {
 ///     struct Tally { int lives = 3; std::string name; };
 ///     Tally& tally() { return process_wide<Tally>(); }
 template <class T>
-inline constexpr detail::ProcessWide<T> process_wide{};
+T& process_wide() {
+    static detail::Kept<T> kept;
+    return kept.value;
+}
 
 template <class T>
 void detail::make_anew() {
