@@ -55,7 +55,8 @@ void push_sample::on_start() {
 }
 
 void push_sample::RecuperaMensaje() {
-    // The words are Spanish and the sample's own: "everything at half price?".
+    // The words are the sample's own, in Spanish: "TODO" is "everything", so this reads "everything at half
+    // price?", and it is no note of work to do.
     mytext->set_text(format("PUSH RECEIVED!!! TODO A MITAD DE PRECIO?:{}(Mensaje:{}) ( Abierto?:{} ) ",
                             cinderwake().PUSH_GIFT, cinderwake().push_message_description,
                             cinderwake().push_message_opened));
